@@ -1,0 +1,122 @@
+#include "platform/numeric.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cmath>
+#include <limits>
+
+namespace numeric {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+QByteArrayView trimmed(QByteArrayView t) {
+    qsizetype b = 0;
+    qsizetype e = t.size();
+    while (b < e && isBlank(t[b]))
+        ++b;
+    while (e > b && isBlank(t[e - 1]))
+        --e;
+    return t.sliced(b, e - b);
+}
+
+// Length of the longest prefix of t that has the shape of a number, 0 when none.
+qsizetype numberShape(QByteArrayView t) {
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    if (i < n && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && isDigit(t[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && t[i] == '.') {
+        ++i;
+        while (i < n && isDigit(t[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (t[j] == '+' || t[j] == '-'))
+            ++j;
+        qsizetype expDigits = 0;
+        while (j < n && isDigit(t[j])) {
+            ++j;
+            ++expDigits;
+        }
+        if (expDigits > 0)
+            i = j;
+    }
+    return i;
+}
+
+double parse(QByteArrayView shape) {
+    // Qt's conversion ignores the process locale, which a decimal comma would otherwise break.
+    bool ok = false;
+    const double v = shape.toByteArray().toDouble(&ok);
+    return ok ? v : std::numeric_limits<double>::infinity();
+}
+
+QByteArray latin1(QStringView text) { return text.toLatin1(); }
+
+template <typename T> std::optional<T> roundTo(double value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double r = std::nearbyint(value);
+    if (r < std::numeric_limits<T>::min() || r > std::numeric_limits<T>::max())
+        return std::nullopt;
+    return static_cast<T>(r);
+}
+
+} // namespace
+
+std::optional<double> toDouble(QByteArrayView text) {
+    const QByteArrayView t = trimmed(text);
+    if (t.isEmpty() || numberShape(t) != t.size())
+        return std::nullopt;
+    const double v = parse(t);
+    if (!std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+std::optional<double> toDouble(QStringView text) { return toDouble(QByteArrayView(latin1(text))); }
+
+bool isNumeric(QByteArrayView text) { return toDouble(text).has_value(); }
+bool isNumeric(QStringView text) { return toDouble(text).has_value(); }
+
+std::optional<qint16> roundToInt16(double value) { return roundTo<qint16>(value); }
+std::optional<qint32> roundToInt32(double value) { return roundTo<qint32>(value); }
+
+std::optional<qint16> toInt16(QByteArrayView text) {
+    const auto v = toDouble(text);
+    return v ? roundToInt16(*v) : std::nullopt;
+}
+std::optional<qint16> toInt16(QStringView text) { return toInt16(QByteArrayView(latin1(text))); }
+std::optional<qint32> toInt32(QByteArrayView text) {
+    const auto v = toDouble(text);
+    return v ? roundToInt32(*v) : std::nullopt;
+}
+std::optional<qint32> toInt32(QStringView text) { return toInt32(QByteArrayView(latin1(text))); }
+
+double leadingNumber(QByteArrayView text) {
+    qsizetype b = 0;
+    while (b < text.size() && isBlank(text[b]))
+        ++b;
+    const QByteArrayView rest = text.sliced(b);
+    const qsizetype n = numberShape(rest);
+    if (n == 0)
+        return 0;
+    const double v = parse(rest.first(n));
+    return std::isfinite(v) ? v : 0;
+}
+double leadingNumber(QStringView text) { return leadingNumber(QByteArrayView(latin1(text))); }
+
+} // namespace numeric

@@ -1,0 +1,108 @@
+#include "ui/proportional_layout.h"
+
+#include "ui/colors.h"
+#include "ui/controls.h"
+
+#include <QGroupBox>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+constexpr double ParkedOffset = 75000.0;
+
+qint32 whole(double value) { return static_cast<qint32>(std::lround(value)); }
+
+bool skippedByLock(const QWidget* w) {
+    const Kind k = kindOf(w);
+    return k == Kind::Frame || k == Kind::Panel || k == Kind::Link || k == Kind::None;
+}
+
+} // namespace
+
+void ProportionalLayout::record(const QWidget* container, double designWidth,
+                                double designHeight) {
+    ready_ = false;
+    designWidth_ = designWidth;
+    designHeight_ = designHeight;
+    const QList<QWidget*> controls = controlsOf(container);
+    table_.clear();
+    table_.reserve(controls.size());
+    for (const QWidget* w : controls) {
+        ControlGeometry g;
+        const QRectF p = place(w);
+        g.left = whole(p.left());
+        g.top = whole(p.top());
+        g.width = whole(p.width());
+        g.height = whole(p.height());
+        g.fontSize = static_cast<int>(roundHalfEven(fontSize(w)));
+        table_.append(g);
+    }
+    ready_ = true;
+}
+
+void ProportionalLayout::apply(QWidget* container) const { apply(container, Options{}); }
+
+void ProportionalLayout::apply(QWidget* container, const Options& options) const {
+    if (!ready_ || !container || designWidth_ <= 0 || designHeight_ <= 0)
+        return;
+    const double x = innerWidthUnits(container) / designWidth_;
+    const double y = innerHeightUnits(container) / designHeight_;
+    if (!(x > 0) || !(y > 0))
+        return;
+    const double f = std::min(x, y);
+    const QList<QWidget*> controls = controlsOf(container);
+    const qsizetype n = std::min(controls.size(), table_.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        QWidget* w = controls[i];
+        const ControlGeometry& g = table_[i];
+        double left = g.left * x;
+        if (options.keepParkedControls && g.left < 0)
+            left = (g.left + ParkedOffset) * x - ParkedOffset;
+        const double top = g.top * y;
+        if (options.fixedSize && options.fixedSize(w)) {
+            movePlace(w, left, top);
+            continue;
+        }
+        setPlace(w, left, top, g.width * x, g.height * y);
+        if (g.fontSize > 0)
+            setFontSize(w, g.fontSize * f);
+    }
+}
+
+void paintButtonsTagged(const QWidget* container, const QString& tagText, quint32 color) {
+    for (QWidget* w : controlsOf(container))
+        if (kindOf(w) == Kind::Button && tag(w) == tagText)
+            setBackColor(w, color);
+}
+
+void ModalLock::lock(const QWidget* container) {
+    qsizetype i = 0;
+    for (QWidget* w : controlsOf(container)) {
+        if (skippedByLock(w))
+            continue;
+        if (saved_.size() < i + 1)
+            saved_.resize(i + 1);
+        saved_[i] = enabledFlag(w);
+        w->setEnabled(false);
+        ++i;
+    }
+}
+
+void ModalLock::release(const QWidget* container) {
+    qsizetype i = 0;
+    for (QWidget* w : controlsOf(container)) {
+        if (skippedByLock(w))
+            continue;
+        if (i < saved_.size())
+            w->setEnabled(saved_[i]);
+        ++i;
+    }
+    saved_ = {false};
+}
+
+} // namespace ui

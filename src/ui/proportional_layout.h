@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QtGlobal>
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+// The design place and font size of one control, recorded once.
+struct ControlGeometry {
+    qint32 left = 0;
+    qint32 top = 0;
+    qint32 width = 0;
+    qint32 height = 0;
+    int fontSize = 0;
+};
+
+// Keeps every control of a container at its design place times the container's scale factors,
+// with fonts scaled by the smaller factor, so text never grows faster than the narrower
+// direction. The geometry is recorded once; every later layout scales from it, so repeated
+// size changes do not accumulate rounding.
+class ProportionalLayout {
+public:
+    struct Options {
+        // Controls parked far to the left (negative design left) stay parked at every size.
+        bool keepParkedControls = false;
+        // Controls whose size and font never change (they are still moved).
+        std::function<bool(const QWidget*)> fixedSize;
+    };
+
+    // Records the container's controls in control order with the given design size.
+    void record(const QWidget* container, double designWidth, double designHeight);
+    // Lays the controls out for the container's current inner size. Does nothing until recorded.
+    void apply(QWidget* container) const;
+    void apply(QWidget* container, const Options& options) const;
+
+    bool isReady() const { return ready_; }
+    void setReady(bool ready) { ready_ = ready; }
+    double designWidth() const { return designWidth_; }
+    double designHeight() const { return designHeight_; }
+    const QList<ControlGeometry>& table() const { return table_; }
+
+private:
+    QList<ControlGeometry> table_;
+    double designWidth_ = 0;
+    double designHeight_ = 0;
+    bool ready_ = false;
+};
+
+// Paints with the given colour every button of the container whose tag equals tag.
+void paintButtonsTagged(const QWidget* container, const QString& tag, quint32 color);
+
+// The lock a pop-up panel puts on its container while it is shown: every control of the
+// container is disabled and later given back exactly its old enabled state. Frames (disabling
+// one would disable what is inside), the pop-up panels and the link control are left alone.
+class ModalLock {
+public:
+    void lock(const QWidget* container);
+    void release(const QWidget* container);
+    const QList<bool>& savedStates() const { return saved_; }
+
+private:
+    QList<bool> saved_;
+};
+
+} // namespace ui

@@ -1,0 +1,80 @@
+#include "platform/environment.h"
+#include "platform/ini_file.h"
+#include "platform/settings_store.h"
+#include "support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace {
+
+TEST(IniFile, MatchesSectionAndKeyWithoutRegardToCaseAndFallsBackToTheDefault) {
+    TempHome home;
+    home.write("temp.ini", "[ThirdTube]\r\nThirdTube=1\r\n[extended]\r\ne05=120\r\n"
+                           "[PORTS]\r\nCOM1=/dev/ttyUSB0\r\n[Line]\r\nSettings=19200,n,8,1\r\n");
+    const IniFile ini;
+    const QString file = home.file("temp.ini");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ThirdTube", "ThirdTube", "1"},
+        {"THIRDTUBE", "thirdtube", "1"},
+        {"Extended", "E05", "120"},
+        {"Extended", "E06", "default"},
+        {"Missing", "E05", "default"},
+        {"Line", "Settings", "19200,n,8,1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(ini.read(file, c.section, c.key, "default"), QString::fromLatin1(c.expected));
+    }
+    EXPECT_EQ(ini.read(home.file("absent.ini"), "TM", "TM", "4"), "4");
+    QDir(home.path()).mkdir("dir.ini");
+    EXPECT_EQ(ini.read(home.file("dir.ini"), "TM", "TM", "4"), "4");
+}
+
+TEST(SerialDevice, EnvironmentThenProgramIniThenPlatformName) {
+    TempHome home;
+    home.write("Mendora.ini", "[PORTS]\r\nCOM2=/dev/ttyUSB7\r\n");
+    EXPECT_EQ(serialDeviceForPort(2), "/dev/ttyUSB7");
+    qputenv("MENDORA_COM2", "/tmp/pty-of-test");
+    EXPECT_EQ(serialDeviceForPort(2), "/tmp/pty-of-test");
+    qunsetenv("MENDORA_COM2");
+    EXPECT_EQ(serialDeviceForPort(5), "/dev/ttyS4");
+}
+
+TEST(SettingsStore, RoundTripAndDeleteSection) {
+    SettingsStore store;
+    store.write("StoreTest", "BrontixSerial", "Port", "3");
+    store.write("StoreTest", "BrontixSerial", "Baudrate", "9600");
+    store.write("StoreTest", "Other", "Kept", "yes");
+    EXPECT_TRUE(store.lastWriteOk());
+    EXPECT_EQ(store.read("StoreTest", "BrontixSerial", "Port", "1"), "3");
+    store.deleteSection("StoreTest", "BrontixSerial");
+    EXPECT_EQ(store.read("StoreTest", "BrontixSerial", "Port", "1"), "1");
+    EXPECT_EQ(store.read("StoreTest", "BrontixSerial", "Baudrate", "19200"), "19200");
+    EXPECT_EQ(store.read("StoreTest", "Other", "Kept", ""), "yes");
+}
+
+TEST(SettingsStore, AnEmptyApplicationNameUsesTheProgramsOwnStore) {
+    SettingsStore store;
+    store.write("", "BrontixSerial", "Port", "5");
+    EXPECT_EQ(store.read("Mendora", "BrontixSerial", "Port", "1"), "5");
+    store.deleteSection("Mendora", "BrontixSerial");
+}
+
+TEST(Environment, ProgramDirectoryAndCommandLine) {
+    {
+        TempHome home;
+        EXPECT_EQ(programDirectory(), QDir::cleanPath(home.path()));
+        EXPECT_EQ(programFile("log.txt"), QDir::toNativeSeparators(home.path() + "/log.txt"));
+    }
+    EXPECT_FALSE(programDirectory().isEmpty());
+    EXPECT_FALSE(commandLine().contains("platform_tests"));
+}
+
+} // namespace
