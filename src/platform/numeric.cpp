@@ -10,8 +10,12 @@ namespace numeric {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 QByteArrayView trimmed(QByteArrayView t) {
     qsizetype b = 0;
@@ -65,7 +69,9 @@ double parse(QByteArrayView shape) {
     return ok ? v : std::numeric_limits<double>::infinity();
 }
 
-QByteArray latin1(QStringView text) { return text.toLatin1(); }
+QByteArray latin1(QStringView text) {
+    return text.toLatin1();
+}
 
 template <typename T> std::optional<T> roundTo(double value) {
     if (!std::isfinite(value))
@@ -87,24 +93,38 @@ std::optional<double> toDouble(QByteArrayView text) {
         return std::nullopt;
     return v;
 }
-std::optional<double> toDouble(QStringView text) { return toDouble(QByteArrayView(latin1(text))); }
+std::optional<double> toDouble(QStringView text) {
+    return toDouble(QByteArrayView(latin1(text)));
+}
 
-bool isNumeric(QByteArrayView text) { return toDouble(text).has_value(); }
-bool isNumeric(QStringView text) { return toDouble(text).has_value(); }
+bool isNumeric(QByteArrayView text) {
+    return toDouble(text).has_value();
+}
+bool isNumeric(QStringView text) {
+    return toDouble(text).has_value();
+}
 
-std::optional<qint16> roundToInt16(double value) { return roundTo<qint16>(value); }
-std::optional<qint32> roundToInt32(double value) { return roundTo<qint32>(value); }
+std::optional<qint16> roundToInt16(double value) {
+    return roundTo<qint16>(value);
+}
+std::optional<qint32> roundToInt32(double value) {
+    return roundTo<qint32>(value);
+}
 
 std::optional<qint16> toInt16(QByteArrayView text) {
     const auto v = toDouble(text);
     return v ? roundToInt16(*v) : std::nullopt;
 }
-std::optional<qint16> toInt16(QStringView text) { return toInt16(QByteArrayView(latin1(text))); }
+std::optional<qint16> toInt16(QStringView text) {
+    return toInt16(QByteArrayView(latin1(text)));
+}
 std::optional<qint32> toInt32(QByteArrayView text) {
     const auto v = toDouble(text);
     return v ? roundToInt32(*v) : std::nullopt;
 }
-std::optional<qint32> toInt32(QStringView text) { return toInt32(QByteArrayView(latin1(text))); }
+std::optional<qint32> toInt32(QStringView text) {
+    return toInt32(QByteArrayView(latin1(text)));
+}
 
 double leadingNumber(QByteArrayView text) {
     qsizetype b = 0;
@@ -117,6 +137,8 @@ double leadingNumber(QByteArrayView text) {
     const double v = parse(rest.first(n));
     return std::isfinite(v) ? v : 0;
 }
-double leadingNumber(QStringView text) { return leadingNumber(QByteArrayView(latin1(text))); }
+double leadingNumber(QStringView text) {
+    return leadingNumber(QByteArrayView(latin1(text)));
+}
 
 } // namespace numeric

@@ -56,13 +56,19 @@ struct QtClock::Impl {
     QElapsedTimer elapsed;
 };
 
-QtClock::QtClock() : impl_(std::make_unique<Impl>()) { impl_->elapsed.start(); }
+QtClock::QtClock() : impl_(std::make_unique<Impl>()) {
+    impl_->elapsed.start();
+}
 QtClock::~QtClock() = default;
 
 std::unique_ptr<Timer> QtClock::createTimer(const QString& name) {
     return std::make_unique<QtTimer>(name);
 }
 
-qint64 QtClock::now() const { return impl_->elapsed.elapsed(); }
+qint64 QtClock::now() const {
+    return impl_->elapsed.elapsed();
+}
 
-void QtClock::processPendingEvents() { QCoreApplication::processEvents(); }
+void QtClock::processPendingEvents() {
+    QCoreApplication::processEvents();
+}

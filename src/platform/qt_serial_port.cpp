@@ -18,15 +18,16 @@ QString settingsMismatch(QSerialPort* port, const LineSettings& s) {
     termios t{};
     if (tcgetattr(static_cast<int>(port->handle()), &t) != 0)
         return QString();
-    const tcflag_t size = s.dataBits == 7 ? CS7 : s.dataBits == 6 ? CS6 : s.dataBits == 5 ? CS5
-                                                                                         : CS8;
+    const tcflag_t size = s.dataBits == 7   ? CS7
+                          : s.dataBits == 6 ? CS6
+                          : s.dataBits == 5 ? CS5
+                                            : CS8;
     const tcflag_t parity = s.parity == 'e' ? PARENB : s.parity == 'o' ? (PARENB | PARODD) : 0;
     if ((t.c_cflag & CSIZE) != size)
         return QStringLiteral("the device does not support %1 data bits").arg(s.dataBits);
     if ((t.c_cflag & PARENB) != (parity & PARENB) ||
         ((parity & PARENB) && (t.c_cflag & PARODD) != (parity & PARODD)))
-        return QStringLiteral("the device does not support parity %1")
-            .arg(QLatin1Char(s.parity));
+        return QStringLiteral("the device does not support parity %1").arg(QLatin1Char(s.parity));
 #else
     Q_UNUSED(port);
     Q_UNUSED(s);
@@ -67,12 +68,12 @@ void QtSerialPort::open() {
     const QSerialPort::Parity parity = s.parity == 'e'   ? QSerialPort::EvenParity
                                        : s.parity == 'o' ? QSerialPort::OddParity
                                                          : QSerialPort::NoParity;
-    const bool ok = port_->setBaudRate(s.baud) &&
-                    port_->setDataBits(static_cast<QSerialPort::DataBits>(s.dataBits)) &&
-                    port_->setParity(parity) &&
-                    port_->setStopBits(s.stopBits == 2 ? QSerialPort::TwoStop
-                                                       : QSerialPort::OneStop) &&
-                    port_->setFlowControl(QSerialPort::NoFlowControl);
+    const bool ok =
+        port_->setBaudRate(s.baud) &&
+        port_->setDataBits(static_cast<QSerialPort::DataBits>(s.dataBits)) &&
+        port_->setParity(parity) &&
+        port_->setStopBits(s.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
+        port_->setFlowControl(QSerialPort::NoFlowControl);
     const QString mismatch = ok ? settingsMismatch(port_, s) : QString();
     if (!ok || !mismatch.isEmpty()) {
         lastError_ = QStringLiteral("cannot set the line to %1: %2")
@@ -87,7 +88,9 @@ void QtSerialPort::close() {
         port_->close();
 }
 
-bool QtSerialPort::isOpen() const { return port_->isOpen(); }
+bool QtSerialPort::isOpen() const {
+    return port_->isOpen();
+}
 
 int QtSerialPort::bytesWaiting() const {
     return port_->isOpen() ? static_cast<int>(port_->bytesAvailable()) : 0;

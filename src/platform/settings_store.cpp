@@ -11,8 +11,8 @@ QString safeName(const QString& application) {
 
 } // namespace
 
-QString SettingsStore::read(const QString& application, const QString& section,
-                            const QString& key, const QString& defaultValue) const {
+QString SettingsStore::read(const QString& application, const QString& section, const QString& key,
+                            const QString& defaultValue) const {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, organization(),
                     safeName(application));
     return store.value(section + QLatin1Char('/') + key, defaultValue).toString();

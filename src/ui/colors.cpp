@@ -50,7 +50,9 @@ QColor toQColor(ColorValue value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-ColorValue fromQColor(const QColor& color) { return rgb(color.red(), color.green(), color.blue()); }
+ColorValue fromQColor(const QColor& color) {
+    return rgb(color.red(), color.green(), color.blue());
+}
 
 void setBackColor(QWidget* widget, ColorValue value) {
     if (!widget)

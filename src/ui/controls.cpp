@@ -30,8 +30,12 @@ void collect(const QWidget* parent, QList<QWidget*>& out) {
     }
 }
 
-double dpiX(const QWidget* w) { return w ? w->logicalDpiX() : 96.0; }
-double dpiY(const QWidget* w) { return w ? w->logicalDpiY() : 96.0; }
+double dpiX(const QWidget* w) {
+    return w ? w->logicalDpiX() : 96.0;
+}
+double dpiY(const QWidget* w) {
+    return w ? w->logicalDpiY() : 96.0;
+}
 
 QRect toPixels(const QWidget* w, const QRectF& units) {
     const int left = unitsToPixelsX(units.left(), w);
@@ -84,8 +88,12 @@ QString tag(const QWidget* widget) {
     return widget ? widget->property(TagProperty).toString() : QString();
 }
 
-double pixelsPerUnitX(const QWidget* widget) { return dpiX(widget) / UnitsPerInch; }
-double pixelsPerUnitY(const QWidget* widget) { return dpiY(widget) / UnitsPerInch; }
+double pixelsPerUnitX(const QWidget* widget) {
+    return dpiX(widget) / UnitsPerInch;
+}
+double pixelsPerUnitY(const QWidget* widget) {
+    return dpiY(widget) / UnitsPerInch;
+}
 
 int unitsToPixelsX(double units, const QWidget* widget) {
     return static_cast<int>(std::lround(units * pixelsPerUnitX(widget)));
@@ -93,8 +101,12 @@ int unitsToPixelsX(double units, const QWidget* widget) {
 int unitsToPixelsY(double units, const QWidget* widget) {
     return static_cast<int>(std::lround(units * pixelsPerUnitY(widget)));
 }
-double pixelsToUnitsX(int pixels, const QWidget* widget) { return pixels / pixelsPerUnitX(widget); }
-double pixelsToUnitsY(int pixels, const QWidget* widget) { return pixels / pixelsPerUnitY(widget); }
+double pixelsToUnitsX(int pixels, const QWidget* widget) {
+    return pixels / pixelsPerUnitX(widget);
+}
+double pixelsToUnitsY(int pixels, const QWidget* widget) {
+    return pixels / pixelsPerUnitY(widget);
+}
 
 void setPlace(QWidget* widget, const QRectF& units) {
     if (!widget)
@@ -153,8 +165,12 @@ void setFontSize(QWidget* widget, double points) {
     widget->setFont(f);
 }
 
-double fontSize(const QWidget* widget) { return widget ? widget->font().pointSizeF() : 0.0; }
+double fontSize(const QWidget* widget) {
+    return widget ? widget->font().pointSizeF() : 0.0;
+}
 
-double roundHalfEven(double value) { return std::nearbyint(value); }
+double roundHalfEven(double value) {
+    return std::nearbyint(value);
+}
 
 } // namespace ui

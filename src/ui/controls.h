@@ -12,7 +12,7 @@ class QFont;
 namespace ui {
 
 enum class Kind {
-    None,      // not a control (internal parts of composite widgets)
+    None, // not a control (internal parts of composite widgets)
     Button,
     Label,
     TextBox,
@@ -22,8 +22,8 @@ enum class Kind {
     Slider,
     Shape,
     Image,
-    Panel,     // a pop-up panel of the console (error, selection and warning panels)
-    Link,      // the generator link control
+    Panel, // a pop-up panel of the console (error, selection and warning panels)
+    Link,  // the generator link control
 };
 
 // Marks a widget as a control of the given kind. Controls are enumerated in creation order.

@@ -15,7 +15,9 @@ namespace {
 
 constexpr double ParkedOffset = 75000.0;
 
-qint32 whole(double value) { return static_cast<qint32>(std::lround(value)); }
+qint32 whole(double value) {
+    return static_cast<qint32>(std::lround(value));
+}
 
 bool skippedByLock(const QWidget* w) {
     const Kind k = kindOf(w);
@@ -24,8 +26,7 @@ bool skippedByLock(const QWidget* w) {
 
 } // namespace
 
-void ProportionalLayout::record(const QWidget* container, double designWidth,
-                                double designHeight) {
+void ProportionalLayout::record(const QWidget* container, double designWidth, double designHeight) {
     ready_ = false;
     designWidth_ = designWidth;
     designHeight_ = designHeight;
@@ -45,7 +46,9 @@ void ProportionalLayout::record(const QWidget* container, double designWidth,
     ready_ = true;
 }
 
-void ProportionalLayout::apply(QWidget* container) const { apply(container, Options{}); }
+void ProportionalLayout::apply(QWidget* container) const {
+    apply(container, Options{});
+}
 
 void ProportionalLayout::apply(QWidget* container, const Options& options) const {
     if (!ready_ || !container || designWidth_ <= 0 || designHeight_ <= 0)

@@ -34,10 +34,10 @@ TEST(GeneratorError, Lookups) {
         {22, " Filament fault ", 2}, // blanks around the type removed, not around the text
         {23, "Rotor", 0},            // a type other than 0, 1, 2 reads 0
         {24, "No type", 0},
-        {25, "", 0},                 // a line without "=" is an entry without description
+        {25, "", 0}, // a line without "=" is an entry without description
         {26, "Four", 0},
-        {99, "", 3},                 // not in the file
-        {0, "", 3},                  // code 0 never answers, even with a line for it
+        {99, "", 3}, // not in the file
+        {0, "", 3},  // code 0 never answers, even with a line for it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

@@ -21,12 +21,9 @@ TEST(IniFile, MatchesSectionAndKeyWithoutRegardToCaseAndFallsBackToTheDefault) {
         const char* expected;
     };
     const Case cases[] = {
-        {"ThirdTube", "ThirdTube", "1"},
-        {"THIRDTUBE", "thirdtube", "1"},
-        {"Extended", "E05", "120"},
-        {"Extended", "E06", "default"},
-        {"Missing", "E05", "default"},
-        {"Line", "Settings", "19200,n,8,1"},
+        {"ThirdTube", "ThirdTube", "1"}, {"THIRDTUBE", "thirdtube", "1"},
+        {"Extended", "E05", "120"},      {"Extended", "E06", "default"},
+        {"Missing", "E05", "default"},   {"Line", "Settings", "19200,n,8,1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key);

@@ -14,11 +14,11 @@ TEST(Numeric, WhatCountsAsANumber) {
         bool numeric;
     };
     const Case cases[] = {
-        {"12", true},     {"  12", true},    {"12  ", true},  {"-0", true},   {"+7", true},
-        {"12.5", true},   {".5", true},      {"5.", true},    {"1e3", true},  {"2E-2", true},
-        {"", false},      {" ", false},      {"-", false},    {".", false},   {"12a", false},
-        {"a12", false},   {"1e", false},      {"1e400", false}, {"0x10", false}, {"1,5", false},
-        {"1 2", false},   {"++1", false},    {"L05", false},  {"\t3", true},
+        {"12", true},   {"  12", true}, {"12  ", true},   {"-0", true},    {"+7", true},
+        {"12.5", true}, {".5", true},   {"5.", true},     {"1e3", true},   {"2E-2", true},
+        {"", false},    {" ", false},   {"-", false},     {".", false},    {"12a", false},
+        {"a12", false}, {"1e", false},  {"1e400", false}, {"0x10", false}, {"1,5", false},
+        {"1 2", false}, {"++1", false}, {"L05", false},   {"\t3", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

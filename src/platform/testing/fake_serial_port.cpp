@@ -15,7 +15,9 @@ void FakeSerialPort::open() {
     open_ = true;
 }
 
-void FakeSerialPort::close() { open_ = false; }
+void FakeSerialPort::close() {
+    open_ = false;
+}
 
 QByteArray FakeSerialPort::read(int maxBytes) {
     const qsizetype n = std::min<qsizetype>(maxBytes, input_.size() - readPos_);
@@ -44,7 +46,9 @@ void FakeSerialPort::push(const QByteArray& bytes) {
     emit notification(ReceiveEvent);
 }
 
-void FakeSerialPort::pushLine(const QByteArray& text) { push(text + "\r\x03"); }
+void FakeSerialPort::pushLine(const QByteArray& text) {
+    push(text + "\r\x03");
+}
 
 void FakeSerialPort::setOpenFails(bool fails, const QString& reason) {
     openFails_ = fails;
