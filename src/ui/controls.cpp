@@ -174,3 +174,50 @@ double roundHalfEven(double value) {
 }
 
 } // namespace ui
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace ui {
+
+void setText(QWidget* widget, const QString& text) {
+    if (auto* l = qobject_cast<QLabel*>(widget))
+        l->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(widget))
+        b->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(widget))
+        e->setText(text);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(widget))
+        t->setPlainText(text);
+    else if (auto* r = qobject_cast<QTextEdit*>(widget))
+        r->setPlainText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(widget))
+        g->setTitle(text);
+    else if (auto* c = qobject_cast<QComboBox*>(widget))
+        c->setCurrentText(text);
+}
+
+QString text(const QWidget* widget) {
+    if (auto* l = qobject_cast<const QLabel*>(widget))
+        return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(widget))
+        return b->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(widget))
+        return e->text();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(widget))
+        return t->toPlainText();
+    if (auto* r = qobject_cast<const QTextEdit*>(widget))
+        return r->toPlainText();
+    if (auto* g = qobject_cast<const QGroupBox*>(widget))
+        return g->title();
+    if (auto* c = qobject_cast<const QComboBox*>(widget))
+        return c->currentText();
+    return QString();
+}
+
+} // namespace ui

@@ -75,3 +75,12 @@ double fontSize(const QWidget* widget);
 double roundHalfEven(double value);
 
 } // namespace ui
+
+namespace ui {
+
+// The caption of any control that shows one (label, button, text box, frame title, combo box
+// edit text), read and written the same way whatever the widget class.
+void setText(QWidget* widget, const QString& text);
+QString text(const QWidget* widget);
+
+} // namespace ui

@@ -132,3 +132,17 @@ TEST(ButtonTags, PaintOnlyTheButtonsOfTheTag) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Controls, TextReadsAndWritesEveryKindOfCaption) {
+    QLabel label;
+    QPushButton button;
+    QGroupBox frame;
+    for (QWidget* w : std::initializer_list<QWidget*>{&label, &button, &frame}) {
+        ui::setText(w, QStringLiteral("HU 70%"));
+        EXPECT_EQ(ui::text(w), QStringLiteral("HU 70%"));
+    }
+}
+
+} // namespace
