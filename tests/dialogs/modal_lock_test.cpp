@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -153,6 +154,22 @@ TEST(ModalLock, APanelTakenAwayUnansweredGivesTheContainerBack) {
     EXPECT_FALSE(removed->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(removed.isNull());
+}
+
+TEST(ModalLock, AContainerDestroyedWhileAPanelIsShownGoesCleanly) {
+    // The console's own end: its children go one by one, the shown panel among them, with
+    // controls deleted before it and others still to come.
+    auto container = std::make_unique<QWidget>();
+    ui::setContainer(container.get());
+    auto* first = new QPushButton(container.get());
+    ui::setKind(first, ui::Kind::Button);
+    auto* panel = new dialogs::ctrMendoraError(container.get());
+    auto* last = new QPushButton(container.get());
+    ui::setKind(last, ui::Kind::Button);
+    container->show();
+    panel->show();
+    ASSERT_FALSE(ui::enabledFlag(last));
+    container.reset();
 }
 
 TEST(PanelNames, OnePanelPerNameIsReusedUntilRemoved) {
