@@ -198,6 +198,7 @@ private:
     void onWaitAfterRxTick();
     void onTransmitTick();
     void addTrafficEntry(const QString& entry);
+    bool tracingTraffic() const { return line_.debugActive || line_.logActive; }
     void onSerialLost();
     void applyStartupDefaults();
 

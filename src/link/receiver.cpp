@@ -48,7 +48,7 @@ void BrontixSerialV3_07_MDC1::processByte(quint8 b) {
     const bool consumed = r.reducedCommandCineAndDSI && reducedCommandConsumes(b);
 
     if (b == ETX || b == LF) {
-        if (!r.chunk.isEmpty())
+        if (!r.chunk.isEmpty() && tracingTraffic())
             addTrafficEntry(QStringLiteral("(Rx)") + QString::fromLatin1(r.chunk.chopped(1)));
         // Handlers cannot receive while we dispatch (OnComm does not nest), so the chunk is
         // dispatched in place and its buffer kept for the next one.

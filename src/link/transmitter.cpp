@@ -99,7 +99,8 @@ void BrontixSerialV3_07_MDC1::onTransmitTick() {
     if (open) {
         serial_->write(record.text + Framing);
         --t.retriesLeft;
-        addTrafficEntry(QStringLiteral("(Tx)") + QString::fromLatin1(record.text));
+        if (tracingTraffic())
+            addTrafficEntry(QStringLiteral("(Tx)") + QString::fromLatin1(record.text));
     }
     t.ackReceived = false;
     t.awaitingAck = true;
