@@ -5,6 +5,7 @@
 #include "link/dispatch_table.h"
 #include "link/events.h"
 #include "link/link_state.h"
+#include "link/model/model_state.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -144,6 +145,191 @@ public:
     const cGeneratorError& errorCatalogue() const { return *errorCatalogue_; }
     const QStringList& extendedPositions() const { return settings_.extendedPositions; }
 
+
+    // ==== Generator model: the members below are defined in the files under link/model and
+    // link/panel named in each heading. =========================================================
+
+    // ---- Generator phase and status (model/phase_status.cpp) -----------------------------------
+    void GeneratorPhaseRequest();
+    void HURequest();
+    void Workstation(qint32 newWS, bool WithACK = false);
+    void SoftwareExposure(bool start);
+    bool RXEnable() const;
+    void setRXEnable(bool status);
+    bool StatusUpdateEnable() const;
+    void setStatusUpdateEnable(bool on);
+    void setStatusUpdateInterval(qint16 ms);
+    qint32 GeneratorType() const;
+    void setGeneratorType(qint32 type);
+    void setHURemaining(bool on);
+    bool TempUserMode() const;
+    void setTempUserMode(bool on);
+    qint32 GeneratorPhase() const;
+    qint32 OperatingMode() const;
+    void fmessHU(QByteArrayView value);
+    void fmessGeneratorPhase(QByteArrayView value);
+    void fmessPrepSignalStatus(QByteArrayView value);
+    void fmessPrepSpotFilmSignalStatus(QByteArrayView value);
+    void fmessReadyStatus(QByteArrayView value);
+    void fmessXRaySignalStatus(QByteArrayView value);
+    void fmessXRayStatus(QByteArrayView value);
+    void fmessExposureEnd(QByteArrayView value);
+    void fmessHCFmode(QByteArrayView value);
+    void fmessTomoAuto(QByteArrayView value);
+    void fmessInfo(QByteArrayView value);
+    void fmessRXEnableRequest(QByteArrayView value);
+    void fmessRXEnable(QByteArrayView value);
+    void fmessWorkstation(QByteArrayView value);
+    void fmessWorkstationInterlock(QByteArrayView value);
+    void fmessWorkstationFailSafe(QByteArrayView value);
+    void fmessWorkstationDetectorSType(QByteArrayView value);
+
+    // ---- RAD technique (model/rad_technique.cpp) -------------------------------------------------
+    void MaxDensityRequest();
+    void KVPUp();
+    void KVPUpUp();
+    void KVPDown();
+    void KVPDownDown();
+    void KVPOneUp();
+    void KVPOneDown();
+    void KVPRequest();
+    void MAUp();
+    void MADown();
+    void MAOneUp();
+    void MAOneDown();
+    void MARequest();
+    void MSUp();
+    void MSDown();
+    void MSOneUp();
+    void MSOneDown();
+    void MSRequest();
+    void MASUp();
+    void MASDown();
+    void MASOneUp();
+    void MASOneDown();
+    void MASRequest();
+    void RADRefresh();
+    void ToggleFocus();
+    void SetFocalSpot(qint32 newFocus, bool WithACK = false);
+    void FocusRequest();
+    void TMReq();
+    void GetLastExposureParameters(bool WithACK = false);
+    qint16 KVP() const;
+    void setKVP(qint16 value);
+    double mA() const;
+    void setMA(double value);
+    double ms() const;
+    void setMs(double value);
+    double MAS() const;
+    void setMAS(double value);
+    QString KVPDisplay() const;
+    QString MADisplay() const;
+    QString MSDisplay() const;
+    QString MASDisplay() const;
+    qint32 TechniqueMode() const;
+    void setTechniqueMode(qint32 mode);
+    bool SmallFocus() const;
+    bool LargeFocus() const;
+    void setFocus(qint32 newFocus);
+    qint32 CalibrationType() const;
+    qint16 CalibrationParameter() const;
+    void fmessKVPValue(QByteArrayView value);
+    void fmessKVPDisplay(QByteArrayView value);
+    void fmessMAValue(QByteArrayView value);
+    void fmessMADisplay(QByteArrayView value);
+    void fmessMSValue(QByteArrayView value);
+    void fmessMSDisplay(QByteArrayView value);
+    void fmessMASValue(QByteArrayView value);
+    void fmessMASDisplay(QByteArrayView value);
+    void fmessTM(QByteArrayView value);
+    void fmessSmallFocus(QByteArrayView value);
+    void fmessLargeFocus(QByteArrayView value);
+    void fmessPostDisplay(QByteArrayView value);
+    void fmessMaxDensity(QByteArrayView value);
+
+    // ---- Errors and warnings (model/errors_warnings.cpp) -----------------------------------------
+    void ResetError(bool WithACK = false);
+    void ResetNoAnswerFromGeneratorError();
+    void RatingPercentage();
+    qint16 currentErrorCode() const;
+    void fmessERROR(QByteArrayView value);
+    void fmessERRORAEC(QByteArrayView value);
+    void fmessWARNINGDoorOpen(QByteArrayView value);
+    void fmessWARNINGGenOverload(QByteArrayView value);
+    void fmessWARNINGTubeOverload(QByteArrayView value);
+    void fmessWARNINGRotor(QByteArrayView value);
+    void fmessWARNINGOverheat(QByteArrayView value);
+    void fmessWARNINGTechnique(QByteArrayView value);
+    void fmessWARNINGCollimator(QByteArrayView value);
+    void fmessWarningMessage(QByteArrayView value);
+    void fmessWarningRatingPercentage(QByteArrayView value);
+    void fmessBeep(QByteArrayView value);
+
+    // ---- Configuration, calibration and auto calibration (model/service_modes.cpp) -------------
+    void Configuration(bool status, bool WithACK = false);
+    void DefaultConfiguration(bool WithACK = false);
+    void ConfTubeUp();
+    void ConfTubeDown();
+    void ConfWorkingModeUp();
+    void ConfWorkingModeDown();
+    void ConfICUp();
+    void ConfICDown();
+    void ConfKVTrackingUp();
+    void ConfKVTrackingDown();
+    void calibration(bool status, bool WithACK = false);
+    void Autocalibration(bool status, bool WithACK = false);
+    void AutocalRetry(bool status);
+    void CalibrationValueUp();
+    void CalibrationValueUpUp();
+    void CalibrationValueDown();
+    void CalibrationValueDownDown();
+    void CalibrationValueStore(bool WithACK = false);
+    void CalibrationValueRead();
+    void CalibrationSetFocus(bool WithACK = false);
+    void setCalibrationDataSize(qint32 bits);
+    qint32 AutocalState() const;
+    qint32 WorkingMode() const;
+    void fmessConfTube(QByteArrayView value);
+    void fmessConfWM(QByteArrayView value);
+    void fmessConfIC(QByteArrayView value);
+    void fmessCalibrationValue(QByteArrayView value);
+    void fmessAutocalibration(QByteArrayView value);
+    void fmessAutocalRetry(QByteArrayView value);
+
+    // ---- Counters, dose, software version, remote positioner (model/counters_dose.cpp) --------
+    void ReadExposureCounter(qint32 counter, bool WithACK = false);
+    void ResetExposureCounter(qint32 counter, bool WithACK = false);
+    void LastExposureDose();
+    void AccumulatedDose();
+    void DosemeterReset(bool WithACK = false);
+    void GeneratorSoftwareVersionRequest();
+    QString GeneratorSoftwareVersion() const;
+    void URSEnterServiceMode(qint16 status);
+    void URSCalibrationGet();
+    void URSADCRequest();
+    void URSCalibrationSet(const QString& calibration);
+    void URSSetNewRemoteSID(qint16 NewValue);
+    void URSGetStoredSID();
+    void fmessExposureCounter(QByteArrayView value);
+    void fmessLastExposureDose(QByteArrayView value);
+    void fmessAccumulatedDose(QByteArrayView value);
+    void fmessDosemeterReset(QByteArrayView value);
+    void fmessGeneratorSoftwareVersion(QByteArrayView value);
+    void fmessURS(QByteArrayView value);
+
+    // ---- AEC and digital AEC (model/aec.cpp) ----------------------------------------------------
+
+    // ---- Fluoroscopy (model/fluoroscopy.cpp) ----------------------------------------------------
+    void FlRefresh(bool WithACK = false);
+
+    // ---- APR transactions (model/apr.cpp) -------------------------------------------------------
+
+    // ---- Panel input behaviour (panel/panel_input.cpp) ------------------------------------------
+    void ToggleCalibrationFeature();
+    void ToggleAutocalibrationFeature();
+
+    // ---- Panel layout and iconized mode (panel/panel_layout.cpp) --------------------------------
+
 private:
     friend class LinkTestAccess;
 
@@ -182,6 +368,13 @@ private:
     qint32 currentPhaseMask_ = 0;
     qint32 noAnswerCount_ = 0;
     bool pollNextIsHU_ = false;
+    PhaseState phase_;
+    TechniqueState technique_;
+    ErrorState errors_;
+    ServiceState service_;
+    CounterState counters_;
+    AecState aec_;
+    FluoroState fluoro_;
 
     std::unique_ptr<Timer> tmrProtocolHandshaking;
     std::unique_ptr<Timer> tmrWaitAfterRx;
@@ -211,4 +404,26 @@ private:
     void clearDebugText();
     void showExtendedPositions();
     void showFromGUI(bool on);
+
+    // ==== Private members of the model and panel files, one section per file. ==================
+
+    // ---- model/phase_status.cpp ------------------------------------------------------------------
+
+    // ---- model/rad_technique.cpp -----------------------------------------------------------------
+
+    // ---- model/errors_warnings.cpp ---------------------------------------------------------------
+
+    // ---- model/service_modes.cpp -----------------------------------------------------------------
+
+    // ---- model/counters_dose.cpp -----------------------------------------------------------------
+
+    // ---- model/aec.cpp ---------------------------------------------------------------------------
+
+    // ---- model/fluoroscopy.cpp -------------------------------------------------------------------
+
+    // ---- model/apr.cpp ---------------------------------------------------------------------------
+
+    // ---- panel/panel_input.cpp -------------------------------------------------------------------
+
+    // ---- panel/panel_layout.cpp ------------------------------------------------------------------
 };
