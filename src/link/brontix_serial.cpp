@@ -25,6 +25,11 @@ BrontixSerialV3_07_MDC1::BrontixSerialV3_07_MDC1(const Platform& platform, QWidg
         connect(serial_, &SerialPort::lost, this, &BrontixSerialV3_07_MDC1::onSerialLost);
     }
 
+    // The panel's controls exist before anything else, as a designed form's would.
+    ui::setPlace(this, 0, 0, GeneratorPanel::DesignWidth, GeneratorPanel::DesignHeight);
+    panel_.build(this);
+    wireCommPage();
+
     // The order in which a new control has always been set up.
     ReadInitConfiguration();
     buildOwnTable();

@@ -6,6 +6,7 @@
 #include "link/events.h"
 #include "link/link_state.h"
 #include "link/model/model_state.h"
+#include "link/panel/generator_panel.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -40,6 +41,9 @@ public:
     ~BrontixSerialV3_07_MDC1() override;
 
     BrontixSerialEvents* events() const { return events_; }
+    // The generator panel's controls, for the container's and the tests' eyes.
+    const GeneratorPanel& panel() const { return panel_; }
+    GeneratorPanel& panel() { return panel_; }
 
     // ---- Message catalogue and dispatch tables ------------------------------------------------
     void ControlMensajes();
@@ -145,7 +149,6 @@ public:
     const cGeneratorError& errorCatalogue() const { return *errorCatalogue_; }
     const QStringList& extendedPositions() const { return settings_.extendedPositions; }
 
-
     // ==== Generator model: the members below are defined in the files under link/model and
     // link/panel named in each heading. =========================================================
 
@@ -184,7 +187,8 @@ public:
     void fmessWorkstationFailSafe(QByteArrayView value);
     void fmessWorkstationDetectorSType(QByteArrayView value);
 
-    // ---- RAD technique (model/rad_technique.cpp) -------------------------------------------------
+    // ---- RAD technique (model/rad_technique.cpp)
+    // -------------------------------------------------
     void MaxDensityRequest();
     void KVPUp();
     void KVPUpUp();
@@ -247,7 +251,8 @@ public:
     void fmessPostDisplay(QByteArrayView value);
     void fmessMaxDensity(QByteArrayView value);
 
-    // ---- Errors and warnings (model/errors_warnings.cpp) -----------------------------------------
+    // ---- Errors and warnings (model/errors_warnings.cpp)
+    // -----------------------------------------
     void ResetError(bool WithACK = false);
     void ResetNoAnswerFromGeneratorError();
     void RatingPercentage();
@@ -359,6 +364,7 @@ private:
     std::unique_ptr<cGeneratorError> errorCatalogue_;
     QString softVersion_;
 
+    GeneratorPanel panel_;
     ReceiveState receive_;
     TransmitState transmit_;
     LineState line_;
@@ -396,6 +402,8 @@ private:
     void applyStartupDefaults();
 
     // The Comm page and debug window of the panel.
+    void wireCommPage();
+    void setCommDropDownsEnabled(bool on);
     void showLineSettingsOnCommPage();
     void showPortOpenOnCommPage();
     void showPortClosedOnCommPage();
@@ -407,23 +415,33 @@ private:
 
     // ==== Private members of the model and panel files, one section per file. ==================
 
-    // ---- model/phase_status.cpp ------------------------------------------------------------------
+    // ---- model/phase_status.cpp
+    // ------------------------------------------------------------------
 
-    // ---- model/rad_technique.cpp -----------------------------------------------------------------
+    // ---- model/rad_technique.cpp
+    // -----------------------------------------------------------------
 
-    // ---- model/errors_warnings.cpp ---------------------------------------------------------------
+    // ---- model/errors_warnings.cpp
+    // ---------------------------------------------------------------
 
-    // ---- model/service_modes.cpp -----------------------------------------------------------------
+    // ---- model/service_modes.cpp
+    // -----------------------------------------------------------------
 
-    // ---- model/counters_dose.cpp -----------------------------------------------------------------
+    // ---- model/counters_dose.cpp
+    // -----------------------------------------------------------------
 
-    // ---- model/aec.cpp ---------------------------------------------------------------------------
+    // ---- model/aec.cpp
+    // ---------------------------------------------------------------------------
 
-    // ---- model/fluoroscopy.cpp -------------------------------------------------------------------
+    // ---- model/fluoroscopy.cpp
+    // -------------------------------------------------------------------
 
-    // ---- model/apr.cpp ---------------------------------------------------------------------------
+    // ---- model/apr.cpp
+    // ---------------------------------------------------------------------------
 
-    // ---- panel/panel_input.cpp -------------------------------------------------------------------
+    // ---- panel/panel_input.cpp
+    // -------------------------------------------------------------------
 
-    // ---- panel/panel_layout.cpp ------------------------------------------------------------------
+    // ---- panel/panel_layout.cpp
+    // ------------------------------------------------------------------
 };
