@@ -185,11 +185,25 @@ double roundHalfEven(double value) {
 
 namespace ui {
 
+namespace {
+
+// Buttons and frame titles read a single ampersand as a keyboard mnemonic: it would vanish from
+// the caption and make Alt plus the next letter press the control. Captions here are plain text.
+QString literalCaption(const QString& text) {
+    return QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString plainCaption(const QString& caption) {
+    return QString(caption).replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+} // namespace
+
 void setText(QWidget* widget, const QString& text) {
     if (auto* l = qobject_cast<QLabel*>(widget))
         l->setText(text);
     else if (auto* b = qobject_cast<QAbstractButton*>(widget))
-        b->setText(text);
+        b->setText(literalCaption(text));
     else if (auto* e = qobject_cast<QLineEdit*>(widget))
         e->setText(text);
     else if (auto* t = qobject_cast<QPlainTextEdit*>(widget))
@@ -197,7 +211,7 @@ void setText(QWidget* widget, const QString& text) {
     else if (auto* r = qobject_cast<QTextEdit*>(widget))
         r->setPlainText(text);
     else if (auto* g = qobject_cast<QGroupBox*>(widget))
-        g->setTitle(text);
+        g->setTitle(literalCaption(text));
     else if (auto* c = qobject_cast<QComboBox*>(widget))
         c->setCurrentText(text);
 }
@@ -206,7 +220,7 @@ QString text(const QWidget* widget) {
     if (auto* l = qobject_cast<const QLabel*>(widget))
         return l->text();
     if (auto* b = qobject_cast<const QAbstractButton*>(widget))
-        return b->text();
+        return plainCaption(b->text());
     if (auto* e = qobject_cast<const QLineEdit*>(widget))
         return e->text();
     if (auto* t = qobject_cast<const QPlainTextEdit*>(widget))
@@ -214,7 +228,7 @@ QString text(const QWidget* widget) {
     if (auto* r = qobject_cast<const QTextEdit*>(widget))
         return r->toPlainText();
     if (auto* g = qobject_cast<const QGroupBox*>(widget))
-        return g->title();
+        return plainCaption(g->title());
     if (auto* c = qobject_cast<const QComboBox*>(widget))
         return c->currentText();
     return QString();

@@ -145,4 +145,16 @@ TEST(Controls, TextReadsAndWritesEveryKindOfCaption) {
     }
 }
 
+TEST(Controls, AnAmpersandInACaptionIsShownAndNotAShortcut) {
+    QPushButton button;
+    QGroupBox frame;
+    ui::setText(&button, QStringLiteral("Tx & Rx"));
+    ui::setText(&frame, QStringLiteral("A&B"));
+    EXPECT_EQ(ui::text(&button), QStringLiteral("Tx & Rx"));
+    EXPECT_EQ(ui::text(&frame), QStringLiteral("A&B"));
+    // Doubled, Qt draws one ampersand and binds no Alt shortcut.
+    EXPECT_EQ(button.text(), QStringLiteral("Tx && Rx"));
+    EXPECT_EQ(frame.title(), QStringLiteral("A&&B"));
+}
+
 } // namespace

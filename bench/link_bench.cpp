@@ -1,0 +1,104 @@
+#include "alloc_counter.h"
+
+#include "link/brontix_serial.h"
+#include "platform/ini_file.h"
+#include "platform/settings_store.h"
+#include "platform/testing/fake_serial_port.h"
+#include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/virtual_clock.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// What a generator says in a busy second: status and heat, technique values and displays,
+// acknowledgements, warnings.
+const char* const Traffic[] = {
+    "ST2",  "HE25",   "AK",     "KV81",  "KVS 81", "MA200", "MAS200", "MS100",
+    "MSS100", "MX020.0", "MXS20.0", "FO11", "FO20", "TM2",   "WN0",   "DL0",
+    "PR1",  "XR0",    "AK",     "HE26",  "ST2",    "FLK075", "FLMA125", "BR050",
+};
+
+QByteArray makeStream(int lines) {
+    QByteArray out;
+    for (int i = 0; i < lines; ++i) {
+        out.append(Traffic[i % std::size(Traffic)]);
+        out.append(i % 3 ? "\r\x03" : "\r\n");
+    }
+    return out;
+}
+
+struct Rig {
+    QTemporaryDir dir;
+    VirtualClock clock;
+    FakeSerialPort serial{&clock};
+    IniFile ini;
+    SettingsStore store;
+    RecordingMessageBoxes boxes;
+    std::unique_ptr<BrontixSerialV3_07_MDC1> link;
+
+    Rig() {
+        Platform p{&clock, &serial, &ini, &store, &boxes, dir.path(), QString()};
+        link = std::make_unique<BrontixSerialV3_07_MDC1>(p);
+        link->setPortOpen(true);
+    }
+};
+
+void ReceivePath(benchmark::State& state) {
+    Rig rig;
+    const int lines = 20000;
+    const QByteArray stream = makeStream(lines);
+    rig.serial.push(stream); // warm up: buffers reach their steady size
+    std::uint64_t allocs = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = alloc_counter::count();
+        rig.serial.push(stream);
+        allocs += alloc_counter::count() - before;
+        // Keep the status poll from growing its own queue between rounds.
+        rig.clock.advance(1);
+    }
+    const double bytes = double(stream.size()) * state.iterations();
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    state.counters["ns_per_line"] = benchmark::Counter(
+        double(lines) * state.iterations(),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_byte"] = double(allocs) / bytes;
+    state.counters["allocs_per_line"] = double(allocs) / (double(lines) * state.iterations());
+}
+BENCHMARK(ReceivePath)->Unit(benchmark::kMillisecond);
+
+void SendAndTransmit(benchmark::State& state) {
+    Rig rig;
+    std::uint64_t allocs = 0;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = alloc_counter::count();
+        rig.link->SendMessage(QStringLiteral("KV+"), AllPhases);
+        rig.clock.advance(350);
+        allocs += alloc_counter::count() - before;
+        if (++n % 4096 == 0)
+            rig.serial.clearWrites();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["allocs_per_message"] = double(allocs) / double(state.iterations());
+}
+BENCHMARK(SendAndTransmit);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,447 @@
+#pragma once
+
+#include "errors/generator_error.h"
+#include "link/catalogue.h"
+#include "link/dispatch_table.h"
+#include "link/events.h"
+#include "link/link_state.h"
+#include "link/model/model_state.h"
+#include "link/panel/generator_panel.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class SerialPort;
+
+// The generator link control: the serial protocol engine, the generator model and the compact
+// generator panel in one component. Its container calls its methods and properties and listens
+// to its events (events()); replies from the generator arrive through the serial component's
+// notification, one handler at a time on the user-interface thread.
+//
+// The member functions are defined in one source file per subject: catalogue.cpp,
+// dispatch.cpp, receiver.cpp, transmitter.cpp, serial_line.cpp, settings.cpp, and the model and
+// panel files below link/model and link/panel.
+class BrontixSerialV3_07_MDC1 : public QWidget {
+    Q_OBJECT
+public:
+    // The property set a container stores with its design: line settings and retry policy.
+    using StoredProperties = QMap<QString, QString>;
+    // Reply handlers get the text after the mnemonic, valid for the duration of the call.
+    using ReplyHandler = void (BrontixSerialV3_07_MDC1::*)(QByteArrayView value);
+    using ParentHandler = std::function<void(const QString& value)>;
+
+    explicit BrontixSerialV3_07_MDC1(const Platform& platform, QWidget* parent = nullptr);
+    ~BrontixSerialV3_07_MDC1() override;
+
+    BrontixSerialEvents* events() const { return events_; }
+    // The generator panel's controls, for the container's and the tests' eyes.
+    const GeneratorPanel& panel() const { return panel_; }
+    GeneratorPanel& panel() { return panel_; }
+
+    // ---- Message catalogue and dispatch tables ------------------------------------------------
+    void ControlMensajes();
+    // Registers a parent handler: fName names an invokable method of ParentObject taking one
+    // QString. A key registered before stays; the call then returns false.
+    bool AddParentMessage(QObject* ParentObject, const QString& fName, const QString& message);
+    // The same with the callable given directly (fName is kept for the record).
+    bool AddParentMessage(QObject* ParentObject, const QString& fName, const QString& message,
+                          ParentHandler handler);
+    const MessageCatalogue& catalogue() const { return catalogue_; }
+    const DispatchTable<ReplyHandler>& ownTable() const { return ownTable_; }
+    const DispatchTable<ParentHandler>& parentTable() const { return parentTable_; }
+
+    // ---- Receiver ------------------------------------------------------------------------------
+    void setReducedCommandCineAndDSI(bool on) { receive_.reducedCommandCineAndDSI = on; }
+    // The receive notification of the serial component (kind 2: bytes arrived).
+    void OnComm(int kind);
+
+    // ---- Transmitter ---------------------------------------------------------------------------
+    void SendMessage(const QString& newmessage, qint16 Phase, bool WithACK = false,
+                     qint16 Timeout = 350, bool SendImmediately = false);
+    void SendMessageWithDefaults(const QString& message, qint16 Phase);
+    void Flush();
+    void ResendMessageWaitingACK();
+    bool Handshaking() const { return transmit_.handshaking; }
+    void setHandshaking(bool on) { transmit_.handshaking = on; }
+    qint16 numretries() const { return transmit_.numretries; }
+    void setNumretries(qint16 n) { transmit_.numretries = n; }
+    qint16 RetriesInterval() const { return transmit_.retriesInterval; }
+    void setRetriesInterval(qint16 ms) { transmit_.retriesInterval = ms; }
+    bool FLKVPDoubleHandshaking() const { return transmit_.flkvpDoubleHandshaking; }
+    void setFLKVPDoubleHandshaking(bool on) { transmit_.flkvpDoubleHandshaking = on; }
+    int queuedMessages() const { return transmit_.queue.count; }
+    void fmessMessageAcknowledge(QByteArrayView value);
+
+    // ---- Serial port, line settings, debug window and log --------------------------------------
+    qint16 port() const { return line_.port; }
+    void setPort(qint16 n) { line_.port = n; }
+    qint16 baudrate() const { return line_.baudrate; }
+    void setBaudrate(qint16 baud) { line_.baudrate = baud; }
+    // 0 none, 1 odd, 2 even; stored as the letter "n", "o" or "e".
+    qint32 Parity() const;
+    void setParity(qint32 parity);
+    QString parityLetter() const { return QString::fromLatin1(line_.parity); }
+    void setParityLetter(const QString& letter);
+    qint16 DataBits() const { return line_.dataBits; }
+    void setDataBits(qint16 bits) { line_.dataBits = bits; }
+    qint16 StopBits() const { return line_.stopBits; }
+    void setStopBits(qint16 bits) { line_.stopBits = bits; }
+    QString lineSettings() const;
+    bool PortOpen() const { return line_.portOpen; }
+    void setPortOpen(bool open);
+    bool DebugActive() const { return line_.debugActive; }
+    void setDebugActive(bool on);
+    bool LogActive() const { return line_.logActive; }
+    void setLogActive(bool on);
+    QString debugText() const { return line_.debugText; }
+    // The reason the last open failed, from the serial component ("" after a good open).
+    QString lastPortError() const;
+    QString portDevice() const;
+
+    // ---- Settings and persistence --------------------------------------------------------------
+    static StoredProperties defaultStoredProperties();
+    void ReadProperties(const StoredProperties& stored);
+    StoredProperties WriteProperties() const;
+    void setRegistryKey(const QString& key);
+    QString RegistryKey() const { return settings_.registryKey; }
+    void ReadConfiguration();
+    void SaveConfiguration();
+    void SaveDefaultConfiguration();
+    void ReadInitConfiguration();
+    bool EventEnabled() const { return settings_.eventEnabled; }
+    void setEventEnabled(bool on) { settings_.eventEnabled = on; }
+    bool fromGUI() const { return settings_.fromGUI; }
+    void setFromGUI(bool on);
+    QString SoftVersion() const { return softVersion_; }
+    bool ThirdTube() const { return settings_.thirdTube; }
+    void setThirdTube(bool on) { settings_.thirdTube = on; }
+    bool SolapeFocos() const { return settings_.solapeFocos; }
+    void setSolapeFocos(bool on) { settings_.solapeFocos = on; }
+    bool AutocalibrationRetry() const { return settings_.autocalibrationRetry; }
+    void setAutocalibrationRetry(bool on) { settings_.autocalibrationRetry = on; }
+    qint16 KVPAutorepeatSlowInterval() const { return settings_.kvpAutorepeatSlowInterval; }
+    void setKVPAutorepeatSlowInterval(qint16 ms) { settings_.kvpAutorepeatSlowInterval = ms; }
+    qint16 KVPAutorepeatFastInterval() const { return settings_.kvpAutorepeatFastInterval; }
+    void setKVPAutorepeatFastInterval(qint16 ms) { settings_.kvpAutorepeatFastInterval = ms; }
+    qint16 MAAutorepeatSlowInterval() const { return settings_.maAutorepeatSlowInterval; }
+    void setMAAutorepeatSlowInterval(qint16 ms) { settings_.maAutorepeatSlowInterval = ms; }
+    qint16 MASAutorepeatSlowInterval() const { return settings_.masAutorepeatSlowInterval; }
+    void setMASAutorepeatSlowInterval(qint16 ms) { settings_.masAutorepeatSlowInterval = ms; }
+    void setBrightnessSlowInterval(qint16 ms) { settings_.brightnessSlowInterval = ms; }
+    qint16 BrightnessFastInterval() const { return settings_.brightnessFastInterval; }
+    void setBrightnessFastInterval(qint16 ms) { settings_.brightnessFastInterval = ms; }
+    qint16 FLPPSSlowInterval() const { return settings_.flppsSlowInterval; }
+    void setFLPPSSlowInterval(qint16 ms) { settings_.flppsSlowInterval = ms; }
+    qint16 DensitySlowInterval() const { return settings_.densitySlowInterval; }
+    void setDensitySlowInterval(qint16 ms) { settings_.densitySlowInterval = ms; }
+    bool StatusRequestinFluoro() const { return settings_.statusRequestInFluoro; }
+    void setStatusRequestinFluoro(bool on) { settings_.statusRequestInFluoro = on; }
+    void setErrorInfoFile(const QString& sFile);
+    QString ErrorInfoFile() const { return settings_.errorInfoFile; }
+    void DefaultErrorInfoFile();
+    const cGeneratorError& errorCatalogue() const { return *errorCatalogue_; }
+    const QStringList& extendedPositions() const { return settings_.extendedPositions; }
+
+    // ==== Generator model: the members below are defined in the files under link/model and
+    // link/panel named in each heading. =========================================================
+
+    // ---- Generator phase and status (model/phase_status.cpp) -----------------------------------
+    void GeneratorPhaseRequest();
+    void HURequest();
+    void Workstation(qint32 newWS, bool WithACK = false);
+    void SoftwareExposure(bool start);
+    bool RXEnable() const;
+    void setRXEnable(bool status);
+    bool StatusUpdateEnable() const;
+    void setStatusUpdateEnable(bool on);
+    void setStatusUpdateInterval(qint16 ms);
+    qint32 GeneratorType() const;
+    void setGeneratorType(qint32 type);
+    void setHURemaining(bool on);
+    bool TempUserMode() const;
+    void setTempUserMode(bool on);
+    qint32 GeneratorPhase() const;
+    qint32 OperatingMode() const;
+    void fmessHU(QByteArrayView value);
+    void fmessGeneratorPhase(QByteArrayView value);
+    void fmessPrepSignalStatus(QByteArrayView value);
+    void fmessPrepSpotFilmSignalStatus(QByteArrayView value);
+    void fmessReadyStatus(QByteArrayView value);
+    void fmessXRaySignalStatus(QByteArrayView value);
+    void fmessXRayStatus(QByteArrayView value);
+    void fmessExposureEnd(QByteArrayView value);
+    void fmessHCFmode(QByteArrayView value);
+    void fmessTomoAuto(QByteArrayView value);
+    void fmessInfo(QByteArrayView value);
+    void fmessRXEnableRequest(QByteArrayView value);
+    void fmessRXEnable(QByteArrayView value);
+    void fmessWorkstation(QByteArrayView value);
+    void fmessWorkstationInterlock(QByteArrayView value);
+    void fmessWorkstationFailSafe(QByteArrayView value);
+    void fmessWorkstationDetectorSType(QByteArrayView value);
+
+    // ---- RAD technique (model/rad_technique.cpp)
+    // -------------------------------------------------
+    void MaxDensityRequest();
+    void KVPUp();
+    void KVPUpUp();
+    void KVPDown();
+    void KVPDownDown();
+    void KVPOneUp();
+    void KVPOneDown();
+    void KVPRequest();
+    void MAUp();
+    void MADown();
+    void MAOneUp();
+    void MAOneDown();
+    void MARequest();
+    void MSUp();
+    void MSDown();
+    void MSOneUp();
+    void MSOneDown();
+    void MSRequest();
+    void MASUp();
+    void MASDown();
+    void MASOneUp();
+    void MASOneDown();
+    void MASRequest();
+    void RADRefresh();
+    void ToggleFocus();
+    void SetFocalSpot(qint32 newFocus, bool WithACK = false);
+    void FocusRequest();
+    void TMReq();
+    void GetLastExposureParameters(bool WithACK = false);
+    qint16 KVP() const;
+    void setKVP(qint16 value);
+    double mA() const;
+    void setMA(double value);
+    double ms() const;
+    void setMs(double value);
+    double MAS() const;
+    void setMAS(double value);
+    QString KVPDisplay() const;
+    QString MADisplay() const;
+    QString MSDisplay() const;
+    QString MASDisplay() const;
+    qint32 TechniqueMode() const;
+    void setTechniqueMode(qint32 mode);
+    bool SmallFocus() const;
+    bool LargeFocus() const;
+    void setFocus(qint32 newFocus);
+    qint32 CalibrationType() const;
+    qint16 CalibrationParameter() const;
+    void fmessKVPValue(QByteArrayView value);
+    void fmessKVPDisplay(QByteArrayView value);
+    void fmessMAValue(QByteArrayView value);
+    void fmessMADisplay(QByteArrayView value);
+    void fmessMSValue(QByteArrayView value);
+    void fmessMSDisplay(QByteArrayView value);
+    void fmessMASValue(QByteArrayView value);
+    void fmessMASDisplay(QByteArrayView value);
+    void fmessTM(QByteArrayView value);
+    void fmessSmallFocus(QByteArrayView value);
+    void fmessLargeFocus(QByteArrayView value);
+    void fmessPostDisplay(QByteArrayView value);
+    void fmessMaxDensity(QByteArrayView value);
+
+    // ---- Errors and warnings (model/errors_warnings.cpp)
+    // -----------------------------------------
+    void ResetError(bool WithACK = false);
+    void ResetNoAnswerFromGeneratorError();
+    void RatingPercentage();
+    qint16 currentErrorCode() const;
+    void fmessERROR(QByteArrayView value);
+    void fmessERRORAEC(QByteArrayView value);
+    void fmessWARNINGDoorOpen(QByteArrayView value);
+    void fmessWARNINGGenOverload(QByteArrayView value);
+    void fmessWARNINGTubeOverload(QByteArrayView value);
+    void fmessWARNINGRotor(QByteArrayView value);
+    void fmessWARNINGOverheat(QByteArrayView value);
+    void fmessWARNINGTechnique(QByteArrayView value);
+    void fmessWARNINGCollimator(QByteArrayView value);
+    void fmessWarningMessage(QByteArrayView value);
+    void fmessWarningRatingPercentage(QByteArrayView value);
+    void fmessBeep(QByteArrayView value);
+
+    // ---- Configuration, calibration and auto calibration (model/service_modes.cpp) -------------
+    void Configuration(bool status, bool WithACK = false);
+    void DefaultConfiguration(bool WithACK = false);
+    void ConfTubeUp();
+    void ConfTubeDown();
+    void ConfWorkingModeUp();
+    void ConfWorkingModeDown();
+    void ConfICUp();
+    void ConfICDown();
+    void ConfKVTrackingUp();
+    void ConfKVTrackingDown();
+    void calibration(bool status, bool WithACK = false);
+    void Autocalibration(bool status, bool WithACK = false);
+    void AutocalRetry(bool status);
+    void CalibrationValueUp();
+    void CalibrationValueUpUp();
+    void CalibrationValueDown();
+    void CalibrationValueDownDown();
+    void CalibrationValueStore(bool WithACK = false);
+    void CalibrationValueRead();
+    void CalibrationSetFocus(bool WithACK = false);
+    void setCalibrationDataSize(qint32 bits);
+    qint32 AutocalState() const;
+    qint32 WorkingMode() const;
+    void fmessConfTube(QByteArrayView value);
+    void fmessConfWM(QByteArrayView value);
+    void fmessConfIC(QByteArrayView value);
+    void fmessCalibrationValue(QByteArrayView value);
+    void fmessAutocalibration(QByteArrayView value);
+    void fmessAutocalRetry(QByteArrayView value);
+
+    // ---- Counters, dose, software version, remote positioner (model/counters_dose.cpp) --------
+    void ReadExposureCounter(qint32 counter, bool WithACK = false);
+    void ResetExposureCounter(qint32 counter, bool WithACK = false);
+    void LastExposureDose();
+    void AccumulatedDose();
+    void DosemeterReset(bool WithACK = false);
+    void GeneratorSoftwareVersionRequest();
+    QString GeneratorSoftwareVersion() const;
+    void URSEnterServiceMode(qint16 status);
+    void URSCalibrationGet();
+    void URSADCRequest();
+    void URSCalibrationSet(const QString& calibration);
+    void URSSetNewRemoteSID(qint16 NewValue);
+    void URSGetStoredSID();
+    void fmessExposureCounter(QByteArrayView value);
+    void fmessLastExposureDose(QByteArrayView value);
+    void fmessAccumulatedDose(QByteArrayView value);
+    void fmessDosemeterReset(QByteArrayView value);
+    void fmessGeneratorSoftwareVersion(QByteArrayView value);
+    void fmessURS(QByteArrayView value);
+
+    // ---- AEC and digital AEC (model/aec.cpp) ----------------------------------------------------
+
+    // ---- Fluoroscopy (model/fluoroscopy.cpp) ----------------------------------------------------
+    void FlRefresh(bool WithACK = false);
+
+    // ---- APR transactions (model/apr.cpp) -------------------------------------------------------
+
+    // ---- Panel input behaviour (panel/panel_input.cpp) ------------------------------------------
+    void ToggleCalibrationFeature();
+    void ToggleAutocalibrationFeature();
+
+    // ---- Panel layout and iconized mode (panel/panel_layout.cpp) --------------------------------
+
+private:
+    friend class LinkTestAccess;
+
+    // ---- Shared by the model and panel files ---------------------------------------------------
+    // Sends a catalogue entry's text followed by value, with the entry's mask.
+    void sendCommand(QByteArrayView mnemonic, QByteArrayView value = {}, bool withAck = false,
+                     qint16 timeout = 350, bool sendImmediately = false);
+    // What every command that takes WithACK asks for: Handshaking overrides the caller.
+    bool withAck(bool WithACK) const { return transmit_.handshaking || WithACK; }
+    // Queues a message; the text is sent as bytes, exactly as given.
+    void queueMessage(const QByteArray& text, qint16 mask, bool WithACK, qint16 Timeout,
+                      bool SendImmediately);
+    bool autoRepeatRunning() const;
+    QString latin1(const QByteArray& value) const { return QString::fromLatin1(value); }
+
+    // Model hooks the engine calls; the generator model fills them.
+    void resetNoAnswerCount() { noAnswerCount_ = 0; }
+    qint32 currentPhaseMask() const { return currentPhaseMask_; }
+
+    const Platform platform_;
+    BrontixSerialEvents* events_;
+    SerialPort* serial_;
+    MessageCatalogue catalogue_;
+    DispatchTable<ReplyHandler> ownTable_;
+    DispatchTable<ParentHandler> parentTable_;
+    QObject* parentObject_ = nullptr;
+    std::unique_ptr<cGeneratorError> errorCatalogue_;
+    QString softVersion_;
+
+    GeneratorPanel panel_;
+    ReceiveState receive_;
+    TransmitState transmit_;
+    LineState line_;
+    SettingsState settings_;
+
+    // Generator model state the engine reads or resets.
+    qint32 currentPhaseMask_ = 0;
+    qint32 noAnswerCount_ = 0;
+    bool pollNextIsHU_ = false;
+    PhaseState phase_;
+    TechniqueState technique_;
+    ErrorState errors_;
+    ServiceState service_;
+    CounterState counters_;
+    AecState aec_;
+    FluoroState fluoro_;
+
+    std::unique_ptr<Timer> tmrProtocolHandshaking;
+    std::unique_ptr<Timer> tmrWaitAfterRx;
+    std::unique_ptr<Timer> timerStatusUpdate;
+    std::unique_ptr<Timer> tmrBlink;
+    std::unique_ptr<Timer> tmrAutoRepeat;
+
+    void buildOwnTable();
+    void addURSEntry();
+    void processByte(quint8 b);
+    bool reducedCommandConsumes(quint8 b);
+    void dispatchChunk(QByteArrayView chunk);
+    void dispatchLine(QByteArrayView line);
+    void onWaitAfterRxTick();
+    void onTransmitTick();
+    void addTrafficEntry(const QString& entry);
+    bool tracingTraffic() const { return line_.debugActive || line_.logActive; }
+    void onSerialLost();
+    void applyStartupDefaults();
+
+    // The Comm page and debug window of the panel.
+    void wireCommPage();
+    void setCommDropDownsEnabled(bool on);
+    void showLineSettingsOnCommPage();
+    void showPortOpenOnCommPage();
+    void showPortClosedOnCommPage();
+    void showDebugWindow(bool on);
+    void showDebugText();
+    void clearDebugText();
+    void showExtendedPositions();
+    void showFromGUI(bool on);
+
+    // ==== Private members of the model and panel files, one section per file. ==================
+
+    // ---- model/phase_status.cpp
+    // ------------------------------------------------------------------
+
+    // ---- model/rad_technique.cpp
+    // -----------------------------------------------------------------
+
+    // ---- model/errors_warnings.cpp
+    // ---------------------------------------------------------------
+
+    // ---- model/service_modes.cpp
+    // -----------------------------------------------------------------
+
+    // ---- model/counters_dose.cpp
+    // -----------------------------------------------------------------
+
+    // ---- model/aec.cpp
+    // ---------------------------------------------------------------------------
+
+    // ---- model/fluoroscopy.cpp
+    // -------------------------------------------------------------------
+
+    // ---- model/apr.cpp
+    // ---------------------------------------------------------------------------
+
+    // ---- panel/panel_input.cpp
+    // -------------------------------------------------------------------
+
+    // ---- panel/panel_layout.cpp
+    // ------------------------------------------------------------------
+};

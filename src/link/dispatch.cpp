@@ -1,0 +1,142 @@
+#include "link/brontix_serial.h"
+
+#include <QMetaMethod>
+#include <QMetaObject>
+#include <QPointer>
+
+namespace {
+
+// The replies the control understands, in the order the table has always been built. A null
+// handler is a reply whose handling belongs to a part of the model not present in this build;
+// the line still counts as handled.
+struct OwnEntry {
+    const char* key;
+    const char* handler;
+    BrontixSerialV3_07_MDC1::ReplyHandler method;
+};
+
+} // namespace
+
+void BrontixSerialV3_07_MDC1::buildOwnTable() {
+    using L = BrontixSerialV3_07_MDC1;
+    const OwnEntry entries[] = {
+        {"MD", "fmessMaxDensity", nullptr},
+        {"KV", "fmessKVPValue", nullptr},
+        {"KVS", "fmessKVPDisplay", nullptr},
+        {"MA", "fmessMAValue", nullptr},
+        {"MAS", "fmessMADisplay", nullptr},
+        {"MS", "fmessMSValue", nullptr},
+        {"MSS", "fmessMSDisplay", nullptr},
+        {"MX", "fmessMASValue", nullptr},
+        {"MXS", "fmessMASDisplay", nullptr},
+        {"TM", "fmessTM", nullptr},
+        {"FO1", "fmessSmallFocus", nullptr},
+        {"FO2", "fmessLargeFocus", nullptr},
+        {"HE", "fmessHU", nullptr},
+        {"ST", "fmessGeneratorPhase", nullptr},
+        {"PS", "fmessPrepSignalStatus", nullptr},
+        {"SF", "fmessPrepSpotFilmSignalStatus", nullptr},
+        {"PR", "fmessReadyStatus", nullptr},
+        {"XS", "fmessXRaySignalStatus", nullptr},
+        {"XR", "fmessXRayStatus", nullptr},
+        {"XE", "fmessExposureEnd", nullptr},
+        {"AEC", "fmessAECCommand", nullptr},
+        {"FI", "fmessAECField", nullptr},
+        {"FN", "fmessAECDensity", nullptr},
+        {"FS", "fmessAECFilmScreen", nullptr},
+        {"PH", "fmessPhotomultiplier", nullptr},
+        {"DA", "fmessDigitalAEC", nullptr},
+        {"BR", "fmessBrightness", nullptr},
+        {"RM", "fmessRoadMapping", nullptr},
+        {"FLK", "fmessFlKVPValue", nullptr},
+        {"FLKS", "fmessFlKVPDisplay", nullptr},
+        {"FLT", "fmessFlTimeValue", nullptr},
+        {"FLTS", "fmessFlTimeDisplay", nullptr},
+        {"FLP", "fmessFlPPSValue", nullptr},
+        {"FLPS", "fmessFlPPSDisplay", nullptr},
+        {"FLX", "fmessFlExposureStatus", nullptr},
+        {"FLA", "fmessFlABS", nullptr},
+        {"FLM", "fmessFlMAG", nullptr},
+        {"FLHD", "fmessFlHighDose", nullptr},
+        {"FLAR", "fmessFlAlarm", nullptr},
+        {"FLMA", "fmessFlMA", nullptr},
+        {"FLMAS", "fmessFlMADisplay", nullptr},
+        {"FLC", "fmessFlContrast", nullptr},
+        {"KVT", "fmessFLKVPTracking", nullptr},
+        {"FLD", "fmessFlDetected", nullptr},
+        {"WS", "fmessWorkstation", nullptr},
+        {"TU", "fmessConfTube", nullptr},
+        {"WM", "fmessConfWM", nullptr},
+        {"IC", "fmessConfIC", nullptr},
+        {"WSI", "fmessWorkstationInterlock", nullptr},
+        {"WSF", "fmessWorkstationFailSafe", nullptr},
+        {"WSS", "fmessWorkstationDetectorSType", nullptr},
+        {"CV", "fmessCalibrationValue", nullptr},
+        {"CAU", "fmessAutocalibration", nullptr},
+        {"CAR", "fmessAutocalRetry", nullptr},
+        {"AT", "fmessAPRTechniqueWarning", nullptr},
+        {"DL", "fmessWARNINGDoorOpen", nullptr},
+        {"GL", "fmessWARNINGGenOverload", nullptr},
+        {"TL", "fmessWARNINGTubeOverload", nullptr},
+        {"RL", "fmessWARNINGRotor", nullptr},
+        {"HL", "fmessWARNINGOverheat", nullptr},
+        {"EL", "fmessWARNINGTechnique", nullptr},
+        {"CL", "fmessWARNINGCollimator", nullptr},
+        {"AK", "fmessMessageAcknowledge", &L::fmessMessageAcknowledge},
+        {"SA", "fmessAcknowledgeAPRRAD", nullptr},
+        {"SC", "fmessAcknowledgeAPRDigital", nullptr},
+        {"SB", "fmessAcknowledgeAPRFluoro", nullptr},
+        {"SD", "fmessAcknowledgeAPRRADFluoro", nullptr},
+        {"SE", "fmessAcknowledgeAPRDigitalFluoro", nullptr},
+        {"WN", "fmessWarningMessage", nullptr},
+        {"RP", "fmessWarningRatingPercentage", nullptr},
+        {"ER", "fmessERROR", nullptr},
+        {"AR", "fmessERRORAEC", nullptr},
+        {"INF", "fmessInfo", nullptr},
+        {"RX?", "fmessRXEnableRequest", nullptr},
+        {"HCF", "fmessHCFmode", nullptr},
+        {"TA", "fmessTomoAuto", nullptr},
+        {"DOR", "fmessDosemeterReset", nullptr},
+        {"DO", "fmessLastExposureDose", nullptr},
+        {"DOA", "fmessAccumulatedDose", nullptr},
+        {"TC", "fmessExposureCounter", nullptr},
+        {"VR", "fmessGeneratorSoftwareVersion", nullptr},
+        {"RX", "fmessRXEnable", nullptr},
+        {"PD", "fmessPostDisplay", nullptr},
+        {"BEEP", "fmessBeep", nullptr},
+    };
+    ownTable_.clear();
+    for (const OwnEntry& e : entries)
+        ownTable_.add(QByteArray(e.key), QString::fromLatin1(e.handler), e.method);
+}
+
+void BrontixSerialV3_07_MDC1::addURSEntry() {
+    ownTable_.add(QByteArrayLiteral("URS"), QStringLiteral("fmessURS"), nullptr);
+}
+
+bool BrontixSerialV3_07_MDC1::AddParentMessage(QObject* ParentObject, const QString& fName,
+                                               const QString& message) {
+    // Resolve the method by name now, so a misspelt name fails here and not at the first reply.
+    parentObject_ = ParentObject;
+    if (!ParentObject)
+        return false;
+    const QMetaObject* meta = ParentObject->metaObject();
+    const QByteArray signature = fName.toLatin1() + "(QString)";
+    if (meta->indexOfMethod(signature.constData()) < 0)
+        return false;
+    QPointer<QObject> target(ParentObject);
+    const QByteArray method = fName.toLatin1();
+    return AddParentMessage(ParentObject, fName, message, [target, method](const QString& value) {
+        if (target)
+            QMetaObject::invokeMethod(target, method.constData(), Qt::DirectConnection,
+                                      Q_ARG(QString, value));
+    });
+}
+
+bool BrontixSerialV3_07_MDC1::AddParentMessage(QObject* ParentObject, const QString& fName,
+                                               const QString& message, ParentHandler handler) {
+    parentObject_ = ParentObject;
+    if (!handler)
+        return false;
+    return parentTable_.add(message.toLatin1(), fName, std::move(handler));
+}

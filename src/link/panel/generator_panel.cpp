@@ -1,0 +1,294 @@
+#include "link/panel/generator_panel.h"
+
+#include "link/panel/panel_button.h"
+#include "ui/colors.h"
+#include "ui/controls.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVariant>
+
+namespace {
+
+const QString Family = QStringLiteral("Arial");
+constexpr double FontPoints = 8.25;
+
+} // namespace
+
+GeneratorPanel::~GeneratorPanel() {
+    // The buttons belong to the owner and may outlive this object.
+    for (const QMetaObject::Connection& c : connections_)
+        QObject::disconnect(c);
+}
+
+void GeneratorPanel::build(QWidget* owner) {
+    if (!owner || owner_)
+        return;
+    owner_ = owner;
+    ui::setBackColor(owner_, ui::LightGrey);
+    // Creation order is control order, which the proportional layout records and replays, so
+    // nothing here may be reordered later (no raise() or lower()).
+    buildTopRow();
+    buildMenus();
+    buildPages();
+    buildStatus();
+    wireMenus();
+    arrangeStartUp();
+}
+
+// ---- page switching ----------------------------------------------------------------------
+
+void GeneratorPanel::ShowMainMenu() {
+    if (!owner_)
+        return;
+    fraServiceMenu->hide();
+    for (QGroupBox* page : fraMainMenuItem)
+        page->hide();
+    for (QPushButton* b : cmbMainMenu)
+        buttonFace(b);
+    for (QGroupBox* page : fraServiceMenuItem)
+        page->hide();
+    for (QPushButton* b : cmbServiceMenu)
+        buttonFace(b);
+    fraMainMenuItem[mainPageIndex_]->show();
+    highlight(cmbMainMenu[mainPageIndex_]);
+    fraMainMenu->show();
+    mainMenuShown_ = true;
+}
+
+void GeneratorPanel::ShowServiceMenu() {
+    if (!owner_)
+        return;
+    fraMainMenu->hide();
+    for (QGroupBox* page : fraMainMenuItem)
+        page->hide();
+    for (QPushButton* b : cmbMainMenu)
+        buttonFace(b);
+    for (QGroupBox* page : fraServiceMenuItem)
+        page->hide();
+    for (QPushButton* b : cmbServiceMenu)
+        buttonFace(b);
+    fraServiceMenuItem[servicePageIndex_]->show();
+    highlight(cmbServiceMenu[servicePageIndex_]);
+    fraServiceMenu->show();
+    mainMenuShown_ = false;
+}
+
+void GeneratorPanel::SelectServicePage(int index) {
+    if (!owner_ || index < 0 || index >= ServicePageCount)
+        return;
+    buttonFace(cmbServiceMenu[servicePageIndex_]);
+    fraServiceMenuItem[servicePageIndex_]->hide();
+    servicePageIndex_ = index;
+    highlight(cmbServiceMenu[servicePageIndex_]);
+    fraServiceMenuItem[servicePageIndex_]->show();
+}
+
+void GeneratorPanel::SelectMainPage(int index) {
+    if (!owner_ || index < 0 || index >= MainMenuCount)
+        return;
+    buttonFace(cmbMainMenu[mainPageIndex_]);
+    fraMainMenuItem[mainPageIndex_]->hide();
+    mainPageIndex_ = index;
+    highlight(cmbMainMenu[mainPageIndex_]);
+    fraMainMenuItem[mainPageIndex_]->show();
+}
+
+bool GeneratorPanel::setMainPageIndex(int index) {
+    if (index < 0 || index >= MainMenuCount)
+        return false;
+    mainPageIndex_ = index;
+    return true;
+}
+
+bool GeneratorPanel::setServicePageIndex(int index) {
+    if (index < 0 || index >= ServicePageCount)
+        return false;
+    servicePageIndex_ = index;
+    return true;
+}
+
+void GeneratorPanel::highlight(QWidget* control) {
+    ui::setBackColor(control, ui::PaleYellow);
+}
+
+void GeneratorPanel::buttonFace(QWidget* control) {
+    ui::setBackColor(control, ui::ButtonFace);
+}
+
+void GeneratorPanel::wireMenus() {
+    for (int i = 0; i < MainMenuCount; ++i)
+        connectRelease(cmbMainMenu[i], &GeneratorPanel::SelectMainPage, i);
+    for (int i = 0; i < ServicePageCount; ++i)
+        connectRelease(cmbServiceMenu[i], &GeneratorPanel::SelectServicePage, i);
+    connectRelease(cmbGotoServiceMenu, &GeneratorPanel::ShowServiceMenu);
+    connectRelease(cmbGotoMainMenu, &GeneratorPanel::ShowMainMenu);
+}
+
+void GeneratorPanel::connectRelease(QPushButton* b, void (GeneratorPanel::*action)()) {
+    connections_.push_back(
+        QObject::connect(b, &QPushButton::released, b, [this, action] { (this->*action)(); }));
+}
+
+void GeneratorPanel::connectRelease(QPushButton* b, void (GeneratorPanel::*action)(int),
+                                    int index) {
+    connections_.push_back(QObject::connect(b, &QPushButton::released, b,
+                                            [this, action, index] { (this->*action)(index); }));
+}
+
+void GeneratorPanel::arrangeStartUp() {
+    for (QGroupBox* page : fraMainMenuItem)
+        page->hide();
+    mainPageIndex_ = 0;
+    highlight(cmbMainMenu[0]);
+    fraMainMenuItem[0]->show();
+    fraMainMenu->show();
+    for (QPushButton* b : cmbTM)
+        b->hide();
+    lblWarning->hide();
+    for (QGroupBox* page : fraServiceMenuItem)
+        page->hide();
+    servicePageIndex_ = 0;
+    highlight(cmbServiceMenu[0]);
+    fraServiceMenu->hide();
+    mainMenuShown_ = true;
+    for (const Warning& w : warnings())
+        w.label->hide();
+}
+
+const std::array<QString, 7>& GeneratorPanel::warningCaptions() {
+    static const std::array<QString, 7> captions{
+        QStringLiteral("Door"),      QStringLiteral("Gen. Over."), QStringLiteral("Tube Over."),
+        QStringLiteral("Rotor"),     QStringLiteral("Overheat"),   QStringLiteral("Technique"),
+        QStringLiteral("Collimator")};
+    return captions;
+}
+
+std::array<GeneratorPanel::Warning, 7> GeneratorPanel::warnings() const {
+    const auto& c = warningCaptions();
+    return {{
+        {txtDoorOpenWarning, c[0]},
+        {txtGeneratorOverloadWarning, c[1]},
+        {txtTubeOverloadWarning, c[2]},
+        {txtRotorWarning, c[3]},
+        {txtOverheatWarning, c[4]},
+        {txtTechniqueWarning, c[5]},
+        {txtCollimatorWarning, c[6]},
+    }};
+}
+
+QWidget* GeneratorPanel::control(const QWidget* owner, const QString& name, int index) {
+    for (QWidget* w : ui::controlsOf(owner)) {
+        if (w->objectName() != name)
+            continue;
+        const QVariant i = w->property(IndexProperty);
+        if (index < 0 ? !i.isValid() : (i.isValid() && i.toInt() == index))
+            return w;
+    }
+    return nullptr;
+}
+
+// ---- control makers ----------------------------------------------------------------------
+
+namespace {
+
+void name(QWidget* w, const char* objectName, int index) {
+    w->setObjectName(QLatin1String(objectName));
+    if (index >= 0)
+        w->setProperty(GeneratorPanel::IndexProperty, index);
+}
+
+} // namespace
+
+QPushButton* GeneratorPanel::button(QWidget* parent, const char* objectName, const QString& text,
+                                    double left, double top, double width, double height,
+                                    int index) {
+    return addButton(new GeneratorPanelButton(parent), objectName, text, left, top, width, height,
+                     index);
+}
+
+QPushButton* GeneratorPanel::upButton(QWidget* parent, const char* objectName, double left,
+                                      double top) {
+    return addButton(new GeneratorPanelButton(parent, GeneratorPanelButton::Arrow::Up), objectName,
+                     {}, left, top, PictureSide, PictureSide, -1);
+}
+
+QPushButton* GeneratorPanel::downButton(QWidget* parent, const char* objectName, double left,
+                                        double top) {
+    return addButton(new GeneratorPanelButton(parent, GeneratorPanelButton::Arrow::Down),
+                     objectName, {}, left, top, PictureSide, PictureSide, -1);
+}
+
+QPushButton* GeneratorPanel::addButton(QPushButton* b, const char* objectName, const QString& text,
+                                       double left, double top, double width, double height,
+                                       int index) {
+    name(b, objectName, index);
+    ui::setKind(b, ui::Kind::Button);
+    ui::setTag(b, QStringLiteral("OFF"));
+    b->setFont(ui::font(Family, FontPoints));
+    ui::setText(b, text);
+    buttonFace(b);
+    ui::setPlace(b, left, top, width, height);
+    buttons_.append(b);
+    return b;
+}
+
+QLabel* GeneratorPanel::caption(QWidget* parent, const char* objectName, const QString& text,
+                                double left, double top, double width, double height, int index) {
+    auto* l = new QLabel(parent);
+    name(l, objectName, index);
+    ui::setKind(l, ui::Kind::Label);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setFont(ui::font(Family, FontPoints));
+    ui::setText(l, text);
+    ui::setBackColor(l, ui::LightGrey);
+    ui::setForeColor(l, ui::WindowText);
+    ui::setPlace(l, left, top, width, height);
+    return l;
+}
+
+QLabel* GeneratorPanel::display(QWidget* parent, const char* objectName, double left, double top,
+                                double width, double height, const QString& text) {
+    auto* l = new QLabel(parent);
+    name(l, objectName, -1);
+    ui::setKind(l, ui::Kind::TextBox);
+    // The generator's texts are shown as they come, never read as markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setLineWidth(1);
+    l->setFont(ui::font(Family, FontPoints, true));
+    ui::setText(l, text);
+    ui::setBackColor(l, ui::DarkGrey);
+    ui::setForeColor(l, ui::Yellow);
+    ui::setPlace(l, left, top, width, height);
+    textBoxes_.append(l);
+    return l;
+}
+
+QGroupBox* GeneratorPanel::frame(QWidget* parent, const char* objectName, const QString& title,
+                                 double left, double top, double width, double height, int index) {
+    auto* g = new QGroupBox(parent);
+    name(g, objectName, index);
+    ui::setKind(g, ui::Kind::Frame);
+    g->setFont(ui::font(Family, FontPoints));
+    ui::setText(g, title);
+    ui::setBackColor(g, ui::LightGrey);
+    ui::setPlace(g, left, top, width, height);
+    return g;
+}
+
+QComboBox* GeneratorPanel::dropDown(QWidget* parent, const char* objectName,
+                                    const QStringList& items, double left, double top, double width,
+                                    double height) {
+    auto* c = new QComboBox(parent);
+    name(c, objectName, -1);
+    ui::setKind(c, ui::Kind::DropDown);
+    c->setFont(ui::font(Family, FontPoints));
+    c->addItems(items);
+    c->setCurrentIndex(items.isEmpty() ? -1 : 0);
+    ui::setPlace(c, left, top, width, height);
+    return c;
+}

@@ -1,0 +1,139 @@
+#include "link/brontix_serial.h"
+
+#include "platform/serial_port.h"
+
+namespace {
+
+const QByteArray Framing = QByteArrayLiteral("\r\n\x03");
+constexpr int StatusPollMs = 1000;
+
+} // namespace
+
+void BrontixSerialV3_07_MDC1::SendMessage(const QString& newmessage, qint16 Phase, bool WithACK,
+                                          qint16 Timeout, bool SendImmediately) {
+    queueMessage(newmessage.toLatin1(), Phase, WithACK, Timeout, SendImmediately);
+}
+
+void BrontixSerialV3_07_MDC1::SendMessageWithDefaults(const QString& message, qint16 Phase) {
+    SendMessage(message, Phase, transmit_.handshaking, 350, false);
+}
+
+void BrontixSerialV3_07_MDC1::Flush() {
+    queueMessage(QByteArray(), AllPhases, false, 350, false);
+}
+
+void BrontixSerialV3_07_MDC1::ResendMessageWaitingACK() {
+    // Queues again the acknowledged message still waiting for its "AK", without asking for one;
+    // with nothing waiting there is nothing to resend.
+    const MessageRecord waiting = transmit_.waitingForAck;
+    if (waiting.text.isEmpty() && waiting.mask == 0)
+        return;
+    queueMessage(waiting.text, waiting.mask, false, 350, false);
+}
+
+void BrontixSerialV3_07_MDC1::sendCommand(QByteArrayView mnemonic, QByteArrayView value, bool ack,
+                                          qint16 timeout, bool sendImmediately) {
+    const MessageRecord* entry = catalogue_.find(mnemonic);
+    Q_ASSERT_X(entry, "sendCommand", "mnemonic missing from the catalogue");
+    if (!entry)
+        return;
+    queueMessage(entry->text + value.toByteArray(), entry->mask, ack, timeout, sendImmediately);
+}
+
+bool BrontixSerialV3_07_MDC1::autoRepeatRunning() const {
+    return tmrAutoRepeat && tmrAutoRepeat->isActive();
+}
+
+void BrontixSerialV3_07_MDC1::queueMessage(const QByteArray& text, qint16 mask, bool WithACK,
+                                           qint16 Timeout, bool SendImmediately) {
+    // Before the first phase reply the current mask is 0, which lets everything pass.
+    const qint32 c = currentPhaseMask_;
+    const qint32 m = static_cast<qint32>(mask);
+    if ((c & m) != c) {
+        emit events_->WrongPhase(QString::fromLatin1(text));
+        return;
+    }
+
+    const bool repeating = autoRepeatRunning();
+    MessageRecord record;
+    record.text = text;
+    record.mask = mask;
+    // A time-out of 0 (or a negative one, which no timer can run) means the retry interval.
+    record.timeout = static_cast<quint16>(
+        Timeout > 0 ? Timeout : std::max<qint16>(transmit_.retriesInterval, 1));
+    // Press-and-hold repeats never wait for acknowledgements: the next step follows anyway.
+    record.acknowledged = WithACK && !repeating;
+
+    SendQueue& q = transmit_.queue;
+    if (SendImmediately) {
+        q.clear();
+        transmit_.immediatePending = true;
+    }
+    if (!repeating && q.contains(record))
+        return;
+    if (q.full())
+        return;
+    q.push(record);
+    if (q.count == 1) {
+        transmit_.retriesLeft = transmit_.numretries;
+        tmrProtocolHandshaking->restart(record.timeout);
+    }
+}
+
+void BrontixSerialV3_07_MDC1::onTransmitTick() {
+    TransmitState& t = transmit_;
+    SendQueue& q = t.queue;
+    if (receive_.rxWait)
+        return;
+    if (t.retriesLeft <= 0) {
+        // Unanswered after the last retry: dropped without notice; the status poll notices a
+        // generator that has gone away.
+        q.popHead();
+        t.immediatePending = false;
+        t.retriesLeft = t.numretries;
+        t.waitingForAck = MessageRecord{};
+        return;
+    }
+    const MessageRecord record = q.headRecord();
+    const bool open = serial_ && serial_->isOpen();
+    if (open) {
+        serial_->write(record.text + Framing);
+        --t.retriesLeft;
+        if (tracingTraffic())
+            addTrafficEntry(QStringLiteral("(Tx)") + QString::fromLatin1(record.text));
+    }
+    t.ackReceived = false;
+    t.awaitingAck = true;
+    if (!open || !record.acknowledged) {
+        q.popHead();
+        t.awaitingAck = false;
+        t.retriesLeft = t.numretries;
+    } else {
+        t.waitingForAck = record;
+    }
+    if (!q.empty()) {
+        tmrProtocolHandshaking->restart(record.timeout);
+    } else {
+        tmrProtocolHandshaking->stop();
+        timerStatusUpdate->restart(StatusPollMs);
+    }
+}
+
+void BrontixSerialV3_07_MDC1::fmessMessageAcknowledge(QByteArrayView) {
+    TransmitState& t = transmit_;
+    if (t.ackReceived)
+        return;
+    t.ackReceived = true;
+    if (!t.awaitingAck)
+        return;
+    t.queue.popHead();
+    t.immediatePending = false;
+    t.waitingForAck = MessageRecord{};
+    if (!t.queue.empty())
+        tmrProtocolHandshaking->restart(t.queue.headRecord().timeout);
+    t.retriesLeft = t.numretries;
+    if (t.queue.empty())
+        timerStatusUpdate->start();
+    else
+        timerStatusUpdate->stop();
+}

@@ -1,0 +1,47 @@
+#include "support/link_fixture.h"
+
+#include <stdexcept>
+
+Timer& LinkTestAccess::timer(BrontixSerialV3_07_MDC1& link, const QString& name) {
+    for (Timer* t : {link.tmrProtocolHandshaking.get(), link.tmrWaitAfterRx.get(),
+                     link.timerStatusUpdate.get(), link.tmrBlink.get(), link.tmrAutoRepeat.get()})
+        if (t && t->name() == name)
+            return *t;
+    throw std::out_of_range(name.toStdString());
+}
+
+LinkFixture::LinkFixture(const Files& files, const QString& commandLine) {
+    for (const auto& [name, contents] : files)
+        home_.write(name, contents);
+    // Each fixture gets a store of its own.
+    store_.deleteSection(QStringLiteral("Mendora"), QStringLiteral("BrontixSerial"));
+    Platform p;
+    p.clock = &clock_;
+    p.serial = &serial_;
+    p.ini = &ini_;
+    p.settings = &store_;
+    p.messages = &messages_;
+    p.programDir = home_.path();
+    p.commandLine = commandLine;
+    link_ = std::make_unique<BrontixSerialV3_07_MDC1>(p);
+}
+
+LinkFixture::~LinkFixture() {
+    link_.reset();
+    store_.deleteSection(QStringLiteral("Mendora"), QStringLiteral("BrontixSerial"));
+}
+
+void LinkFixture::open() {
+    link_->setPortOpen(true);
+}
+
+QList<LinkFixture::Frame> LinkFixture::written() const {
+    QList<Frame> out;
+    for (const FakeSerialPort::Write& w : serial_.writes()) {
+        QByteArray b = w.bytes;
+        if (b.endsWith("\r\n\x03"))
+            b.chop(3);
+        out.append({w.time, b});
+    }
+    return out;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "link/brontix_serial.h"
+#include "platform/ini_file.h"
+#include "platform/settings_store.h"
+#include "platform/testing/fake_serial_port.h"
+#include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/virtual_clock.h"
+#include "support/temp_home.h"
+
+#include <QList>
+
+#include <memory>
+
+// Reaches the link control's inner state where a test has no public way to set it up
+// (for example a generator phase before the phase reply is handled).
+class LinkTestAccess {
+public:
+    static void setPhaseMask(BrontixSerialV3_07_MDC1& link, qint32 mask) {
+        link.currentPhaseMask_ = mask;
+    }
+    static qint32 noAnswerCount(const BrontixSerialV3_07_MDC1& link) { return link.noAnswerCount_; }
+    static void setNoAnswerCount(BrontixSerialV3_07_MDC1& link, qint32 n) {
+        link.noAnswerCount_ = n;
+    }
+    static const QByteArray& chunk(const BrontixSerialV3_07_MDC1& link) {
+        return link.receive_.chunk;
+    }
+    static qint16 byteCount(const BrontixSerialV3_07_MDC1& link) { return link.receive_.byteCount; }
+    static Timer& timer(BrontixSerialV3_07_MDC1& link, const QString& name);
+    static bool pollNextIsHU(const BrontixSerialV3_07_MDC1& link) { return link.pollNextIsHU_; }
+};
+
+// A link control on a virtual clock and a fake serial port, in a program directory of its own.
+// The test plays the generator: reply("ST2") sends a line, written() lists the frames the
+// control wrote, with their times.
+class LinkFixture {
+public:
+    struct Frame {
+        qint64 time;
+        QByteArray text;
+        bool operator==(const Frame&) const = default;
+    };
+
+    using Files = QList<std::pair<QString, QByteArray>>;
+
+    // Files to put in the program directory before the control is built ("temp.ini", ...).
+    explicit LinkFixture(const Files& files = {}, const QString& commandLine = QString());
+    ~LinkFixture();
+    LinkFixture(const LinkFixture&) = delete;
+    LinkFixture& operator=(const LinkFixture&) = delete;
+
+    BrontixSerialV3_07_MDC1& link() { return *link_; }
+    BrontixSerialEvents* events() { return link_->events(); }
+    VirtualClock& clock() { return clock_; }
+    FakeSerialPort& serial() { return serial_; }
+    RecordingMessageBoxes& messages() { return messages_; }
+    SettingsStore& store() { return store_; }
+    TempHome& home() { return home_; }
+
+    // Opens the port (the control starts polling).
+    void open();
+    void reply(const QByteArray& line) { serial_.pushLine(line); }
+    void push(const QByteArray& bytes) { serial_.push(bytes); }
+    void advance(qint64 ms) { clock_.advance(ms); }
+    QList<Frame> written() const;
+    QList<QByteArray> writtenTexts() const { return serial_.frames(); }
+    void clearWritten() { serial_.clearWrites(); }
+    // The control's timer of that name (created by the control).
+    Timer& timer(const QString& name) { return LinkTestAccess::timer(*link_, name); }
+
+private:
+    TempHome home_;
+    VirtualClock clock_;
+    FakeSerialPort serial_{&clock_};
+    IniFile ini_;
+    SettingsStore store_;
+    RecordingMessageBoxes messages_;
+    std::unique_ptr<BrontixSerialV3_07_MDC1> link_;
+};
