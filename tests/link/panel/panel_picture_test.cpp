@@ -1,7 +1,7 @@
 // The panel at its design size: nothing overlaps, nothing leaves its frame, no caption is cut,
 // and a picture of every page for a person to look at.
 
-#include "link/panel/generator_panel.h"
+#include "link/panel/panel_fixture.h"
 #include "ui/controls.h"
 
 #include <gtest/gtest.h>
@@ -22,18 +22,6 @@
 #include <set>
 
 namespace {
-
-struct DesignPanel {
-    QWidget owner;
-    GeneratorPanel panel;
-
-    DesignPanel() {
-        ui::setKind(&owner, ui::Kind::Link);
-        ui::setContainer(&owner);
-        ui::setPlace(&owner, 0, 0, GeneratorPanel::DesignWidth, GeneratorPanel::DesignHeight);
-        panel.build(&owner);
-    }
-};
 
 // Controls that share a place on purpose: only one of each pair is ever shown.
 bool sharePlace(const QWidget* a, const QWidget* b) {
