@@ -342,6 +342,7 @@ void GeneratorPanel::buildCalibrationPage(QWidget* page) {
     sldCalValue = new CalibrationSlider(fraCalValue);
     sldCalValue->setObjectName(QStringLiteral("sldCalValue"));
     ui::setKind(sldCalValue, ui::Kind::Slider);
+    // 8-bit calibration data until the container gives the generator's data size.
     sldCalValue->setRange(0, 255);
     ui::setPlace(sldCalValue, 90, 1140, 1905, 360);
 

@@ -1,7 +1,7 @@
 // The panel at its design size: nothing overlaps, nothing leaves its frame, no caption is cut,
 // and a picture of every page for a person to look at.
 
-#include "link/panel/generator_panel.h"
+#include "link/panel/panel_fixture.h"
 #include "ui/controls.h"
 
 #include <gtest/gtest.h>
@@ -22,18 +22,6 @@
 #include <set>
 
 namespace {
-
-struct DesignPanel {
-    QWidget owner;
-    GeneratorPanel panel;
-
-    DesignPanel() {
-        ui::setKind(&owner, ui::Kind::Link);
-        ui::setContainer(&owner);
-        ui::setPlace(&owner, 0, 0, GeneratorPanel::DesignWidth, GeneratorPanel::DesignHeight);
-        panel.build(&owner);
-    }
-};
 
 // Controls that share a place on purpose: only one of each pair is ever shown.
 bool sharePlace(const QWidget* a, const QWidget* b) {
@@ -101,42 +89,77 @@ bool designFontsPresent() {
     return family == QLatin1String("Arial") || family == QLatin1String("Liberation Sans");
 }
 
+// Whether the text, shown on the control as it draws its caption, stays inside the room the
+// control gives it.
+bool fits(QWidget* w, const QString& text) {
+    const QFontMetrics fm(w->font());
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+        return room.contains(fm.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text));
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        const QRect room = l->contentsRect();
+        const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        return room.contains(fm.boundingRect(room, flags, text));
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) // the title starts a little way in
+        return fm.horizontalAdvance(text) + 20 <= g->width();
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, c);
+        return fm.horizontalAdvance(text) <= field.width();
+    }
+    return true;
+}
+
 TEST(PanelLayout, NoCaptionIsCutAtTheDesignSize) {
     if (!designFontsPresent())
         GTEST_SKIP() << "neither Arial nor a metric-compatible font is installed";
     DesignPanel d;
     for (QWidget* w : ui::controlsOf(&d.owner)) {
-        const QFontMetrics fm(w->font());
-        if (auto* b = qobject_cast<QPushButton*>(w)) {
-            if (b->text().isEmpty())
-                continue;
-            QStyleOptionButton option;
-            option.initFrom(b);
-            const QRect room =
-                b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-            const QRect need =
-                fm.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, ui::text(b));
-            EXPECT_TRUE(room.contains(need))
-                << qPrintable(label(w)) << " cuts " << qPrintable(ui::text(b));
-        } else if (auto* l = qobject_cast<QLabel*>(w)) {
-            const QRect room = l->contentsRect();
-            const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-            const QRect need = fm.boundingRect(room, flags, l->text());
-            EXPECT_TRUE(l->text().isEmpty() || room.contains(need))
-                << qPrintable(label(w)) << " cuts " << qPrintable(l->text());
-        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-            // The title starts a little way in from the frame's left edge.
-            EXPECT_LE(fm.horizontalAdvance(ui::text(g)) + 20, g->width()) << qPrintable(label(w));
-        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            QStyleOptionComboBox option;
-            option.initFrom(c);
-            const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                           QStyle::SC_ComboBoxEditField, c);
+        QStringList texts{ui::text(w)};
+        if (auto* c = qobject_cast<QComboBox*>(w))
             for (int i = 0; i < c->count(); ++i)
-                EXPECT_LE(fm.horizontalAdvance(c->itemText(i)), field.width())
-                    << qPrintable(label(w)) << " cuts " << qPrintable(c->itemText(i));
-        }
+                texts << c->itemText(i);
+        for (const QString& t : texts)
+            EXPECT_TRUE(fits(w, t)) << qPrintable(label(w)) << " cuts " << qPrintable(t);
     }
+}
+
+TEST(PanelLayout, TheLongestTextsTheModelWritesFitTheirControls) {
+    if (!designFontsPresent())
+        GTEST_SKIP() << "neither Arial nor a metric-compatible font is installed";
+    DesignPanel d;
+    const GeneratorPanel& p = d.panel;
+    const std::vector<std::pair<QWidget*, const char*>> cases{
+        {p.txtPHASE, "Normal Operation"},
+        {p.txtPHASE, "Confirm/Dismiss"},
+        {p.txtPHASE, "Autocalibration"},
+        {p.txtPHASE, "Initialization"},
+        {p.txtHU, "HU 100%"},
+        {p.txtWorkingMode, "STD Tomo"},
+        {p.txtCfgWorkingMode, "STD Tomo"},
+        {p.txtFlContrast, "VeryHigh"},
+        {p.txtFocus, "LARGE"},
+        {p.txtFocusCal, "SMALL"},
+        {p.txtCfgSyncType, "SW"},
+        {p.txtRAD_RF, "RAD"},
+        {p.txtInfo, "Fil. Current: 1234"},
+        {p.txtKVp, "150"},
+        {p.txtMAS, "1000.0"},
+        {p.txtMS, "10000"},
+        {p.txtExposureCounter, "1234567890"},
+        {p.txtDose, " 123456.78 "},
+        {p.cmbResetError, "ERROR 12345"},
+        {p.cmbConfiguration, "OFF"},
+        {p.cmbCommOnOff, "OFF"},
+    };
+    for (const auto& [w, text] : cases)
+        EXPECT_TRUE(fits(w, QLatin1String(text))) << qPrintable(label(w)) << " cuts " << text;
 }
 
 // Typical longest read-outs, so the picture shows whether real values fit.
@@ -153,6 +176,8 @@ void fillSampleValues(GeneratorPanel& p) {
     ui::setText(p.txtCfgWorkingMode, QStringLiteral("STD Tomo"));
     ui::setText(p.txtDose, QStringLiteral(" 12345.67 "));
     ui::setText(p.lblWarning, QStringLiteral("Technique warning"));
+    p.sldCalValue->setValue(160);
+    p.sldCalValue->setSelectionLength(120);
     for (QPushButton* b : p.cmbTM)
         b->show();
     p.lblWarning->show();
