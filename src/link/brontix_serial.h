@@ -188,7 +188,6 @@ public:
     void fmessWorkstationDetectorSType(QByteArrayView value);
 
     // ---- RAD technique (model/rad_technique.cpp)
-    // -------------------------------------------------
     void MaxDensityRequest();
     void KVPUp();
     void KVPUpUp();
@@ -252,7 +251,6 @@ public:
     void fmessMaxDensity(QByteArrayView value);
 
     // ---- Errors and warnings (model/errors_warnings.cpp)
-    // -----------------------------------------
     void ResetError(bool WithACK = false);
     void ResetNoAnswerFromGeneratorError();
     void RatingPercentage();
@@ -413,35 +411,33 @@ private:
     void showExtendedPositions();
     void showFromGUI(bool on);
 
-    // ==== Private members of the model and panel files, one section per file. ==================
+    // ==== Private members of the model and panel files, one section per file.
 
     // ---- model/phase_status.cpp
-    // ------------------------------------------------------------------
+    // Creates the status poll's tick and puts the generator model and panel at their start.
+    void setUpPhaseStatus();
 
     // ---- model/rad_technique.cpp
-    // -----------------------------------------------------------------
+    void setUpTechnique();
 
     // ---- model/errors_warnings.cpp
-    // ---------------------------------------------------------------
+    void setUpErrorsWarnings();
 
     // ---- model/service_modes.cpp
-    // -----------------------------------------------------------------
 
     // ---- model/counters_dose.cpp
-    // -----------------------------------------------------------------
 
     // ---- model/aec.cpp
-    // ---------------------------------------------------------------------------
 
     // ---- model/fluoroscopy.cpp
-    // -------------------------------------------------------------------
+    void setUpFluoroscopy();
 
     // ---- model/apr.cpp
-    // ---------------------------------------------------------------------------
 
     // ---- panel/panel_input.cpp
-    // -------------------------------------------------------------------
+    void setUpPanelInput();
 
     // ---- panel/panel_layout.cpp
-    // ------------------------------------------------------------------
+    // Records the design place of every control of the panel.
+    void setUpPanelLayout();
 };
