@@ -7,6 +7,7 @@
 #include "link/link_state.h"
 #include "link/model/model_state.h"
 #include "link/panel/generator_panel.h"
+#include "link/panel/panel_state.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -332,6 +333,17 @@ public:
     void ToggleAutocalibrationFeature();
 
     // ---- Panel layout and iconized mode (panel/panel_layout.cpp) --------------------------------
+    // The iconized form: the panel shrunk to its pale yellow Iconized button, because its
+    // container made it too small. Warning read-outs do not blink then.
+    bool panelIconized() const;
+    // The minimized form: the panel reduced to its cmbMinimize button by the technician.
+    bool panelMinimized() const { return layout_.minimized; }
+    // 0 no border (as at start-up and while minimized), 1 a single line.
+    qint16 BorderStyle() const { return layout_.borderStyle; }
+    // 0 transparent (while minimized), 1 opaque.
+    qint16 BackStyle() const { return layout_.backStyle; }
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class LinkTestAccess;
@@ -435,9 +447,31 @@ private:
     // ---- model/apr.cpp
 
     // ---- panel/panel_input.cpp
+    // Creates the confirm and dismiss timers and connects the panel's buttons.
     void setUpPanelInput();
+    using PanelStep = std::function<void()>;
+    // A press-and-hold whose condition has been met: the immediate step now, then the slow step
+    // ten times and the fast step until the release.
+    void startAutoRepeat(const PanelStep& immediate, const PanelStep& slow, int slowInterval,
+                         const PanelStep& fast, int fastInterval);
+    void onAutoRepeatTick();
+    // What every release does: the repeat stops and the status poll may send again.
+    void stopAutoRepeat();
+
+    AutoRepeatState autoRepeat_;
+    AutocalSequenceState autocalSequence_;
+    std::unique_ptr<Timer> tmrConfirm;
+    std::unique_ptr<Timer> tmrDismiss;
 
     // ---- panel/panel_layout.cpp
     // Records the design place of every control of the panel.
     void setUpPanelLayout();
+    void ArrangePanel();
+    void toggleMinimized();
+    void minimizePanel();
+    void restorePanel();
+    void showBorderAndBackStyle();
+
+    PanelLayoutState layout_;
+    QWidget* panelBorder_ = nullptr;
 };

@@ -29,6 +29,28 @@ public:
     static qint16 byteCount(const BrontixSerialV3_07_MDC1& link) { return link.receive_.byteCount; }
     static Timer& timer(BrontixSerialV3_07_MDC1& link, const QString& name);
     static bool pollNextIsHU(const BrontixSerialV3_07_MDC1& link) { return link.pollNextIsHU_; }
+
+    // Generator state the panel's buttons test.
+    static PhaseState& phase(BrontixSerialV3_07_MDC1& link) { return link.phase_; }
+    static TechniqueState& technique(BrontixSerialV3_07_MDC1& link) { return link.technique_; }
+    static ServiceState& service(BrontixSerialV3_07_MDC1& link) { return link.service_; }
+    static AecState& aec(BrontixSerialV3_07_MDC1& link) { return link.aec_; }
+    static FluoroState& fluoro(BrontixSerialV3_07_MDC1& link) { return link.fluoro_; }
+    static CounterState& counters(BrontixSerialV3_07_MDC1& link) { return link.counters_; }
+    static const AutoRepeatState& autoRepeat(const BrontixSerialV3_07_MDC1& link) {
+        return link.autoRepeat_;
+    }
+    static const AutocalSequenceState& autocalSequence(const BrontixSerialV3_07_MDC1& link) {
+        return link.autocalSequence_;
+    }
+    // Records the panel's geometry again, as start-up does, from the controls' current places.
+    static void recordPanelLayout(BrontixSerialV3_07_MDC1& link) {
+        link.layout_.geometry.record(&link, GeneratorPanel::DesignWidth,
+                                     GeneratorPanel::DesignHeight);
+    }
+    static const ui::ProportionalLayout& panelGeometry(const BrontixSerialV3_07_MDC1& link) {
+        return link.layout_.geometry;
+    }
 };
 
 // A link control on a virtual clock and a fake serial port, in a program directory of its own.
