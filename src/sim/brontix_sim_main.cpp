@@ -69,9 +69,11 @@ int main(int argc, char** argv) {
 
     sim::GeneratorSimulator generator(&clock, port.get(), cl.options);
     if (!cl.quiet) {
-        QObject::connect(
-            &generator, &sim::GeneratorSimulator::received, &generator,
-            [](const QByteArray& text) { say(QStringLiteral(">> ") + sim::printable(text)); });
+        QObject::connect(&generator, &sim::GeneratorSimulator::received, &generator,
+                         [](const QByteArray& text) {
+                             say(text.isEmpty() ? QStringLiteral(">> (empty frame)")
+                                                : QStringLiteral(">> ") + sim::printable(text));
+                         });
         QObject::connect(
             &generator, &sim::GeneratorSimulator::sent, &generator,
             [](const QByteArray& text) { say(QStringLiteral("<< ") + sim::printable(text)); });

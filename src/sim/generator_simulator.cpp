@@ -155,6 +155,15 @@ void GeneratorSimulator::setThirdTube(bool fitted, bool inTube2Reply) {
     options_.tube3InTube2Reply = fitted && inTube2Reply;
 }
 
+void GeneratorSimulator::setCounter(int counter, quint32 value) {
+    if (counter >= 0 && counter < 2)
+        state_.counters.tube[counter] = value;
+    else if (counter == 2)
+        state_.counters.fluoroSeconds = value;
+    else if (counter == 3)
+        state_.counters.tube[2] = value;
+}
+
 void GeneratorSimulator::stopSequences() {
     tmrCalibration_->stop();
     tmrAutocal_->stop();
@@ -374,12 +383,13 @@ bool GeneratorSimulator::parseValue(Command& c) const {
 }
 
 bool GeneratorSimulator::allowedNow(quint16 mask) const {
-    // The console lets every command through until it has seen a phase.
-    if (reportedPhase_ < 0 || phaseAllowed(mask, reportedPhase_))
+    // The console lets every command through until it has seen a phase, and after a phase code
+    // of 0 or below, whose mask is empty.
+    if (reportedPhase_ <= 0 || phaseAllowed(mask, reportedPhase_))
         return true;
     const bool justChanged = clock_->now() - reportedPhaseTime_ <= options_.phaseReportGraceMs;
     return justChanged &&
-           (previousReportedPhase_ < 0 || phaseAllowed(mask, previousReportedPhase_));
+           (previousReportedPhase_ <= 0 || phaseAllowed(mask, previousReportedPhase_));
 }
 
 void GeneratorSimulator::refuse(const Command& c) {

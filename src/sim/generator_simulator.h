@@ -102,6 +102,8 @@ public:
     // Options that may change while running.
     void setThirdTube(bool fitted, bool inTube2Reply);
     void setVersion(const QByteArray& version) { options_.version = version; }
+    // Counter numbers as on the line: 0 tube 1, 1 tube 2, 2 fluoroscopy seconds, 3 tube 3.
+    void setCounter(int counter, quint32 value);
     void setAdcReading(int value) { state_.positioner.adc = value; }
 
     const GeneratorState& state() const { return state_; }

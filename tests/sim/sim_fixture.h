@@ -73,7 +73,8 @@ protected:
     SerialPort* console = pair.consoleEnd();
     std::unique_ptr<sim::GeneratorSimulator> sim;
     std::vector<Line> received;
-    QByteArray raw; // every byte the console end received
+    QByteArray raw;      // every byte the console end received
+    int knownPhase = -1; // the last phase reported to this console
 
 private:
     struct Wiring {
@@ -97,8 +98,14 @@ private:
             for (qsizetype i = 0; i <= chunk_.size(); ++i) {
                 if (i < chunk_.size() && chunk_[i] != '\r')
                     continue;
-                if (i > begin)
-                    received.push_back({clock.now(), chunk_.mid(begin, i - begin).toStdString()});
+                if (i > begin) {
+                    const QByteArray line = chunk_.mid(begin, i - begin);
+                    received.push_back({clock.now(), line.toStdString()});
+                    bool ok = false;
+                    const int phase = line.startsWith("ST") ? line.mid(2).toInt(&ok) : 0;
+                    if (ok)
+                        knownPhase = phase;
+                }
                 begin = i + 1;
             }
             chunk_.clear();

@@ -219,3 +219,113 @@ TEST_F(SimulatorTest, EmptyFramesAndPowerDown) {
 }
 
 } // namespace
+
+namespace {
+
+// A console that polls once a second and sends each command only in a phase its mask allows,
+// as the link does, through power-up, the service modes, an exposure and an error.
+TEST_F(SimulatorTest, AConsoleThatKeepsToThePhaseMasksCausesNoViolation) {
+    sim::SimulatorOptions o = fastOptions();
+    o.autocalExposures = 3;
+    build(o);
+    bool heatNext = true;
+    auto poll = clock.createTimer(QStringLiteral("poll"));
+    poll->onTick([&] {
+        send(heatNext ? "HU" : "ST");
+        heatNext = !heatNext;
+    });
+    poll->restart(1000);
+    int refused = 0;
+    auto command = [&](const QByteArray& text, qint64 thenWaitMs = 400) {
+        const sim::CommandEntry* e = sim::findCommand(text);
+        ASSERT_NE(e, nullptr) << text.toStdString();
+        if (knownPhase > 0 && !sim::phaseAllowed(e->mask, knownPhase))
+            ++refused;
+        else
+            send(text);
+        clock.advance(thenWaitMs);
+    };
+    auto waitForPhase = [&](int phase, qint64 limitMs) {
+        for (qint64 t = 0; t < limitMs && knownPhase != phase; t += 10)
+            clock.advance(10);
+        ASSERT_EQ(knownPhase, phase);
+    };
+
+    sim->powerUp();
+    waitForPhase(1, 3000);
+    waitForPhase(2, 4000);
+    for (const char* c :
+         {"MD?", "FLF",  "RF",  "TM?", "VR?",  "KV+",    "MA+",   "MS-",   "MX+",
+          "FO",  "AF",   "FI1", "BR+", "FLK+", "FLP",    "TC0",   "TC1",   "TC2",
+          "DO?", "DOA?", "DOR", "RX0", "RX1",  "URSSO1", "URSCG", "URSRQ", "URSSO0"})
+        command(c);
+    console->write("\r\n\x03"); // the link's flush
+
+    command("CF1", 1000);
+    ASSERT_EQ(knownPhase, 8);
+    for (const char* c : {"TU+", "WM+", "IC-", "KVT+", "WSI+", "WSF-", "WSS+", "WS2", "VR?"})
+        command(c);
+    command("CF0", 1000);
+    ASSERT_EQ(knownPhase, 2);
+
+    command("WS1");
+    command("CA1", 1000);
+    ASSERT_EQ(knownPhase, 6);
+    for (const char* c : {"MA+", "MA-", "C+", "CS", "CR", "CV0042", "FO", "CO", "KV-", "MS?"})
+        command(c);
+    command("CAU1");
+    waitForPhase(11, 3000);
+    command("CAU1");
+    waitForPhase(13, 20000);
+    waitForPhase(6, 5000);
+    command("CAU0");
+    command("CA0", 1000);
+    ASSERT_EQ(knownPhase, 2);
+
+    ASSERT_TRUE(sim->makeExposure());
+    waitForPhase(2, 3000);
+    sim->raiseError(12);
+    waitForPhase(7, 100);
+    command("ER?");
+    command("AR");
+    waitForPhase(2, 100);
+    clock.advance(3000);
+
+    EXPECT_EQ(refused, 0);
+    EXPECT_TRUE(sim->violations().empty()) << testing::PrintToString(texts(sim->violations()));
+}
+
+} // namespace
+
+namespace {
+
+// Whatever the console end sends, the simulator stays within its bounds and keeps answering.
+TEST_F(SimulatorTest, RandomInputNeitherUpsetsItNorGrowsWithoutBound) {
+    powered();
+    QRandomGenerator random(7);
+    const auto table = sim::commandTable();
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray frame;
+        if (random.bounded(4) == 0) {
+            for (int n = random.bounded(40); n > 0; --n)
+                frame += static_cast<char>(random.bounded(256));
+        } else {
+            frame = table[random.bounded(static_cast<int>(table.size()))].mnemonic;
+            for (int n = random.bounded(12); n > 0; --n)
+                frame += "0123456789+-?ELSCGRQ,"[random.bounded(21)];
+        }
+        console->write(frame + "\r\n\x03");
+        clock.advance(random.bounded(30));
+        if (i % 500 == 0)
+            sim->goToPhase(1 + random.bounded(14));
+    }
+    console->write(QByteArray(100000, 'A'));
+    clock.advance(60000);
+    EXPECT_LE(sim->violations().size(), sim::GeneratorSimulator::MaxViolations);
+    sim->goToPhase(2);
+    clock.advance(100);
+    send("");
+    EXPECT_EQ(ask("ST"), Lines{"ST2"});
+}
+
+} // namespace
