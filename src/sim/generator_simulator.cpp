@@ -20,6 +20,14 @@ void startOneShot(Timer& timer, int ms) {
     timer.restart(std::max(ms, 1));
 }
 
+// Ends start-up early: an error or a forced phase takes the generator past initialization.
+void leaveStartUp(GeneratorState& state, Timer& tmrPower) {
+    if (state.power == Power::Initializing) {
+        state.power = Power::On;
+        tmrPower.stop();
+    }
+}
+
 } // namespace
 
 GeneratorSimulator::GeneratorSimulator(Clock* clock, SerialPort* port, SimulatorOptions options,
@@ -97,14 +105,6 @@ void GeneratorSimulator::startPowered() {
     state_.phase = 2;
 }
 
-// Ends start-up early: an error or a forced phase takes the generator past initialization.
-static void leaveStartUp(GeneratorState& state, Timer& tmrPower) {
-    if (state.power == Power::Initializing) {
-        state.power = Power::On;
-        tmrPower.stop();
-    }
-}
-
 void GeneratorSimulator::raiseError(int code) {
     if (state_.power == Power::Off || state_.power == Power::Booting)
         return;
@@ -121,13 +121,12 @@ void GeneratorSimulator::raiseInterlockError(int workstation) {
     leaveStartUp(state_, *tmrPower_);
     stopSequences();
     state_.errorCode = 0;
-    state_.errorText = "L" + twoDigits(workstation);
+    state_.errorText = "L" + twoDigits(std::clamp(workstation, 0, 99));
     setPhase(7);
 }
 
 void GeneratorSimulator::reportAecError(int code) {
-    if (state_.power != Power::Off)
-        announce("AR" + QByteArray::number(code));
+    announce("AR" + QByteArray::number(code));
 }
 
 void GeneratorSimulator::goToPhase(int phase) {
@@ -139,15 +138,14 @@ void GeneratorSimulator::goToPhase(int phase) {
 }
 
 void GeneratorSimulator::requestRxEnable() {
-    if (state_.power == Power::Off)
+    if (state_.power != Power::Initializing && state_.power != Power::On)
         return;
     awaitingRxAnswer_ = true;
     announce("RX?");
 }
 
 void GeneratorSimulator::sendLine(const QByteArray& text) {
-    if (state_.power != Power::Off)
-        announce(text);
+    announce(text);
 }
 
 void GeneratorSimulator::setThirdTube(bool fitted, bool inTube2Reply) {
@@ -199,17 +197,13 @@ void GeneratorSimulator::setSilent(bool silent) {
 }
 
 void GeneratorSimulator::sendGarbage(int bytes) {
-    if (bytes <= 0 || state_.power == Power::Off)
+    if (bytes <= 0)
         return;
     QByteArray noise(std::min(bytes, MaxFrameLength), '\0');
     for (char& c : noise)
         c = static_cast<char>(random_.bounded(256));
-    if (outbox_.size() >= MaxPendingLines)
-        return;
-    const qint64 due = std::max(clock_->now(), lastDue_);
-    lastDue_ = due;
-    outbox_.push_back({due, noise, noise, false, -1});
-    startOneShot(*tmrReply_, static_cast<int>(outbox_.front().due - clock_->now()));
+    // Raw, without a line end: noise on the line, not a message.
+    enqueue({clock_->now(), noise, noise, false, -1});
 }
 
 void GeneratorSimulator::setGarbageInterval(int intervalMs, int bytesPerBurst) {
@@ -420,16 +414,22 @@ void GeneratorSimulator::announce(const QByteArray& text) {
 }
 
 void GeneratorSimulator::queueLine(const QByteArray& text, qint64 due) {
-    if (state_.power == Power::Off || outbox_.size() >= MaxPendingLines)
-        return;
-    due = std::max(due, lastDue_);
-    lastDue_ = due;
     int phase = -1;
     if (text.startsWith("ST"))
         phase = wholeNumber(QByteArrayView(text).sliced(2)).value_or(-1);
-    outbox_.push_back({due, frameLine(text, options_.terminator), text, text == "AK", phase});
+    enqueue({due, frameLine(text, options_.terminator), text, text == "AK", phase});
+}
+
+void GeneratorSimulator::enqueue(PendingLine line) {
+    // Booting or off: nothing leaves. A peer that never lets us write cannot grow the queue.
+    const bool talking = state_.power == Power::Initializing || state_.power == Power::On;
+    if (!talking || outbox_.size() >= MaxPendingLines)
+        return;
+    line.due = std::max(line.due, lastDue_);
+    lastDue_ = line.due;
+    outbox_.push_back(std::move(line));
     if (outbox_.size() == 1)
-        startOneShot(*tmrReply_, static_cast<int>(due - clock_->now()));
+        startOneShot(*tmrReply_, static_cast<int>(outbox_.front().due - clock_->now()));
 }
 
 void GeneratorSimulator::writeDue() {

@@ -19,7 +19,7 @@ namespace sim {
 
 // How the simulated generator is built and how it paces itself. Times in milliseconds.
 struct SimulatorOptions {
-    int responseLatencyMs = 5;
+    int responseLatencyMs = 5;   // answers leave this long after the command, 1 ms at the least
     int bootSilenceMs = 2000;    // powered but not yet talking
     int initializationMs = 3000; // phase 1 before phase 2
     int calibrationSwitchMs = 500;
@@ -153,6 +153,7 @@ private:
     void announce(const QByteArray& text);
     void ack();
     void queueLine(const QByteArray& text, qint64 due);
+    void enqueue(PendingLine line);
     void writeDue();
     void setPhase(int phase);
     void stopSequences();
