@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
     }
     // The first line is the device to start the console against.
     say(port->deviceName());
+    QObject::connect(port.get(), &SerialPort::lost, &app, [&port] {
+        complain(QStringLiteral("the line is gone: %1").arg(port->lastError()));
+        QCoreApplication::exit(1);
+    });
 
     sim::GeneratorSimulator generator(&clock, port.get(), cl.options);
     if (!cl.quiet) {

@@ -83,8 +83,16 @@ void PtySerialPort::onReadable() {
     }
     char buf[4096];
     const ssize_t n = ::read(master_, buf, std::min<qsizetype>(room, sizeof buf));
-    if (n <= 0)
+    if (n < 0 && (errno == EAGAIN || errno == EINTR))
         return;
+    if (n <= 0) {
+        // The terminal is gone for good; a notifier left on would fire without end.
+        lastError_ = n < 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                           : QStringLiteral("pseudo-terminal closed");
+        close();
+        emit lost();
+        return;
+    }
     input_.append(buf, n);
     lastEvent_ = ReceiveEvent;
     emit notification(ReceiveEvent);
