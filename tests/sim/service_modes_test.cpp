@@ -62,6 +62,13 @@ TEST_F(ServiceModesTest, CalibrationIsEnteredAfterAShortDelayAndLeftTheSameWay) 
     EXPECT_EQ(ask("KV+"), (Lines{"AK", "KV71"}));
     EXPECT_EQ(ask("MS?"), (Lines{"AK", "MS100"}));
 
+    // A calibration exposure runs on the station on display and returns to Calibration.
+    EXPECT_EQ(ask("MA+"), (Lines{"AK", "MAS125", "FO11", "FO20", cv(11)}));
+    ASSERT_TRUE(sim->makeExposure());
+    clock.advance(2000);
+    EXPECT_EQ(take(), (Lines{"ST3", "PR1", "ST4", "XR1", "XR0", "XE0", "PD012512.500100", "PR0",
+                             "ST6"}));
+
     EXPECT_EQ(ask("CA0", 400), Lines{"AK"});
     clock.advance(200);
     Lines back = technique;
