@@ -66,8 +66,8 @@ TEST_F(ServiceModesTest, CalibrationIsEnteredAfterAShortDelayAndLeftTheSameWay) 
     EXPECT_EQ(ask("MA+"), (Lines{"AK", "MAS125", "FO11", "FO20", cv(11)}));
     ASSERT_TRUE(sim->makeExposure());
     clock.advance(2000);
-    EXPECT_EQ(take(), (Lines{"ST3", "PR1", "ST4", "XR1", "XR0", "XE0", "PD012512.500100", "PR0",
-                             "ST6"}));
+    EXPECT_EQ(take(),
+              (Lines{"ST3", "PR1", "ST4", "XR1", "XR0", "XE0", "PD012512.500100", "PR0", "ST6"}));
 
     EXPECT_EQ(ask("CA0", 400), Lines{"AK"});
     clock.advance(200);
