@@ -6,13 +6,7 @@
 #include <QStringList>
 
 #include <memory>
-#include <ostream>
 #include <vector>
-
-// Readable texts in test failures (lists of them print element by element).
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Watches every signal of an object (the link control's events()), so that a test can say
 // "exactly these events with these arguments, and nothing else". raised() lists the calls as
