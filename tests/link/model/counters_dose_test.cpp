@@ -237,12 +237,10 @@ TEST_F(Counters, TheSoftwareVersionIsKeptAsReceivedAndAlwaysReported) {
 // ---- "URS" -----------------------------------------------------------------------------------
 
 struct Positioner : Counters {
-    QObject console;
-    QStringList toConsole;
+    ParentRecorder console;
     void SetUp() override {
         Counters::SetUp();
-        link.AddParentMessage(&console, "fmessVexa", "URS",
-                              [this](const QString& value) { toConsole << value; });
+        ASSERT_TRUE(link.AddParentMessage(&console, "handle", "URS"));
         link.setEventEnabled(false); // the positioner's events are not gated
     }
 };
@@ -275,13 +273,14 @@ TEST_F(Positioner, RepliesTheControlReadsItself) {
         f.reply(QByteArray("URS") + c.value);
         EXPECT_EQ(log.raised(), c.event ? QStringList{c.event} : QStringList{});
     }
-    EXPECT_TRUE(toConsole.isEmpty());
+    EXPECT_TRUE(console.calls.isEmpty());
 }
 
 TEST_F(Positioner, OtherRepliesGoToTheConsolesHandlerAndRaiseNothing) {
     for (const char* value : {"PS+0500512", "SI-1200300", "S", "", "sg0150", "CF0085"})
         f.reply(QByteArray("URS") + value);
-    EXPECT_EQ(toConsole, (QStringList{"PS+0500512", "SI-1200300", "S", "", "sg0150", "CF0085"}));
+    EXPECT_EQ(console.calls,
+              (QStringList{"PS+0500512", "SI-1200300", "S", "", "sg0150", "CF0085"}));
     EXPECT_TRUE(log.raised().isEmpty());
 }
 
