@@ -12,7 +12,7 @@ constexpr int WarningMs = 3000;
 constexpr int BlinkHalfPeriodMs = 500;
 constexpr int BlinkingTimeMs = 3000;
 
-// The code the generator sends for "no error to report"; it must not disturb the current one.
+// "ER" 99 is dropped whole: it neither replaces nor re-reports the current error.
 constexpr qint16 IgnoredErrorCode = 99;
 // The technique warning numbers end here; anything above is not a technique warning.
 constexpr qint32 LastWarning = 21;
@@ -154,8 +154,8 @@ void BrontixSerialV3_07_MDC1::showWarningLabel(QByteArrayView value, int label,
         w.label->hide();
         return;
     }
-    // While the auto calibration's confirm or dismiss is on its way, the generator reports a
-    // tube overload that belongs to the procedure, not to the tube.
+    // While the auto calibration's confirm or dismiss is on its way the label is left as it is;
+    // the container has the event.
     if (w.label == panel_.txtTubeOverloadWarning && service_.autocalState == 2)
         return;
     ui::setText(w.label, w.caption);

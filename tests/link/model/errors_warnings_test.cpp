@@ -49,7 +49,7 @@ struct ErrorsWarnings : ::testing::Test {
 // ---- "ER" and the error catalogue -------------------------------------------------------------
 
 TEST_F(ErrorsWarnings, ErrorRepliesReportTheCurrentErrorWithItsDescription) {
-    f.reply("ER99"); // the generator's "nothing to report"
+    f.reply("ER99");
     EXPECT_TRUE(log.raised().isEmpty());
 
     f.reply("ER12");
