@@ -8,6 +8,9 @@ Timer& LinkTestAccess::timer(BrontixSerialV3_07_MDC1& link, const QString& name)
                      link.tmrConfirm.get(), link.tmrDismiss.get()})
         if (t && t->name() == name)
             return *t;
+    for (Timer* t : {link.tmrWarning.get(), link.tmrBlinking.get(), link.tmrBlinkingOff.get()})
+        if (t && t->name() == name)
+            return *t;
     throw std::out_of_range(name.toStdString());
 }
 

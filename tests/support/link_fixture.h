@@ -31,13 +31,10 @@ public:
     static qint16 byteCount(const BrontixSerialV3_07_MDC1& link) { return link.receive_.byteCount; }
     static Timer& timer(BrontixSerialV3_07_MDC1& link, const QString& name);
     static bool pollNextIsHU(const BrontixSerialV3_07_MDC1& link) { return link.pollNextIsHU_; }
-
-    // Generator state the panel's buttons test.
+    // The model's state, for a test that needs what another subject's replies would leave.
     static PhaseState& phase(BrontixSerialV3_07_MDC1& link) { return link.phase_; }
     static TechniqueState& technique(BrontixSerialV3_07_MDC1& link) { return link.technique_; }
     static ServiceState& service(BrontixSerialV3_07_MDC1& link) { return link.service_; }
-    static AecState& aec(BrontixSerialV3_07_MDC1& link) { return link.aec_; }
-    static FluoroState& fluoro(BrontixSerialV3_07_MDC1& link) { return link.fluoro_; }
     static CounterState& counters(BrontixSerialV3_07_MDC1& link) { return link.counters_; }
     static const AutoRepeatState& autoRepeat(const BrontixSerialV3_07_MDC1& link) {
         return link.autoRepeat_;
