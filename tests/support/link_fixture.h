@@ -29,6 +29,31 @@ public:
     static qint16 byteCount(const BrontixSerialV3_07_MDC1& link) { return link.receive_.byteCount; }
     static Timer& timer(BrontixSerialV3_07_MDC1& link, const QString& name);
     static bool pollNextIsHU(const BrontixSerialV3_07_MDC1& link) { return link.pollNextIsHU_; }
+    static qint32 phaseMask(const BrontixSerialV3_07_MDC1& link) { return link.currentPhaseMask_; }
+    static bool pollRelease(const BrontixSerialV3_07_MDC1& link) { return link.phase_.pollRelease; }
+    static void setPollRelease(BrontixSerialV3_07_MDC1& link, bool on) {
+        link.phase_.pollRelease = on;
+    }
+    // The records waiting in the send queue, head first.
+    static QList<MessageRecord> queued(const BrontixSerialV3_07_MDC1& link);
+    // Forgets every queued message, as if each had been sent and answered.
+    static void clearQueue(BrontixSerialV3_07_MDC1& link) {
+        link.transmit_.queue.clear();
+        link.transmit_.immediatePending = false;
+        link.tmrProtocolHandshaking->stop();
+    }
+    static bool immediatePending(const BrontixSerialV3_07_MDC1& link) {
+        return link.transmit_.immediatePending;
+    }
+    static const TechniqueState& technique(const BrontixSerialV3_07_MDC1& link) {
+        return link.technique_;
+    }
+    static const AecState& aec(const BrontixSerialV3_07_MDC1& link) { return link.aec_; }
+    static AecState& aec(BrontixSerialV3_07_MDC1& link) { return link.aec_; }
+    static const FluoroState& fluoro(const BrontixSerialV3_07_MDC1& link) { return link.fluoro_; }
+    static FluoroState& fluoro(BrontixSerialV3_07_MDC1& link) { return link.fluoro_; }
+    static ServiceState& service(BrontixSerialV3_07_MDC1& link) { return link.service_; }
+    static ErrorState& errors(BrontixSerialV3_07_MDC1& link) { return link.errors_; }
 };
 
 // A link control on a virtual clock and a fake serial port, in a program directory of its own.
