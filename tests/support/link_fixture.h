@@ -9,6 +9,8 @@
 #include "support/temp_home.h"
 
 #include <QList>
+#include <QObject>
+#include <QStringList>
 
 #include <memory>
 
@@ -54,6 +56,16 @@ public:
     static FluoroState& fluoro(BrontixSerialV3_07_MDC1& link) { return link.fluoro_; }
     static ServiceState& service(BrontixSerialV3_07_MDC1& link) { return link.service_; }
     static ErrorState& errors(BrontixSerialV3_07_MDC1& link) { return link.errors_; }
+};
+
+// A container object whose methods the link control calls by name through its parent table;
+// it records each call with the value it got.
+class ParentRecorder : public QObject {
+    Q_OBJECT
+public:
+    QStringList calls;
+public slots:
+    void handle(const QString& value) { calls << value; }
 };
 
 // A link control on a virtual clock and a fake serial port, in a program directory of its own.
