@@ -506,10 +506,11 @@ TEST_F(RadTechnique, CommandsGoOutWithTheirMasksAndAcknowledgement) {
         {&L::FocusRequest, {"FO?", 34, 350, false}, {"FO?", 34, 350, true}},
         {&L::MaxDensityRequest, {"MD?", 34, 350, false}, {"MD?", 34, 350, true}},
     };
+    L& control = link;
     for (const bool handshaking : {false, true}) {
-        link.setHandshaking(handshaking);
+        control.setHandshaking(handshaking);
         for (const Case& c : cases) {
-            (link.*c.command)();
+            (control.*c.command)();
             const QList<Queued> q = takeQueued();
             EXPECT_EQ(q, QList<Queued>{handshaking ? c.on : c.off}) << (handshaking ? "on" : "off");
         }
