@@ -29,7 +29,6 @@ BrontixSerialV3_07_MDC1::BrontixSerialV3_07_MDC1(const Platform& platform, QWidg
     ui::setPlace(this, 0, 0, GeneratorPanel::DesignWidth, GeneratorPanel::DesignHeight);
     panel_.build(this);
     wireCommPage();
-    setUpPanelLayout();
 
     // The order in which a new control has always been set up.
     ReadInitConfiguration();
@@ -53,7 +52,6 @@ BrontixSerialV3_07_MDC1::BrontixSerialV3_07_MDC1(const Platform& platform, QWidg
     transmit_.queue.clear();
     transmit_.immediatePending = false;
     tmrAutoRepeat->stop();
-    setUpPanelInput();
     applyStartupDefaults();
     addURSEntry();
     ReadProperties(defaultStoredProperties());
