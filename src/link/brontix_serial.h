@@ -329,7 +329,28 @@ public:
     // ---- APR transactions (model/apr.cpp) -------------------------------------------------------
 
     // ---- Panel input behaviour (panel/panel_input.cpp) ------------------------------------------
+    // The panel's press-and-hold buttons: a press sends one step at once and repeats while the
+    // button is held (the status poll pauses meanwhile); the release ends it. A host may call
+    // them as the buttons do.
+    void KVPUpMouseDown();
+    void KVPUpMouseUp();
+    void KVPDownMouseDown();
+    void KVPDownMouseUp();
+    void MAUpMouseDown();
+    void MAUpMouseUp();
+    void MADownMouseDown();
+    void MADownMouseUp();
+    void MASUpMouseDown();
+    void MASUpMouseUp();
+    void MASDownMouseDown();
+    void MASDownMouseUp();
+    void MSUpMouseDown();
+    void MSUpMouseUp();
+    void MSDownMouseDown();
+    void MSDownMouseUp();
+    // Enter or leave manual calibration (Normal Operation or Calibration only).
     void ToggleCalibrationFeature();
+    // Start auto calibration from Calibration or Autocalibration, or stop a running one.
     void ToggleAutocalibrationFeature();
 
     // ---- Panel layout and iconized mode (panel/panel_layout.cpp) --------------------------------
@@ -494,6 +515,17 @@ private:
     void onAutoRepeatTick();
     // What every release does: the repeat stops and the status poll may send again.
     void stopAutoRepeat();
+    // Button wiring, page by page.
+    void wireRadButtons();
+    void wireConfigurationButtons();
+    void wireCalibrationButtons();
+    void wireStatusButtons();
+    void calibrationButtonReleased();
+    void prepareCalibrationPageForAutocal();
+    void autocalConfirmClicked();
+    void onConfirmTick();
+    void autocalDismissClicked();
+    void onDismissTick();
 
     AutoRepeatState autoRepeat_;
     AutocalSequenceState autocalSequence_;

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
 
 // Reaches the link control's inner state where a test has no public way to set it up
 // (for example a generator phase before the phase reply is handled).
@@ -95,6 +96,9 @@ public:
         qint64 time;
         QByteArray text;
         bool operator==(const Frame&) const = default;
+        friend void PrintTo(const Frame& f, std::ostream* os) {
+            *os << '{' << f.time << ", \"" << f.text.toStdString() << "\"}";
+        }
     };
 
     using Files = QList<std::pair<QString, QByteArray>>;

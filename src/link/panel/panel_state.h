@@ -2,8 +2,6 @@
 
 #include "ui/proportional_layout.h"
 
-#include <QPointer>
-#include <QPushButton>
 #include <QtGlobal>
 
 #include <functional>
@@ -18,8 +16,6 @@ struct AutoRepeatState {
     // Counts the slow ticks: 10 after the tenth, 11 once the fast form has started.
     qint16 repeatCount = 0;
     qint16 fastInterval = 0;
-    // The panel button that started the repeat, while it is held (none for a host's call).
-    QPointer<QPushButton> heldButton;
 };
 
 struct AutocalSequenceState {
