@@ -34,6 +34,13 @@ BrontixSerialV3_07_MDC1::BrontixSerialV3_07_MDC1(const Platform& platform, QWidg
     ReadInitConfiguration();
     buildOwnTable();
     parentTable_.clear();
+    // The model's and panel's starting values, one subject after the other.
+    setUpPhaseStatus();
+    setUpTechnique();
+    setUpErrorsWarnings();
+    setUpFluoroscopy();
+    setUpPanelInput();
+    setUpPanelLayout();
     timerStatusUpdate->stop();
     tmrBlink->stop();
     transmit_.numretries = 4;

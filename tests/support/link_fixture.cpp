@@ -4,7 +4,8 @@
 
 Timer& LinkTestAccess::timer(BrontixSerialV3_07_MDC1& link, const QString& name) {
     for (Timer* t : {link.tmrProtocolHandshaking.get(), link.tmrWaitAfterRx.get(),
-                     link.timerStatusUpdate.get(), link.tmrBlink.get(), link.tmrAutoRepeat.get()})
+                     link.timerStatusUpdate.get(), link.tmrBlink.get(), link.tmrAutoRepeat.get(),
+                     link.tmrAutorepFlKVP.get()})
         if (t && t->name() == name)
             return *t;
     throw std::out_of_range(name.toStdString());

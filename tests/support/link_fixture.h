@@ -31,6 +31,26 @@ public:
     static qint16 byteCount(const BrontixSerialV3_07_MDC1& link) { return link.receive_.byteCount; }
     static Timer& timer(BrontixSerialV3_07_MDC1& link, const QString& name);
     static bool pollNextIsHU(const BrontixSerialV3_07_MDC1& link) { return link.pollNextIsHU_; }
+    // The generator phase as a phase reply leaves it: current phase and its mask.
+    static void setCurrentPhase(BrontixSerialV3_07_MDC1& link, qint32 phase) {
+        link.phase_.currentPhase = phase;
+        link.currentPhaseMask_ = phase >= 1 && phase <= 14 ? 1 << (phase - 1) : 0;
+    }
+    static void setOperatingMode(BrontixSerialV3_07_MDC1& link, qint32 mode) {
+        link.phase_.operatingMode = mode;
+    }
+    static void setWorkingMode(BrontixSerialV3_07_MDC1& link, qint32 mode) {
+        link.service_.workingMode = mode;
+    }
+    static void setMaxAecDensity(BrontixSerialV3_07_MDC1& link, qint32 maximum) {
+        link.technique_.maxAecDensity = maximum;
+    }
+    static qint32 maxAecDensity(const BrontixSerialV3_07_MDC1& link) {
+        return link.technique_.maxAecDensity;
+    }
+    static qint32 generatorType(const BrontixSerialV3_07_MDC1& link) {
+        return link.settings_.generatorType;
+    }
 };
 
 // A container object whose methods the link control calls by name through its parent table;
