@@ -34,7 +34,7 @@ BrontixSerialV3_07_MDC1::BrontixSerialV3_07_MDC1(const Platform& platform, QWidg
     ReadInitConfiguration();
     buildOwnTable();
     parentTable_.clear();
-    // The model's and panel's starting values, one subject after the other.
+    // Each model and panel file creates its own timers and puts its state at its start.
     setUpPhaseStatus();
     setUpTechnique();
     setUpErrorsWarnings();

@@ -31,26 +31,35 @@ public:
     static qint16 byteCount(const BrontixSerialV3_07_MDC1& link) { return link.receive_.byteCount; }
     static Timer& timer(BrontixSerialV3_07_MDC1& link, const QString& name);
     static bool pollNextIsHU(const BrontixSerialV3_07_MDC1& link) { return link.pollNextIsHU_; }
-    // The generator phase as a phase reply leaves it: current phase and its mask.
-    static void setCurrentPhase(BrontixSerialV3_07_MDC1& link, qint32 phase) {
-        link.phase_.currentPhase = phase;
-        link.currentPhaseMask_ = phase >= 1 && phase <= 14 ? 1 << (phase - 1) : 0;
+    // The model's state, for a test that needs what another subject's replies would leave.
+    static PhaseState& phase(BrontixSerialV3_07_MDC1& link) { return link.phase_; }
+    static TechniqueState& technique(BrontixSerialV3_07_MDC1& link) { return link.technique_; }
+    static ServiceState& service(BrontixSerialV3_07_MDC1& link) { return link.service_; }
+    static CounterState& counters(BrontixSerialV3_07_MDC1& link) { return link.counters_; }
+    static qint32 phaseMask(const BrontixSerialV3_07_MDC1& link) { return link.currentPhaseMask_; }
+    static bool pollRelease(const BrontixSerialV3_07_MDC1& link) { return link.phase_.pollRelease; }
+    static void setPollRelease(BrontixSerialV3_07_MDC1& link, bool on) {
+        link.phase_.pollRelease = on;
     }
-    static void setOperatingMode(BrontixSerialV3_07_MDC1& link, qint32 mode) {
-        link.phase_.operatingMode = mode;
+    // The records waiting in the send queue, head first.
+    static QList<MessageRecord> queued(const BrontixSerialV3_07_MDC1& link);
+    // Forgets every queued message, as if each had been sent and answered.
+    static void clearQueue(BrontixSerialV3_07_MDC1& link) {
+        link.transmit_.queue.clear();
+        link.transmit_.immediatePending = false;
+        link.tmrProtocolHandshaking->stop();
     }
-    static void setWorkingMode(BrontixSerialV3_07_MDC1& link, qint32 mode) {
-        link.service_.workingMode = mode;
+    static bool immediatePending(const BrontixSerialV3_07_MDC1& link) {
+        return link.transmit_.immediatePending;
     }
-    static void setMaxAecDensity(BrontixSerialV3_07_MDC1& link, qint32 maximum) {
-        link.technique_.maxAecDensity = maximum;
+    static const TechniqueState& technique(const BrontixSerialV3_07_MDC1& link) {
+        return link.technique_;
     }
-    static qint32 maxAecDensity(const BrontixSerialV3_07_MDC1& link) {
-        return link.technique_.maxAecDensity;
-    }
-    static qint32 generatorType(const BrontixSerialV3_07_MDC1& link) {
-        return link.settings_.generatorType;
-    }
+    static const AecState& aec(const BrontixSerialV3_07_MDC1& link) { return link.aec_; }
+    static AecState& aec(BrontixSerialV3_07_MDC1& link) { return link.aec_; }
+    static const FluoroState& fluoro(const BrontixSerialV3_07_MDC1& link) { return link.fluoro_; }
+    static FluoroState& fluoro(BrontixSerialV3_07_MDC1& link) { return link.fluoro_; }
+    static ErrorState& errors(BrontixSerialV3_07_MDC1& link) { return link.errors_; }
 };
 
 // A container object whose methods the link control calls by name through its parent table;

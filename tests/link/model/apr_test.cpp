@@ -9,9 +9,9 @@ using Frames = QList<Frame>;
 using Texts = QList<QByteArray>;
 using L = BrontixSerialV3_07_MDC1;
 
-struct AprTest : ModelTest {
+struct AprTest : LiveModelTest {
     void SetUp() override {
-        ModelTest::SetUp();
+        LiveModelTest::SetUp();
         phase(2);
         maxDensity(6);
     }
@@ -113,13 +113,15 @@ TEST_F(AprTest, ATransactionDiscardsWhatWaitsInTheQueueAndSlowsThePoll) {
     EXPECT_EQ(framesAfter(1000), (Frames{{800, "SAWS1FO1ET0FI101FS2FN3KV081MA00200MS00100"}}));
 }
 
-TEST_F(AprTest, WithHandshakingTheTransactionWaitsForItsAcknowledgement) {
+TEST_F(AprTest, TheTransactionIsAcknowledgedExactlyWhenHandshaking) {
+    const QByteArray text = "SBWS1FLK060FLP05ABC0FLHD0FLC0KVT0";
+    link.APRFluoro(1, 60, 5, 0, 0, 0, 0);
+    EXPECT_EQ(takeQueued(), (QList<Queued>{{text, 2, 200, false}}));
     link.setHandshaking(true);
     link.APRFluoro(1, 60, 5, 0, 0, 0, 0);
-    const Frames sent = framesAfter(2000);
-    ASSERT_EQ(sent.size(), 4);
-    EXPECT_EQ(sent.first().time, 200);
-    EXPECT_EQ(sent.last().time, 800);
+    EXPECT_EQ(takeQueued(), (QList<Queued>{{text, 2, 200, true}}));
+    link.SendAPRFluoro("1", "60", "5", "0", "0", "0", "0");
+    EXPECT_EQ(takeQueued(), (QList<Queued>{{text, 2, 800, true}}));
 }
 
 TEST_F(AprTest, TextMembersOutsideNormalOperationRaiseWrongPhaseWithTheEntry) {

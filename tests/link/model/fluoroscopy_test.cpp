@@ -9,7 +9,7 @@ using Frames = QList<Frame>;
 using Texts = QList<QByteArray>;
 using L = BrontixSerialV3_07_MDC1;
 
-struct FluoroscopyTest : ModelTest {};
+struct FluoroscopyTest : LiveModelTest {};
 
 TEST_F(FluoroscopyTest, FluoroscopyMAIsShownInWholeMilliamperesRoundedHalfToEven) {
     QSignalSpy values(f.events(), &BrontixSerialEvents::FlMAChangeValue);
@@ -260,16 +260,16 @@ TEST_F(FluoroscopyTest, DetectedReplySetsTheGeneratorTypeAndShowsItInConfigurati
     QSignalSpy spy(f.events(), &BrontixSerialEvents::GeneratorTypeChange);
     operatingMode(2);
     f.reply("FLD1");
-    EXPECT_EQ(LinkTestAccess::generatorType(link), 1);
+    EXPECT_EQ(link.GeneratorType(), 1);
     EXPECT_EQ(ui::text(panel.txtRAD_RF), QString());
     operatingMode(8);
     f.reply("FLD0");
-    EXPECT_EQ(LinkTestAccess::generatorType(link), 0);
+    EXPECT_EQ(link.GeneratorType(), 0);
     EXPECT_EQ(ui::text(panel.txtRAD_RF), QStringLiteral("RAD"));
     f.reply("FLD7");
     EXPECT_EQ(ui::text(panel.txtRAD_RF), QStringLiteral("RF"));
     f.reply("FLDyes");
-    EXPECT_EQ(LinkTestAccess::generatorType(link), 1);
+    EXPECT_EQ(link.GeneratorType(), 1);
     ASSERT_EQ(spy.count(), 3);
     EXPECT_EQ(spy.at(1).at(0).toInt(), 0);
     EXPECT_EQ(spy.at(2).at(0).toInt(), 1);
@@ -306,70 +306,62 @@ struct CommandCase {
     const char* name;
     std::function<void(L&)> call;
     const char* text;
-    // Sent acknowledged when Handshaking is on.
+    // The form sent while Handshaking is on, when it differs.
+    const char* handshakingText;
+    qint16 mask;
+    // Sent acknowledged while Handshaking is on.
     bool handshaken;
 };
 
 const CommandCase FluoroCommands[] = {
-    {"FlKVPUp", [](L& l) { l.FlKVPUp(); }, "FLK+", false},
-    {"FlKVPUpUp", [](L& l) { l.FlKVPUpUp(); }, "FLK++", false},
-    {"FlKVPDown", [](L& l) { l.FlKVPDown(); }, "FLK-", false},
-    {"FlKVPDownDown", [](L& l) { l.FlKVPDownDown(); }, "FLK--", false},
-    {"FlKVPOneUp", [](L& l) { l.FlKVPOneUp(); }, "FLK+", false},
-    {"FlKVPOneDown", [](L& l) { l.FlKVPOneDown(); }, "FLK-", false},
-    {"FlKVPRequest", [](L& l) { l.FlKVPRequest(); }, "FLK?", true},
-    {"setFlKVP", [](L& l) { l.setFlKVP(80); }, "FLK080", true},
-    {"FlRefresh", [](L& l) { l.FlRefresh(false); }, "FLF", true},
-    {"FlTimeRequest", [](L& l) { l.FlTimeRequest(); }, "FLT?", true},
-    {"FlTimeReset", [](L& l) { l.FlTimeReset(false); }, "FLR", true},
-    {"FlAlarmReset", [](L& l) { l.FlAlarmReset(false); }, "FLAR", true},
-    {"FlPPSNext", [](L& l) { l.FlPPSNext(); }, "FLP", true},
-    {"FlPPSUp", [](L& l) { l.FlPPSUp(); }, "FLP+", true},
-    {"FlPPSDown", [](L& l) { l.FlPPSDown(); }, "FLP-", true},
-    {"FlPPSOneUp", [](L& l) { l.FlPPSOneUp(); }, "FLP+", true},
-    {"FlPPSOneDown", [](L& l) { l.FlPPSOneDown(); }, "FLP-", true},
-    {"FlPPSReq", [](L& l) { l.FlPPSReq(); }, "FLP?", true},
-    {"SetFlPPS", [](L& l) { l.SetFlPPS(7); }, "FLP07", true},
-    {"FlABSToggle", [](L& l) { l.FlABSToggle(); }, "FLA", false},
-    {"SetFlABS", [](L& l) { l.SetFlABS(true, false); }, "FLA1", true},
-    {"FlABSReq", [](L& l) { l.FlABSReq(); }, "FLA?", true},
-    {"FlMagnification", [](L& l) { l.FlMagnification(2, false); }, "FLM2", true},
-    {"FlMAUp", [](L& l) { l.FlMAUp(); }, "FLMA+", false},
-    {"FlMADown", [](L& l) { l.FlMADown(); }, "FLMA-", false},
-    {"FlMAOneUp", [](L& l) { l.FlMAOneUp(); }, "FLMA+", true},
-    {"FlMAOneDown", [](L& l) { l.FlMAOneDown(); }, "FLMAD", true},
-    {"FlHighDose", [](L& l) { l.FlHighDose(false); }, "FLHD", true},
-    {"SetFlHighDose", [](L& l) { l.SetFlHighDose(false, false); }, "FLHD0", true},
-    {"FlContrastUp", [](L& l) { l.FlContrastUp(); }, "FLC+", true},
-    {"FlContrastDown", [](L& l) { l.FlContrastDown(); }, "FLC-", true},
-    {"FlContrast", [](L& l) { l.FlContrast(2, false); }, "FLC2", true},
-    {"FlKVPTracking", [](L& l) { l.FlKVPTracking(4, false); }, "KVT4", true},
+    {"FlKVPUp", [](L& l) { l.FlKVPUp(); }, "FLK+", nullptr, 18, false},
+    {"FlKVPUpUp", [](L& l) { l.FlKVPUpUp(); }, "FLK++", nullptr, 2, false},
+    {"FlKVPDown", [](L& l) { l.FlKVPDown(); }, "FLK-", nullptr, 18, false},
+    {"FlKVPDownDown", [](L& l) { l.FlKVPDownDown(); }, "FLK--", nullptr, 2, false},
+    {"FlKVPOneUp", [](L& l) { l.FlKVPOneUp(); }, "FLK+", "FLKU", 18, true},
+    {"FlKVPOneDown", [](L& l) { l.FlKVPOneDown(); }, "FLK-", "FLKD", 18, true},
+    {"FlKVPRequest", [](L& l) { l.FlKVPRequest(); }, "FLK?", nullptr, 18, true},
+    {"setFlKVP", [](L& l) { l.setFlKVP(80); }, "FLK080", nullptr, 18, true},
+    {"FlRefresh", [](L& l) { l.FlRefresh(false); }, "FLF", nullptr, 18, true},
+    {"FlTimeRequest", [](L& l) { l.FlTimeRequest(); }, "FLT?", nullptr, 18, true},
+    {"FlTimeReset", [](L& l) { l.FlTimeReset(false); }, "FLR", nullptr, 18, true},
+    {"FlAlarmReset", [](L& l) { l.FlAlarmReset(false); }, "FLAR", nullptr, 18, true},
+    {"FlPPSNext", [](L& l) { l.FlPPSNext(); }, "FLP", nullptr, 18, true},
+    {"FlPPSUp", [](L& l) { l.FlPPSUp(); }, "FLP+", nullptr, 18, true},
+    {"FlPPSDown", [](L& l) { l.FlPPSDown(); }, "FLP-", nullptr, 18, true},
+    {"FlPPSOneUp", [](L& l) { l.FlPPSOneUp(); }, "FLP+", "FLPU", 18, true},
+    {"FlPPSOneDown", [](L& l) { l.FlPPSOneDown(); }, "FLP-", "FLPD", 18, true},
+    {"FlPPSReq", [](L& l) { l.FlPPSReq(); }, "FLP?", nullptr, 18, true},
+    {"SetFlPPS", [](L& l) { l.SetFlPPS(7); }, "FLP07", nullptr, 18, true},
+    {"SetFlPPS wide", [](L& l) { l.SetFlPPS(120); }, "FLP120", nullptr, 18, true},
+    {"FlABSToggle", [](L& l) { l.FlABSToggle(); }, "FLA", nullptr, 18, false},
+    {"SetFlABS", [](L& l) { l.SetFlABS(true, false); }, "FLA1", nullptr, 18, true},
+    {"FlABSReq", [](L& l) { l.FlABSReq(); }, "FLA?", nullptr, 18, true},
+    {"FlMagnification", [](L& l) { l.FlMagnification(2, false); }, "FLM2", nullptr, 18, true},
+    {"FlMAUp", [](L& l) { l.FlMAUp(); }, "FLMA+", nullptr, 18, false},
+    {"FlMADown", [](L& l) { l.FlMADown(); }, "FLMA-", nullptr, 18, false},
+    {"FlMAOneUp", [](L& l) { l.FlMAOneUp(); }, "FLMA+", "FLMAU", 18, true},
+    {"FlMAOneDown", [](L& l) { l.FlMAOneDown(); }, "FLMAD", nullptr, 18, true},
+    {"FlHighDose", [](L& l) { l.FlHighDose(false); }, "FLHD", nullptr, 18, true},
+    {"SetFlHighDose", [](L& l) { l.SetFlHighDose(false, false); }, "FLHD0", nullptr, 18, true},
+    {"FlContrastUp", [](L& l) { l.FlContrastUp(); }, "FLC+", nullptr, 18, true},
+    {"FlContrastDown", [](L& l) { l.FlContrastDown(); }, "FLC-", nullptr, 18, true},
+    {"FlContrast", [](L& l) { l.FlContrast(2, false); }, "FLC2", nullptr, 18, true},
+    {"FlKVPTracking", [](L& l) { l.FlKVPTracking(4, false); }, "KVT4", nullptr, 18, true},
     {"KVPTrackingFormula", [](L& l) { l.KVPTrackingFormula(1, -5, 0, 32767, 0); },
-     "KVTF1A-005B00MA32767MS00000", true},
+     "KVTF1A-005B00MA32767MS00000", nullptr, 18, true},
 };
 
-TEST_F(FluoroscopyTest, CommandsSendTheirMessagesOnce) {
-    for (const CommandCase& c : FluoroCommands) {
-        f.clearWritten();
-        c.call(link);
-        EXPECT_EQ(commands(), Texts{c.text}) << c.name;
-    }
-}
-
-TEST_F(FluoroscopyTest, CommandsWaitForTheAcknowledgementWhenHandshaking) {
-    // Unanswered, an acknowledged message goes out once per retry; the single steps take their
-    // own forms.
-    link.setHandshaking(true);
-    const QHash<QByteArray, QByteArray> handshakingForm = {
-        {"FlKVPOneUp", "FLKU"},   {"FlKVPOneDown", "FLKD"}, {"FlPPSOneUp", "FLPU"},
-        {"FlPPSOneDown", "FLPD"}, {"FlMAOneUp", "FLMAU"},
-    };
-    for (const CommandCase& c : FluoroCommands) {
-        f.clearWritten();
-        c.call(link);
-        const QByteArray text = handshakingForm.value(c.name, c.text);
-        const bool acked = c.handshaken || handshakingForm.contains(c.name);
-        EXPECT_EQ(commands(), Texts(acked ? 4 : 1, text)) << c.name;
+TEST_F(FluoroscopyTest, CommandsQueueTheirMessagesWithTheirMasks) {
+    for (bool handshaking : {false, true}) {
+        link.setHandshaking(handshaking);
+        for (const CommandCase& c : FluoroCommands) {
+            c.call(link);
+            const char* text = handshaking && c.handshakingText ? c.handshakingText : c.text;
+            EXPECT_EQ(takeQueued(),
+                      (QList<Queued>{{text, c.mask, 350, handshaking && c.handshaken}}))
+                << c.name << (handshaking ? " with handshaking" : "");
+        }
     }
 }
 
@@ -382,12 +374,18 @@ TEST_F(FluoroscopyTest, WithACKAsksForAnAcknowledgementWithoutHandshaking) {
         [](L& l) { l.FlKVPTracking(0, true); },
     };
     for (const auto& call : calls) {
-        f.clearWritten();
         call(link);
-        const Texts sent = commands();
-        ASSERT_EQ(sent.size(), 4);
-        EXPECT_EQ(sent.count(sent.first()), 4) << sent.first().constData();
+        const QList<Queued> queued = takeQueued();
+        ASSERT_EQ(queued.size(), 1);
+        EXPECT_TRUE(queued.first().ack) << queued.first();
     }
+}
+
+TEST_F(FluoroscopyTest, OneCommandGoesOutOneTimeOut) {
+    link.setFlKVP(80);
+    link.SetFlPPS(7);
+    f.advance(1000);
+    EXPECT_EQ(f.written(), (Frames{{350, "FLK080"}, {700, "FLP07"}}));
 }
 
 TEST_F(FluoroscopyTest, CommandsKeepToTheirPhases) {

@@ -1,25 +1,14 @@
 #pragma once
 
-#include "support/link_fixture.h"
-#include "ui/colors.h"
-#include "ui/controls.h"
+#include "model_test_support.h"
 
-#include <gtest/gtest.h>
-
-#include <QSignalSpy>
-
-// A link control with its port open and events enabled, for the tests of the generator model:
-// the test sends replies and reads back panel, state, events and the commands written.
-struct ModelTest : ::testing::Test {
-    LinkFixture f;
-    BrontixSerialV3_07_MDC1& link = f.link();
-    const GeneratorPanel& panel = f.link().panel();
+// A ModelTest with events enabled whose commands go out on the wire, and setters for what
+// other subjects' replies would have left behind (phase, modes, maximum AEC density).
+struct LiveModelTest : ModelTest {
+    const GeneratorPanel& panel = p;
 
     void SetUp() override {
-        f.open();
-        // The status poll's own requests are not the subject here.
-        f.timer("timerStatusUpdate").stop();
-        f.clearWritten();
+        ModelTest::SetUp();
         link.setEventEnabled(true);
     }
 
@@ -36,8 +25,11 @@ struct ModelTest : ::testing::Test {
         return out;
     }
 
-    void phase(qint32 code) { LinkTestAccess::setCurrentPhase(link, code); }
-    void operatingMode(qint32 mode) { LinkTestAccess::setOperatingMode(link, mode); }
-    void workingMode(qint32 mode) { LinkTestAccess::setWorkingMode(link, mode); }
-    void maxDensity(qint32 maximum) { LinkTestAccess::setMaxAecDensity(link, maximum); }
+    void phase(qint32 code) {
+        LinkTestAccess::phase(link).currentPhase = code;
+        LinkTestAccess::setPhaseMask(link, 1 << (code - 1));
+    }
+    void operatingMode(qint32 mode) { LinkTestAccess::phase(link).operatingMode = mode; }
+    void workingMode(qint32 mode) { LinkTestAccess::service(link).workingMode = mode; }
+    void maxDensity(qint32 maximum) { LinkTestAccess::technique(link).maxAecDensity = maximum; }
 };
