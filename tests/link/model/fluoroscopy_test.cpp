@@ -383,6 +383,7 @@ TEST_F(FluoroscopyTest, WithACKAsksForAnAcknowledgementWithoutHandshaking) {
 
 TEST_F(FluoroscopyTest, OneCommandGoesOutOneTimeOut) {
     link.setFlKVP(80);
+    EXPECT_EQ(link.FlKVP(), 80);
     link.SetFlPPS(7);
     f.advance(1000);
     EXPECT_EQ(f.written(), (Frames{{350, "FLK080"}, {700, "FLP07"}}));
