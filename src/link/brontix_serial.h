@@ -637,8 +637,8 @@ private:
     void startFlKVPStepWait(bool up);
 
     // ---- model/apr.cpp
-    // The density sent in a radiography transaction: the button element moved onto the
-    // generator's scale.
+    // The density a text member sends: the button element moved onto the generator's scale,
+    // a half kept as it is.
     double aprDensity(double button) const;
     void sendAPR(const QByteArray& message, QByteArrayView entry, bool textMember,
                  bool longTimeout);

@@ -1,7 +1,6 @@
 #include "link/brontix_serial.h"
 #include "link/model/wire_format.h"
 #include "platform/numeric.h"
-#include "ui/controls.h"
 
 #include <algorithm>
 
@@ -56,10 +55,6 @@ QByteArray number(qint64 value, int digits = 1) {
 // The density of a text member: whole numbers plainly, a half with its decimal point.
 QByteArray densityText(double density) {
     return QByteArray::number(density + 0.0, 'f', QLocale::FloatingPointShortest);
-}
-
-QByteArray densityNumber(double density) {
-    return QByteArray::number(static_cast<qint64>(ui::roundHalfEven(density)));
 }
 
 RadParts radTexts(const QString& ws, const QString& kvp, const QString& mA, const QString& ms,
@@ -184,7 +179,7 @@ void BrontixSerialV3_07_MDC1::APRRAD(qint32 ws, qint32 KVP, qint32 mA, qint32 ms
                                      qint32 AECFieldLeft, qint32 AECFieldCenter,
                                      qint32 AECFieldRight, qint32 AECFilmScreen,
                                      qint32 AECDensity) {
-    const QByteArray density = densityNumber(aprDensity(AECDensity));
+    const QByteArray density = QByteArray::number(densityStepFor(AECDensity));
     sendAPR(radBody(radNumbers(ws, KVP, mA, ms, Focus, AECFieldLeft, AECFieldCenter, AECFieldRight,
                                AECFilmScreen, density)),
             "SA", false, false);
@@ -208,7 +203,7 @@ void BrontixSerialV3_07_MDC1::APRRADFluoro(qint32 ws, qint32 KVP, qint32 mA, qin
                                            qint32 AECFieldRight, qint32 AECFilmScreen,
                                            qint32 AECDensity, qint32 FlKVP, qint32 PPS, qint32 ABC,
                                            qint32 HighDose, qint32 Contrast, qint32 Tracking) {
-    const QByteArray density = densityNumber(aprDensity(AECDensity));
+    const QByteArray density = QByteArray::number(densityStepFor(AECDensity));
     sendAPR(radBody(radNumbers(ws, KVP, mA, ms, Focus, AECFieldLeft, AECFieldCenter, AECFieldRight,
                                AECFilmScreen, density)) +
                 fluoroTail(fluoroNumbers(FlKVP, PPS, ABC, HighDose, Contrast, Tracking)),
