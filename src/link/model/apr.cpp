@@ -2,6 +2,8 @@
 #include "link/model/wire_format.h"
 #include "platform/numeric.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace {
