@@ -393,8 +393,7 @@ TEST_F(StatusPoll, AfterTheNoAnswerErrorAnUnknownPhaseRaisesTheCommunicationErro
     f.reply("ST2");
     f.advance(1000 + 30 * Period);
     QSignalSpy error(f.events(), &BrontixSerialEvents::GeneratorERROR);
-    // Handed to the handler as the dispatcher hands it the value.
-    link.fmessGeneratorPhase("0");
+    f.reply("ST0");
     ASSERT_EQ(error.size(), 1);
     EXPECT_EQ(error.first().at(0).value<qint16>(), 0);
     EXPECT_EQ(error.first().at(1).toString(), "");
