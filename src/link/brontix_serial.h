@@ -484,7 +484,7 @@ public:
     void fmessAcknowledgeAPRDigitalFluoro(QByteArrayView value);
     void fmessAPRTechniqueWarning(QByteArrayView value);
 
-    // ---- Panel input behaviour (panel/panel_input.cpp) ------------------------------------------
+    // ---- Panel input behaviour (panel/panel_input.cpp, panel/panel_input_aec_fluoro.cpp) -------
     // The panel's press-and-hold buttons: a press sends one step at once and repeats while the
     // button is held (the status poll pauses meanwhile); the release ends it. A host may call
     // them as the buttons do.
@@ -504,6 +504,27 @@ public:
     void MSUpMouseUp();
     void MSDownMouseDown();
     void MSDownMouseUp();
+    // The AEC, DAEC and Fluoro pages (panel/panel_input_aec_fluoro.cpp).
+    void FlKVPUpMouseDown();
+    void FLKVPUpMouseUp();
+    void FlKVPDownMouseDown();
+    void FLKVPDownMouseUp();
+    void FLPPSUpMouseDown();
+    void FLPPSUpMouseUp();
+    void FLPPSDownMouseDown();
+    void FLPPSDownMouseUp();
+    void BrightnessUpMouseDown();
+    void BrightnessUpMouseUp();
+    void BrightnessDownMouseDown();
+    void BrightnessDownMouseUp();
+    // Density steps are local while held (AECDensityChange, nothing sent); the release sends the
+    // density reached.
+    void AECDensityUpMouseDown();
+    void AECDensityUpMouseUp();
+    void AECDensityDownMouseDown();
+    void AECDensityDownMouseUp();
+    void AECDensityUpLocal();
+    void AECDensityDownLocal();
     // Enter or leave manual calibration (Normal Operation or Calibration only).
     void ToggleCalibrationFeature();
     // Start auto calibration from Calibration or Autocalibration, or stop a running one.
@@ -692,6 +713,12 @@ private:
     void wireConfigurationButtons();
     void wireCalibrationButtons();
     void wireStatusButtons();
+    // panel/panel_input_aec_fluoro.cpp
+    void wireAecButtons();
+    void wireFluoroButtons();
+    bool anyAecFieldOn() const;
+    // "DSI", "CINE" and "DSA": the working modes of the digital AEC controls.
+    bool digitalWorkingMode() const;
     void calibrationButtonReleased();
     void prepareCalibrationPageForAutocal();
     void autocalConfirmClicked();

@@ -49,6 +49,8 @@ void BrontixSerialV3_07_MDC1::setUpPanelInput() {
     tmrDismiss->onTick([this] { onDismissTick(); });
 
     wireRadButtons();
+    wireAecButtons();
+    wireFluoroButtons();
     wireConfigurationButtons();
     wireCalibrationButtons();
     wireStatusButtons();
