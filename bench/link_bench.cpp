@@ -20,9 +20,9 @@ namespace {
 // What a generator says in a busy second: status and heat, technique values and displays,
 // acknowledgements, warnings.
 const char* const Traffic[] = {
-    "ST2",  "HE25",   "AK",     "KV81",  "KVS 81", "MA200", "MAS200", "MS100",
-    "MSS100", "MX020.0", "MXS20.0", "FO11", "FO20", "TM2",   "WN0",   "DL0",
-    "PR1",  "XR0",    "AK",     "HE26",  "ST2",    "FLK075", "FLMA125", "BR050",
+    "ST2",    "HE25",    "AK",      "KV81", "KVS 81", "MA200",  "MAS200",  "MS100",
+    "MSS100", "MX020.0", "MXS20.0", "FO11", "FO20",   "TM2",    "WN0",     "DL0",
+    "PR1",    "XR0",     "AK",      "HE26", "ST2",    "FLK075", "FLMA125", "BR050",
 };
 
 QByteArray makeStream(int lines) {
@@ -65,13 +65,34 @@ void ReceivePath(benchmark::State& state) {
     }
     const double bytes = double(stream.size()) * state.iterations();
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
-    state.counters["ns_per_line"] = benchmark::Counter(
-        double(lines) * state.iterations(),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_line"] =
+        benchmark::Counter(double(lines) * state.iterations(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_byte"] = double(allocs) / bytes;
     state.counters["allocs_per_line"] = double(allocs) / (double(lines) * state.iterations());
 }
 BENCHMARK(ReceivePath)->Unit(benchmark::kMillisecond);
+
+// The engine alone: acknowledgements and lines no table knows, so the receiver's byte loop and
+// the longest-key search carry the cost, not the model behind them.
+void ReceiveEngineOnly(benchmark::State& state) {
+    Rig rig;
+    QByteArray stream;
+    const int lines = 20000;
+    for (int i = 0; i < lines; ++i)
+        stream.append(i % 2 ? "AK\r\x03" : "QZ1234\r\x03");
+    rig.serial.push(stream);
+    std::uint64_t allocs = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = alloc_counter::count();
+        rig.serial.push(stream);
+        allocs += alloc_counter::count() - before;
+    }
+    const double bytes = double(stream.size()) * state.iterations();
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    state.counters["allocs_per_byte"] = double(allocs) / bytes;
+}
+BENCHMARK(ReceiveEngineOnly)->Unit(benchmark::kMillisecond);
 
 void SendAndTransmit(benchmark::State& state) {
     Rig rig;

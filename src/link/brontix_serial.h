@@ -599,6 +599,7 @@ private:
     void buildOwnTable();
     void addURSEntry();
     void processByte(quint8 b);
+    qsizetype plainRun(const char* p, const char* end) const;
     bool reducedCommandConsumes(quint8 b);
     void dispatchChunk(QByteArrayView chunk);
     void dispatchLine(QByteArrayView line);
