@@ -34,6 +34,13 @@ BrontixSerialV3_07_MDC1::BrontixSerialV3_07_MDC1(const Platform& platform, QWidg
     ReadInitConfiguration();
     buildOwnTable();
     parentTable_.clear();
+    // Each model and panel file creates its own timers and puts its state at its start.
+    setUpPhaseStatus();
+    setUpTechnique();
+    setUpErrorsWarnings();
+    setUpFluoroscopy();
+    setUpPanelInput();
+    setUpPanelLayout();
     timerStatusUpdate->stop();
     tmrBlink->stop();
     transmit_.numretries = 4;

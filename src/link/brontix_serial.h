@@ -422,10 +422,25 @@ private:
 
     // ---- model/errors_warnings.cpp
     void setUpErrorsWarnings();
+    // One handler for the seven warning labels: which label, which event.
+    void showWarningLabel(QByteArrayView value, int label,
+                          void (BrontixSerialEvents::*event)(bool));
+    // The four technique read-outs back to their kept texts.
+    void restoreTechniqueReadouts();
+    void highlightThreePointIfActive();
+    void onWarningTick();
+    void onBlinkingTick();
+    void onBlinkingOffTick();
+    void onBlinkTick();
+    std::unique_ptr<Timer> tmrWarning;
+    std::unique_ptr<Timer> tmrBlinking;
+    std::unique_ptr<Timer> tmrBlinkingOff;
 
     // ---- model/service_modes.cpp
 
     // ---- model/counters_dose.cpp
+    void showDose(QByteArrayView value, void (BrontixSerialEvents::*event)(const QString&));
+    void sendRemotePositioner(const QByteArray& subcodeAndData);
 
     // ---- model/aec.cpp
 

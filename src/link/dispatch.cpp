@@ -75,35 +75,35 @@ void BrontixSerialV3_07_MDC1::buildOwnTable() {
         {"CAU", "fmessAutocalibration", nullptr},
         {"CAR", "fmessAutocalRetry", nullptr},
         {"AT", "fmessAPRTechniqueWarning", nullptr},
-        {"DL", "fmessWARNINGDoorOpen", nullptr},
-        {"GL", "fmessWARNINGGenOverload", nullptr},
-        {"TL", "fmessWARNINGTubeOverload", nullptr},
-        {"RL", "fmessWARNINGRotor", nullptr},
-        {"HL", "fmessWARNINGOverheat", nullptr},
-        {"EL", "fmessWARNINGTechnique", nullptr},
-        {"CL", "fmessWARNINGCollimator", nullptr},
+        {"DL", "fmessWARNINGDoorOpen", &L::fmessWARNINGDoorOpen},
+        {"GL", "fmessWARNINGGenOverload", &L::fmessWARNINGGenOverload},
+        {"TL", "fmessWARNINGTubeOverload", &L::fmessWARNINGTubeOverload},
+        {"RL", "fmessWARNINGRotor", &L::fmessWARNINGRotor},
+        {"HL", "fmessWARNINGOverheat", &L::fmessWARNINGOverheat},
+        {"EL", "fmessWARNINGTechnique", &L::fmessWARNINGTechnique},
+        {"CL", "fmessWARNINGCollimator", &L::fmessWARNINGCollimator},
         {"AK", "fmessMessageAcknowledge", &L::fmessMessageAcknowledge},
         {"SA", "fmessAcknowledgeAPRRAD", nullptr},
         {"SC", "fmessAcknowledgeAPRDigital", nullptr},
         {"SB", "fmessAcknowledgeAPRFluoro", nullptr},
         {"SD", "fmessAcknowledgeAPRRADFluoro", nullptr},
         {"SE", "fmessAcknowledgeAPRDigitalFluoro", nullptr},
-        {"WN", "fmessWarningMessage", nullptr},
-        {"RP", "fmessWarningRatingPercentage", nullptr},
-        {"ER", "fmessERROR", nullptr},
-        {"AR", "fmessERRORAEC", nullptr},
+        {"WN", "fmessWarningMessage", &L::fmessWarningMessage},
+        {"RP", "fmessWarningRatingPercentage", &L::fmessWarningRatingPercentage},
+        {"ER", "fmessERROR", &L::fmessERROR},
+        {"AR", "fmessERRORAEC", &L::fmessERRORAEC},
         {"INF", "fmessInfo", nullptr},
         {"RX?", "fmessRXEnableRequest", nullptr},
         {"HCF", "fmessHCFmode", nullptr},
         {"TA", "fmessTomoAuto", nullptr},
-        {"DOR", "fmessDosemeterReset", nullptr},
-        {"DO", "fmessLastExposureDose", nullptr},
-        {"DOA", "fmessAccumulatedDose", nullptr},
-        {"TC", "fmessExposureCounter", nullptr},
-        {"VR", "fmessGeneratorSoftwareVersion", nullptr},
+        {"DOR", "fmessDosemeterReset", &L::fmessDosemeterReset},
+        {"DO", "fmessLastExposureDose", &L::fmessLastExposureDose},
+        {"DOA", "fmessAccumulatedDose", &L::fmessAccumulatedDose},
+        {"TC", "fmessExposureCounter", &L::fmessExposureCounter},
+        {"VR", "fmessGeneratorSoftwareVersion", &L::fmessGeneratorSoftwareVersion},
         {"RX", "fmessRXEnable", nullptr},
         {"PD", "fmessPostDisplay", nullptr},
-        {"BEEP", "fmessBeep", nullptr},
+        {"BEEP", "fmessBeep", &L::fmessBeep},
     };
     ownTable_.clear();
     for (const OwnEntry& e : entries)
@@ -111,7 +111,8 @@ void BrontixSerialV3_07_MDC1::buildOwnTable() {
 }
 
 void BrontixSerialV3_07_MDC1::addURSEntry() {
-    ownTable_.add(QByteArrayLiteral("URS"), QStringLiteral("fmessURS"), nullptr);
+    ownTable_.add(QByteArrayLiteral("URS"), QStringLiteral("fmessURS"),
+                  &BrontixSerialV3_07_MDC1::fmessURS);
 }
 
 bool BrontixSerialV3_07_MDC1::AddParentMessage(QObject* ParentObject, const QString& fName,

@@ -4,20 +4,13 @@
 #include "platform/qt_serial_port.h"
 #include "platform/settings_store.h"
 #include "platform/testing/recording_message_boxes.h"
+#include "support/link_fixture.h"
 #include "support/pty_pair.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class Recorder : public QObject {
-    Q_OBJECT
-public:
-    QStringList calls;
-public slots:
-    void handle(const QString& value) { calls << value; }
-};
 
 // The control on the real clock and the real serial adapter, over a pseudo-terminal.
 TEST(LinkOverPty, AFramedMessageCrossesTheLineBothWays) {
@@ -32,7 +25,7 @@ TEST(LinkOverPty, AFramedMessageCrossesTheLineBothWays) {
     RecordingMessageBoxes boxes;
     Platform p{&clock, &serial, &ini, &store, &boxes, home.path(), QString()};
     BrontixSerialV3_07_MDC1 link(p);
-    Recorder parent;
+    ParentRecorder parent;
     link.AddParentMessage(&parent, "handle", "PDK");
     link.setPortOpen(true);
     ASSERT_TRUE(link.PortOpen()) << link.lastPortError().toStdString();
@@ -49,5 +42,3 @@ TEST(LinkOverPty, AFramedMessageCrossesTheLineBothWays) {
 }
 
 } // namespace
-
-#include "pty_link_test.moc"

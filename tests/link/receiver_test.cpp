@@ -6,17 +6,9 @@
 
 namespace {
 
-class Recorder : public QObject {
-    Q_OBJECT
-public:
-    QStringList calls;
-public slots:
-    void handle(const QString& value) { calls << value; }
-};
-
 struct ReceiverTest : ::testing::Test {
     LinkFixture f;
-    Recorder parent;
+    ParentRecorder parent;
     void SetUp() override {
         f.link().AddParentMessage(&parent, "handle", "PDK");
         f.open();
@@ -94,5 +86,3 @@ TEST_F(ReceiverTest, ReducedCommandsArePlainTextWhenSwitchedOff) {
 }
 
 } // namespace
-
-#include "receiver_test.moc"

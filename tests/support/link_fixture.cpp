@@ -7,6 +7,9 @@ Timer& LinkTestAccess::timer(BrontixSerialV3_07_MDC1& link, const QString& name)
                      link.timerStatusUpdate.get(), link.tmrBlink.get(), link.tmrAutoRepeat.get()})
         if (t && t->name() == name)
             return *t;
+    for (Timer* t : {link.tmrWarning.get(), link.tmrBlinking.get(), link.tmrBlinkingOff.get()})
+        if (t && t->name() == name)
+            return *t;
     throw std::out_of_range(name.toStdString());
 }
 

@@ -9,6 +9,8 @@
 #include "support/temp_home.h"
 
 #include <QList>
+#include <QObject>
+#include <QStringList>
 
 #include <memory>
 
@@ -29,6 +31,21 @@ public:
     static qint16 byteCount(const BrontixSerialV3_07_MDC1& link) { return link.receive_.byteCount; }
     static Timer& timer(BrontixSerialV3_07_MDC1& link, const QString& name);
     static bool pollNextIsHU(const BrontixSerialV3_07_MDC1& link) { return link.pollNextIsHU_; }
+    // The model's state, for a test that needs what another subject's replies would leave.
+    static PhaseState& phase(BrontixSerialV3_07_MDC1& link) { return link.phase_; }
+    static TechniqueState& technique(BrontixSerialV3_07_MDC1& link) { return link.technique_; }
+    static ServiceState& service(BrontixSerialV3_07_MDC1& link) { return link.service_; }
+    static CounterState& counters(BrontixSerialV3_07_MDC1& link) { return link.counters_; }
+};
+
+// A container object whose methods the link control calls by name through its parent table;
+// it records each call with the value it got.
+class ParentRecorder : public QObject {
+    Q_OBJECT
+public:
+    QStringList calls;
+public slots:
+    void handle(const QString& value) { calls << value; }
 };
 
 // A link control on a virtual clock and a fake serial port, in a program directory of its own.

@@ -1,0 +1,73 @@
+#include "fuzz_common.h"
+
+#include "link/brontix_serial.h"
+#include "platform/ini_file.h"
+#include "platform/settings_store.h"
+#include "platform/testing/fake_serial_port.h"
+#include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/virtual_clock.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The whole link control fed arbitrary bytes as if from the generator: receiver, dispatcher and
+// every reply handler, with virtual time passing between chunks so that timers (poll, retries,
+// blinking, repeats) run in between. The input is a sequence of records: one control byte, then
+// up to 63 bytes of line data. The control byte's low bits say how much time passes after the
+// data; the "ST" phase replies inside the data take the control through every phase.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    startFuzzApplication();
+    return 0;
+}
+
+namespace {
+
+// One control for the whole run: building its panel costs far more than any input. Each input
+// starts with the generator's power-up report, which resets the model and the panel, and ends
+// with time enough for every queue and sequence to run out, so inputs hardly depend on each
+// other.
+struct Rig {
+    QTemporaryDir home;
+    VirtualClock clock;
+    FakeSerialPort serial{&clock};
+    IniFile ini;
+    SettingsStore store;
+    RecordingMessageBoxes boxes;
+    std::unique_ptr<BrontixSerialV3_07_MDC1> link;
+
+    Rig() {
+        Platform platform{&clock, &serial, &ini, &store, &boxes, home.path(), QString()};
+        link = std::make_unique<BrontixSerialV3_07_MDC1>(platform);
+        link->setEventEnabled(true);
+        link->setPortOpen(true);
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Rig rig;
+    VirtualClock& clock = rig.clock;
+    FakeSerialPort& serial = rig.serial;
+    if (!serial.isOpen())
+        rig.link->setPortOpen(true);
+    serial.push(QByteArrayLiteral("\x03ST1\r\x03"));
+
+    static constexpr qint64 Steps[] = {0, 1, 20, 100, 350, 400, 1000, 5000};
+    std::size_t i = 0;
+    while (i < size) {
+        const std::uint8_t control = data[i++];
+        const std::size_t length = std::min<std::size_t>(control >> 2, size - i);
+        serial.push(
+            QByteArray(reinterpret_cast<const char*>(data + i), static_cast<qsizetype>(length)));
+        i += length;
+        clock.advance(Steps[control & 7]);
+        if (serial.writes().size() > 4096)
+            serial.clearWrites();
+    }
+    // Long enough for the no-answer rule, a full send queue and every sequence to run out.
+    clock.advance(40000);
+    serial.clearWrites();
+    return 0;
+}

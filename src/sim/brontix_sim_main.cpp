@@ -1,0 +1,124 @@
+// brontix-sim: the generator simulator on a pseudo-terminal or a serial device, on the real
+// clock, printing the traffic.
+
+#include "platform/qt_clock.h"
+#include "platform/qt_serial_port.h"
+#include "sim/generator_simulator.h"
+#include "sim/pty_serial_port.h"
+#include "sim/sim_command_line.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QTextStream& out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+void say(const QString& line) {
+    out() << line << '\n';
+    out().flush();
+}
+
+void complain(const QString& line) {
+    QTextStream err(stderr);
+    err << "brontix-sim: " << line << '\n';
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("brontix-sim"));
+
+    const sim::SimCommandLine cl = sim::parseSimCommandLine(QCoreApplication::arguments());
+    if (cl.help) {
+        out() << cl.helpText;
+        out().flush();
+        return 0;
+    }
+    if (!cl.error.isEmpty()) {
+        complain(cl.error);
+        complain(QStringLiteral("try --help"));
+        return 2;
+    }
+
+    QtClock clock;
+    std::unique_ptr<SerialPort> port;
+    if (cl.device.isEmpty()) {
+        port = std::make_unique<sim::PtySerialPort>();
+    } else {
+        const QString device = cl.device;
+        port = std::make_unique<QtSerialPort>(nullptr, [device](int) { return device; });
+        port->setSettings(QStringLiteral("%1,n,8,1").arg(cl.baud));
+    }
+    port->open();
+    if (!port->isOpen()) {
+        complain(QStringLiteral("cannot open %1: %2")
+                     .arg(cl.device.isEmpty() ? QStringLiteral("a pseudo-terminal") : cl.device,
+                          port->lastError()));
+        return 1;
+    }
+    // The first line is the device to start the console against.
+    say(port->deviceName());
+    QObject::connect(port.get(), &SerialPort::lost, &app, [&port] {
+        complain(QStringLiteral("the line is gone: %1").arg(port->lastError()));
+        QCoreApplication::exit(1);
+    });
+
+    sim::GeneratorSimulator generator(&clock, port.get(), cl.options);
+    if (!cl.quiet) {
+        QObject::connect(&generator, &sim::GeneratorSimulator::received, &generator,
+                         [](const QByteArray& text) {
+                             say(text.isEmpty() ? QStringLiteral(">> (empty frame)")
+                                                : QStringLiteral(">> ") + sim::printable(text));
+                         });
+        QObject::connect(
+            &generator, &sim::GeneratorSimulator::sent, &generator,
+            [](const QByteArray& text) { say(QStringLiteral("<< ") + sim::printable(text)); });
+        QObject::connect(&generator, &sim::GeneratorSimulator::violationRecorded, &generator,
+                         [](const sim::ProtocolViolation& v) {
+                             say(QStringLiteral("!! %1 in phase %2: %3")
+                                     .arg(QString::fromLatin1(v.reason))
+                                     .arg(v.phase)
+                                     .arg(sim::printable(v.text)));
+                         });
+    }
+
+    generator.setDropEveryNthAck(cl.dropEveryNthAck);
+    generator.setAutocalOutcome(!cl.autocalFails);
+    if (cl.garbageEveryMs > 0)
+        generator.setGarbageInterval(cl.garbageEveryMs, cl.garbageBytes);
+
+    std::unique_ptr<Timer> errorTimer = clock.createTimer(QStringLiteral("tmrErrorOnDemand"));
+    errorTimer->onTick([&] {
+        errorTimer->stop();
+        generator.raiseError(cl.errorCode);
+    });
+    if (cl.errorAfterMs >= 0)
+        errorTimer->restart(std::max(cl.errorAfterMs, 1));
+
+    std::unique_ptr<Timer> silenceTimer = clock.createTimer(QStringLiteral("tmrSilence"));
+    silenceTimer->onTick([&] {
+        silenceTimer->stop();
+        const bool start = !generator.isSilent();
+        generator.setSilent(start);
+        if (!cl.quiet)
+            say(start ? QStringLiteral("-- silent") : QStringLiteral("-- answering again"));
+        if (start && cl.silentForMs > 0)
+            silenceTimer->restart(cl.silentForMs);
+    });
+    if (cl.silentAfterMs >= 0)
+        silenceTimer->restart(std::max(cl.silentAfterMs, 1));
+
+    if (cl.powered)
+        generator.startPowered();
+    else
+        generator.powerUp();
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,457 @@
+#include "sim/generator_simulator.h"
+
+#include "platform/clock.h"
+#include "platform/numeric.h"
+#include "platform/serial_port.h"
+#include "sim/sim_format.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace sim {
+
+namespace {
+
+constexpr char Etx = '\x03';
+
+// A one-shot that fires at the earliest one millisecond from now: a zero interval would never
+// fire at all.
+void startOneShot(Timer& timer, int ms) {
+    timer.restart(std::max(ms, 1));
+}
+
+// Ends start-up early: an error or a forced phase takes the generator past initialization.
+void leaveStartUp(GeneratorState& state, Timer& tmrPower) {
+    if (state.power == Power::Initializing) {
+        state.power = Power::On;
+        tmrPower.stop();
+    }
+}
+
+} // namespace
+
+GeneratorSimulator::GeneratorSimulator(Clock* clock, SerialPort* port, SimulatorOptions options,
+                                       QObject* parent)
+    : QObject(parent), clock_(clock), port_(port), options_(std::move(options)),
+      random_(options_.seed) {
+    options_.extendedLocations = std::clamp(options_.extendedLocations, 0, 99);
+    options_.autocalExposures = std::clamp(options_.autocalExposures, 1, 99);
+    loadDefaultConfiguration();
+    state_.calibration.stored.resize(positionCount());
+    for (int p = 0; p < positionCount(); ++p)
+        state_.calibration.stored[p] = 400 + (p * 37) % 200;
+
+    tmrReply_ = clock_->createTimer(QStringLiteral("tmrReply"));
+    tmrPower_ = clock_->createTimer(QStringLiteral("tmrPower"));
+    tmrCalibration_ = clock_->createTimer(QStringLiteral("tmrCalibration"));
+    tmrAutocal_ = clock_->createTimer(QStringLiteral("tmrAutocal"));
+    tmrExposure_ = clock_->createTimer(QStringLiteral("tmrExposure"));
+    tmrGarbage_ = clock_->createTimer(QStringLiteral("tmrGarbage"));
+    tmrReply_->onTick([this] { writeDue(); });
+    tmrPower_->onTick([this] { powerTick(); });
+    tmrCalibration_->onTick([this] { calibrationTick(); });
+    tmrAutocal_->onTick([this] { autocalTick(); });
+    tmrExposure_->onTick([this] { exposureTick(); });
+    tmrGarbage_->onTick([this] { garbageTick(); });
+
+    connect(port_, &SerialPort::notification, this, [this](int kind) {
+        if (kind == SerialPort::ReceiveEvent)
+            onBytes();
+    });
+}
+
+GeneratorSimulator::~GeneratorSimulator() = default;
+
+// ---- Power -------------------------------------------------------------------------------
+
+void GeneratorSimulator::powerUp() {
+    if (state_.power != Power::Off)
+        return;
+    state_.power = Power::Booting;
+    frame_.clear();
+    startOneShot(*tmrPower_, options_.bootSilenceMs);
+}
+
+void GeneratorSimulator::powerTick() {
+    tmrPower_->stop();
+    if (state_.power == Power::Booting) {
+        state_.power = Power::Initializing;
+        setPhase(1);
+        startOneShot(*tmrPower_, options_.initializationMs);
+    } else if (state_.power == Power::Initializing) {
+        state_.power = Power::On;
+        setPhase(2);
+    }
+}
+
+void GeneratorSimulator::powerDown() {
+    stopSequences();
+    tmrPower_->stop();
+    state_.power = Power::Off;
+    state_.phase = 0;
+    state_.errorCode = 0;
+    state_.errorText.clear();
+    awaitingRxAnswer_ = false;
+    outbox_.clear();
+    tmrReply_->stop();
+    frame_.clear();
+    frameOverflow_ = false;
+}
+
+void GeneratorSimulator::startPowered() {
+    stopSequences();
+    tmrPower_->stop();
+    state_.power = Power::On;
+    state_.phase = 2;
+}
+
+void GeneratorSimulator::raiseError(int code) {
+    if (state_.power == Power::Off || state_.power == Power::Booting)
+        return;
+    leaveStartUp(state_, *tmrPower_);
+    stopSequences();
+    state_.errorCode = code;
+    state_.errorText = QByteArray::number(code);
+    setPhase(7);
+}
+
+void GeneratorSimulator::raiseInterlockError(int workstation) {
+    if (state_.power == Power::Off || state_.power == Power::Booting)
+        return;
+    leaveStartUp(state_, *tmrPower_);
+    stopSequences();
+    state_.errorCode = 0;
+    state_.errorText = "L" + twoDigits(std::clamp(workstation, 0, 99));
+    setPhase(7);
+}
+
+void GeneratorSimulator::reportAecError(int code) {
+    announce("AR" + QByteArray::number(code));
+}
+
+void GeneratorSimulator::goToPhase(int phase) {
+    if (state_.power == Power::Off || state_.power == Power::Booting)
+        return;
+    leaveStartUp(state_, *tmrPower_);
+    stopSequences();
+    setPhase(phase);
+}
+
+void GeneratorSimulator::requestRxEnable() {
+    if (state_.power != Power::Initializing && state_.power != Power::On)
+        return;
+    awaitingRxAnswer_ = true;
+    announce("RX?");
+}
+
+void GeneratorSimulator::sendLine(const QByteArray& text) {
+    announce(text);
+}
+
+void GeneratorSimulator::setThirdTube(bool fitted, bool inTube2Reply) {
+    options_.thirdTube = fitted;
+    options_.tube3InTube2Reply = fitted && inTube2Reply;
+}
+
+void GeneratorSimulator::setCounter(int counter, quint32 value) {
+    if (counter >= 0 && counter < 2)
+        state_.counters.tube[counter] = value;
+    else if (counter == 2)
+        state_.counters.fluoroSeconds = value;
+    else if (counter == 3)
+        state_.counters.tube[2] = value;
+}
+
+void GeneratorSimulator::stopSequences() {
+    tmrCalibration_->stop();
+    tmrAutocal_->stop();
+    tmrExposure_->stop();
+    state_.autocal = AutocalState{};
+    state_.exposure = ExposureState{};
+}
+
+void GeneratorSimulator::setPhase(int phase) {
+    state_.phase = phase;
+    announce("ST" + QByteArray::number(phase));
+    emit phaseChanged(phase);
+}
+
+double GeneratorSimulator::heat() const {
+    // The anode cools by one percent every ten seconds.
+    const double cooled = static_cast<double>(clock_->now() - state_.heatTime) / 10000.0;
+    return std::max(0.0, state_.heat - cooled);
+}
+
+void GeneratorSimulator::addHeat(double percent) {
+    const double now = heat();
+    state_.heatTime = clock_->now();
+    state_.heat = std::min(100.0, now + percent);
+}
+
+// ---- Faults ------------------------------------------------------------------------------
+
+void GeneratorSimulator::setSilent(bool silent) {
+    silent_ = silent;
+    frame_.clear();
+    frameOverflow_ = false;
+}
+
+void GeneratorSimulator::sendGarbage(int bytes) {
+    if (bytes <= 0)
+        return;
+    QByteArray noise(std::min(bytes, MaxFrameLength), '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random_.bounded(256));
+    // Raw, without a line end: noise on the line, not a message.
+    enqueue({clock_->now(), noise, noise, false, -1});
+}
+
+void GeneratorSimulator::setGarbageInterval(int intervalMs, int bytesPerBurst) {
+    garbageBurst_ = std::clamp(bytesPerBurst, 1, MaxFrameLength);
+    if (intervalMs > 0)
+        tmrGarbage_->restart(intervalMs);
+    else
+        tmrGarbage_->stop();
+}
+
+void GeneratorSimulator::garbageTick() {
+    sendGarbage(garbageBurst_);
+}
+
+// ---- Receiving ---------------------------------------------------------------------------
+
+void GeneratorSimulator::onBytes() {
+    while (port_->bytesWaiting() > 0) {
+        const QByteArray bytes = port_->read(4096);
+        if (bytes.isEmpty())
+            break;
+        // Booting, switched off or cut off: the bytes go nowhere.
+        const bool listening =
+            !silent_ && (state_.power == Power::Initializing || state_.power == Power::On);
+        if (!listening)
+            continue;
+        for (char b : bytes) {
+            if (b == Etx) {
+                if (!frameOverflow_)
+                    handleFrame(frame_);
+                frame_.clear();
+                frameOverflow_ = false;
+                continue;
+            }
+            if (frameOverflow_)
+                continue;
+            if (frame_.size() >= MaxFrameLength) {
+                recordViolation(frame_.left(32) + "...", "frame too long");
+                frame_.clear();
+                frameOverflow_ = true;
+                continue;
+            }
+            frame_.append(b);
+        }
+    }
+}
+
+void GeneratorSimulator::handleFrame(const QByteArray& frame) {
+    bool any = false;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i <= frame.size(); ++i) {
+        if (i < frame.size() && frame[i] != '\r' && frame[i] != '\n')
+            continue;
+        if (i > begin) {
+            any = true;
+            handleCommand(frame.mid(begin, i - begin));
+        }
+        begin = i + 1;
+    }
+    // An empty frame is the console's flush: it asks for nothing.
+    if (!any)
+        emit received(QByteArray());
+}
+
+void GeneratorSimulator::handleCommand(const QByteArray& text) {
+    emit received(text);
+    const CommandEntry* entry = findCommand(text);
+    if (!entry) {
+        recordViolation(text, "unknown command");
+        return;
+    }
+    Command c;
+    c.entry = entry;
+    c.mnemonic = QByteArray(entry->mnemonic);
+    c.value = text.mid(static_cast<qsizetype>(std::strlen(entry->mnemonic)));
+
+    // "RX" is also the console's answer to our "RX?", which it may send in any phase.
+    const bool rxAnswer = c.mnemonic == "RX" && awaitingRxAnswer_;
+    if (!allowedNow(rxAnswer ? AllPhases : entry->mask)) {
+        recordViolation(text, "wrong phase");
+        return;
+    }
+    if (!parseValue(c)) {
+        recordViolation(text, "bad value");
+        return;
+    }
+
+    // The acknowledgement goes out ahead of whatever the handler answers.
+    const size_t before = outbox_.size();
+    const int violationsBefore = violationCount_;
+    responding_ = true;
+    switch (entry->family) {
+    case Family::Status:
+        onStatus(c);
+        break;
+    case Family::Technique:
+        onTechnique(c);
+        break;
+    case Family::Aec:
+        onAec(c);
+        break;
+    case Family::Fluoroscopy:
+        onFluoroscopy(c);
+        break;
+    case Family::Configuration:
+        onConfiguration(c);
+        break;
+    case Family::Calibration:
+        onCalibration(c);
+        break;
+    case Family::Autocalibration:
+        onAutocalibration(c);
+        break;
+    case Family::Counters:
+        onCounters(c);
+        break;
+    case Family::Apr:
+        onApr(c);
+        break;
+    case Family::RemotePositioner:
+        onRemotePositioner(c);
+        break;
+    }
+    responding_ = false;
+    const bool refused = violationCount_ != violationsBefore;
+    // The status poll is answered by its reply alone.
+    const bool poll = c.mnemonic == "ST" || c.mnemonic == "HU";
+    if (refused || poll || outbox_.size() >= MaxPendingLines)
+        return;
+    const qint64 due = before < outbox_.size()
+                           ? outbox_[before].due
+                           : std::max(clock_->now() + options_.responseLatencyMs, lastDue_);
+    lastDue_ = std::max(lastDue_, due);
+    outbox_.insert(outbox_.begin() + static_cast<std::ptrdiff_t>(before),
+                   PendingLine{due, frameLine("AK", options_.terminator), "AK", true, -1});
+    startOneShot(*tmrReply_, static_cast<int>(outbox_.front().due - clock_->now()));
+}
+
+bool GeneratorSimulator::parseValue(Command& c) const {
+    const QByteArray& v = c.value;
+    switch (c.entry->value) {
+    case ValueRule::None:
+        return v.isEmpty();
+    case ValueRule::OptionalWhole:
+        if (v.isEmpty())
+            return true;
+        [[fallthrough]];
+    case ValueRule::Whole: {
+        const auto n = wholeNumber(v);
+        if (!n)
+            return false;
+        c.number = *n;
+        c.hasValue = true;
+        return true;
+    }
+    case ValueRule::Number: {
+        const auto d = numeric::toDouble(v);
+        if (!d)
+            return false;
+        c.real = *d;
+        c.hasValue = true;
+        return true;
+    }
+    case ValueRule::Sign:
+        return v == "+" || v == "-";
+    case ValueRule::Free:
+        c.hasValue = !v.isEmpty();
+        return true;
+    }
+    return false;
+}
+
+bool GeneratorSimulator::allowedNow(quint16 mask) const {
+    // The console lets every command through until it has seen a phase, and after a phase code
+    // of 0 or below, whose mask is empty.
+    if (reportedPhase_ <= 0 || phaseAllowed(mask, reportedPhase_))
+        return true;
+    const bool justChanged = clock_->now() - reportedPhaseTime_ <= options_.phaseReportGraceMs;
+    return justChanged &&
+           (previousReportedPhase_ <= 0 || phaseAllowed(mask, previousReportedPhase_));
+}
+
+void GeneratorSimulator::refuse(const Command& c) {
+    recordViolation(c.mnemonic + c.value, "bad value");
+}
+
+void GeneratorSimulator::recordViolation(const QByteArray& text, const char* reason) {
+    ++violationCount_;
+    const ProtocolViolation v{text, reportedPhase_, clock_->now(), QByteArray(reason)};
+    if (violations_.size() < MaxViolations)
+        violations_.append(v);
+    emit violationRecorded(v);
+}
+
+void GeneratorSimulator::clearViolations() {
+    violations_.clear();
+    violationCount_ = 0;
+}
+
+// ---- Sending -----------------------------------------------------------------------------
+
+void GeneratorSimulator::reply(const QByteArray& text) {
+    queueLine(text, clock_->now() + options_.responseLatencyMs);
+}
+
+void GeneratorSimulator::announce(const QByteArray& text) {
+    queueLine(text, clock_->now() + (responding_ ? options_.responseLatencyMs : 0));
+}
+
+void GeneratorSimulator::queueLine(const QByteArray& text, qint64 due) {
+    int phase = -1;
+    if (text.startsWith("ST"))
+        phase = wholeNumber(QByteArrayView(text).sliced(2)).value_or(-1);
+    enqueue({due, frameLine(text, options_.terminator), text, text == "AK", phase});
+}
+
+void GeneratorSimulator::enqueue(PendingLine line) {
+    // Booting or off: nothing leaves. A peer that never lets us write cannot grow the queue.
+    const bool talking = state_.power == Power::Initializing || state_.power == Power::On;
+    if (!talking || outbox_.size() >= MaxPendingLines)
+        return;
+    line.due = std::max(line.due, lastDue_);
+    lastDue_ = line.due;
+    outbox_.push_back(std::move(line));
+    if (outbox_.size() == 1)
+        startOneShot(*tmrReply_, static_cast<int>(outbox_.front().due - clock_->now()));
+}
+
+void GeneratorSimulator::writeDue() {
+    tmrReply_->stop();
+    const qint64 now = clock_->now();
+    while (!outbox_.empty() && outbox_.front().due <= now) {
+        const PendingLine line = outbox_.front();
+        outbox_.pop_front();
+        if (silent_)
+            continue;
+        if (line.isAck && dropEveryNthAck_ > 0 && ++acksSent_ % dropEveryNthAck_ == 0)
+            continue;
+        port_->write(line.bytes);
+        if (line.reportsPhase >= 0) {
+            previousReportedPhase_ = reportedPhase_;
+            reportedPhase_ = line.reportsPhase;
+            reportedPhaseTime_ = now;
+        }
+        emit sent(line.text);
+    }
+    if (!outbox_.empty())
+        startOneShot(*tmrReply_, static_cast<int>(outbox_.front().due - now));
+}
+
+} // namespace sim

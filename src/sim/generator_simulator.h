@@ -1,0 +1,248 @@
+#pragma once
+
+#include "sim/command_table.h"
+#include "sim/generator_state.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QRandomGenerator>
+
+#include <deque>
+#include <memory>
+
+class Clock;
+class Timer;
+class SerialPort;
+
+namespace sim {
+
+// How the simulated generator is built and how it paces itself. Times in milliseconds.
+struct SimulatorOptions {
+    int responseLatencyMs = 5;   // answers leave this long after the command, 1 ms at the least
+    int bootSilenceMs = 2000;    // powered but not yet talking
+    int initializationMs = 3000; // phase 1 before phase 2
+    int calibrationSwitchMs = 500;
+    int autocalConfirmDelayMs = 1000; // phase 9 before Confirm/Dismiss
+    int autocalExposureGapMs = 1500;  // between two calibration exposures
+    int autocalResultHoldMs = 3000;   // Autocal OK or error shown before the end
+    int autocalExposures = 10;
+    bool autocalAsksRetry = false; // a failed series asks "CAR1" before giving up
+    int prepMs = 800;
+    int extendedLocations = 20; // E01 to E<n>, at most 99
+    bool thirdTube = false;
+    bool tube3InTube2Reply = false; // "TC1" carries "tube 2 - tube 3"
+    bool fluoroscopy = true;
+    QByteArray version = "BRONTIX-SIM 1.0";
+    char terminator = '\x03'; // ends each reply line after its CR: ETX or LF
+    quint32 seed = 1;         // for garbage bytes
+    // A command that arrives this soon after a phase report may still have been sent for the
+    // phase before it: the console could not have seen the report yet.
+    int phaseReportGraceMs = 100;
+};
+
+struct ProtocolViolation {
+    QByteArray text; // the command as received, without framing
+    int phase;       // the phase last reported to the console (-1 before any)
+    qint64 time;
+    QByteArray reason; // "unknown command", "wrong phase", "bad value", "frame too long"
+};
+
+// The generator's side of the line. It reads the console's frames (text, CR, LF, ETX) from its
+// serial port and answers with lines (text, CR, then ETX or LF) after a response latency. It
+// keeps its own state from power-up to normal operation, through the service modes, errors
+// and exposures, and checks the console: every command in a phase whose mask forbids it, or one
+// it does not know, is recorded as a protocol violation.
+class GeneratorSimulator final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int MaxFrameLength = 512;
+    static constexpr int MaxPendingLines = 1000;
+    static constexpr int MaxViolations = 1000;
+
+    GeneratorSimulator(Clock* clock, SerialPort* port, SimulatorOptions options = {},
+                       QObject* parent = nullptr);
+    ~GeneratorSimulator() override;
+
+    // Power: silent, then phase 1 for a while, then 2. startPowered skips it all, silently.
+    void powerUp();
+    void powerDown();
+    void startPowered();
+    bool isPowered() const { return state_.power != Power::Off; }
+
+    // Errors: phase 7 with "ER" and the code on "ER?"; "AR" resets to phase 2.
+    void raiseError(int code);
+    void raiseInterlockError(int workstation);
+    // Sends "AR" with an AEC error code (0 acknowledges a reset).
+    void reportAecError(int code);
+
+    // A radiographic exposure with the current technique (phases 3, 4, then "XE", "PD" and back),
+    // or fluoroscopy for a while (phases 3, 5). Refused (false) unless idle in Normal Operation
+    // or Calibration with exposures enabled.
+    bool makeExposure();
+    bool makeFluoroscopy(int durationMs);
+
+    // Reports a phase as if the generator had gone there; running sequences stop.
+    void goToPhase(int phase);
+    void setAutocalOutcome(bool ok) { autocalOk_ = ok; }
+    // Asks the console whether exposures are enabled ("RX?"); the answer is the next "RX".
+    void requestRxEnable();
+    // Any line the generator could send (a warning, "INF" text, ...), sent as it stands.
+    void sendLine(const QByteArray& text);
+
+    // Faults.
+    void setSilent(bool silent);
+    bool isSilent() const { return silent_; }
+    void setDropEveryNthAck(int n) { dropEveryNthAck_ = n > 0 ? n : 0; }
+    void setResponseLatency(int ms) { options_.responseLatencyMs = ms > 0 ? ms : 0; }
+    void sendGarbage(int bytes);
+    // A burst of garbage every intervalMs; 0 stops it.
+    void setGarbageInterval(int intervalMs, int bytesPerBurst = 16);
+
+    // Options that may change while running.
+    void setThirdTube(bool fitted, bool inTube2Reply);
+    void setVersion(const QByteArray& version) { options_.version = version; }
+    // Counter numbers as on the line: 0 tube 1, 1 tube 2, 2 fluoroscopy seconds, 3 tube 3.
+    void setCounter(int counter, quint32 value);
+    void setAdcReading(int value) { state_.positioner.adc = value; }
+
+    const GeneratorState& state() const { return state_; }
+    const SimulatorOptions& options() const { return options_; }
+    int phase() const { return state_.phase; }
+    // The phase last sent in an "ST" line, -1 before any.
+    int reportedPhase() const { return reportedPhase_; }
+    double heat() const;
+
+    const QList<ProtocolViolation>& violations() const { return violations_; }
+    int violationCount() const { return violationCount_; }
+    void clearViolations();
+
+signals:
+    // One command as received (an empty text for an empty frame).
+    void received(const QByteArray& text);
+    // One line as written, without its CR and terminator (garbage as it went out).
+    void sent(const QByteArray& text);
+    void phaseChanged(int phase);
+    void violationRecorded(const sim::ProtocolViolation& violation);
+
+private:
+    struct Command {
+        const CommandEntry* entry;
+        QByteArray mnemonic; // upper case, as in the table
+        QByteArray value;
+        int number = 0;  // Whole and OptionalWhole values
+        double real = 0; // Number values
+        bool hasValue = false;
+    };
+    struct PendingLine {
+        qint64 due;
+        QByteArray bytes; // framed, ready for the port
+        QByteArray text;
+        bool isAck;
+        int reportsPhase; // phase of an "ST" line, else -1
+    };
+
+    // Line side (generator_simulator.cpp).
+    void onBytes();
+    void handleFrame(const QByteArray& frame);
+    void handleCommand(const QByteArray& text);
+    bool parseValue(Command& c) const;
+    bool allowedNow(quint16 mask) const;
+    void recordViolation(const QByteArray& text, const char* reason);
+    void reply(const QByteArray& text);
+    void announce(const QByteArray& text);
+    void ack();
+    void queueLine(const QByteArray& text, qint64 due);
+    void enqueue(PendingLine line);
+    void writeDue();
+    void setPhase(int phase);
+    void stopSequences();
+    void powerTick();
+    void garbageTick();
+
+    // One handler per command family.
+    void onStatus(const Command& c);           // sim_status.cpp
+    void onTechnique(const Command& c);        // sim_technique.cpp
+    void onAec(const Command& c);              // sim_aec_fluoro.cpp
+    void onFluoroscopy(const Command& c);      // sim_aec_fluoro.cpp
+    void onConfiguration(const Command& c);    // sim_service.cpp
+    void onCalibration(const Command& c);      // sim_service.cpp
+    void onAutocalibration(const Command& c);  // sim_service.cpp
+    void onCounters(const Command& c);         // sim_status.cpp
+    void onApr(const Command& c);              // sim_status.cpp
+    void onRemotePositioner(const Command& c); // sim_status.cpp
+    void refuse(const Command& c);
+
+    // Reports shared by the handlers.
+    void reportTechnique(bool values, bool displays);
+    void reportKv(bool values, bool displays);
+    void reportMa(bool values, bool displays);
+    void reportMs(bool values, bool displays);
+    void reportMas(bool values, bool displays);
+    void reportFocus();
+    void loadDefaultConfiguration();
+    void reportConfiguration();
+    void reportWorkstationConfiguration();
+    void reportCalibrationDisplay();
+    void reportCalibrationPosition();
+    void reportAec();
+    void reportFluoroscopy();
+
+    // Sequences.
+    void calibrationTick();
+    void autocalTick();
+    void exposureTick();
+    void enterCalibrationDisplay();
+    void endAutocalibration();
+    void startAutocalSeries();
+    void exposureMade(double ma, double ms);
+    void addHeat(double percent);
+
+    // Calibration display helpers (sim_service.cpp).
+    int stationCount() const;
+    int positionCount() const;
+    bool positionIsLocation(int position) const;
+    QByteArray positionText(int position) const;
+    bool positionLargeFocus(int position) const;
+    double positionMa(int position) const;
+    int stationNear(double ma, bool largeFocus) const;
+    void moveCalibration(int to);
+    void switchCalibrationFocus(bool largeFocus);
+
+    Clock* clock_;
+    SerialPort* port_;
+    SimulatorOptions options_;
+    GeneratorState state_;
+    bool autocalOk_ = true;
+
+    QByteArray frame_;
+    bool frameOverflow_ = false;
+    std::deque<PendingLine> outbox_;
+    qint64 lastDue_ = 0;
+
+    int reportedPhase_ = -1;
+    int previousReportedPhase_ = -1;
+    qint64 reportedPhaseTime_ = 0;
+    bool awaitingRxAnswer_ = false;
+    // Set while a command is handled: what it causes is an answer and waits the latency.
+    bool responding_ = false;
+
+    bool silent_ = false;
+    int dropEveryNthAck_ = 0;
+    int acksSent_ = 0;
+    int garbageBurst_ = 16;
+    QRandomGenerator random_;
+
+    QList<ProtocolViolation> violations_;
+    int violationCount_ = 0;
+    int powerStep_ = 0;
+
+    std::unique_ptr<Timer> tmrReply_;
+    std::unique_ptr<Timer> tmrPower_;
+    std::unique_ptr<Timer> tmrCalibration_;
+    std::unique_ptr<Timer> tmrAutocal_;
+    std::unique_ptr<Timer> tmrExposure_;
+    std::unique_ptr<Timer> tmrGarbage_;
+};
+
+} // namespace sim

@@ -1,0 +1,174 @@
+#include "sim/sim_command_line.h"
+
+#include "platform/numeric.h"
+
+#include <QCommandLineParser>
+
+#include <cmath>
+#include <optional>
+
+namespace sim {
+
+namespace {
+
+struct Reader {
+    QCommandLineParser& parser;
+    SimCommandLine& out;
+
+    // A whole number from lo to hi, or the default when the option is absent.
+    void whole(const QString& name, int lo, int hi, int& target) {
+        if (!out.error.isEmpty() || !parser.isSet(name))
+            return;
+        const QString text = parser.value(name);
+        const auto v = numeric::toDouble(text);
+        if (!v || *v != std::floor(*v) || *v < lo || *v > hi) {
+            out.error = QStringLiteral("--%1 wants a whole number from %2 to %3, not \"%4\"")
+                            .arg(name)
+                            .arg(lo)
+                            .arg(hi)
+                            .arg(text);
+            return;
+        }
+        target = static_cast<int>(*v);
+    }
+
+    // Seconds, possibly with a fraction, into milliseconds.
+    void seconds(const QString& name, int& targetMs) {
+        if (!out.error.isEmpty() || !parser.isSet(name))
+            return;
+        const QString text = parser.value(name);
+        const auto v = numeric::toDouble(text);
+        if (!v || *v < 0 || *v > 86400) {
+            out.error =
+                QStringLiteral("--%1 wants seconds from 0 to 86400, not \"%2\"").arg(name, text);
+            return;
+        }
+        targetMs = static_cast<int>(std::lround(*v * 1000));
+    }
+};
+
+} // namespace
+
+SimCommandLine parseSimCommandLine(const QStringList& arguments) {
+    SimCommandLine out;
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "Plays the X-ray generator on a serial line for the service console.\n"
+        "Without --device it serves a new pseudo-terminal and prints its path first; start the "
+        "console against it with MENDORA_COM1=<path> mendora -P1.\n"
+        "The traffic follows, one line each: \">> ST\" received, \"<< ST2\" sent, \"!! ...\" a "
+        "protocol violation by the console."));
+    p.addHelpOption();
+    const QList<QCommandLineOption> options = {
+        {QStringLiteral("device"), QStringLiteral("Serve this serial device instead."),
+         QStringLiteral("path")},
+        {QStringLiteral("baud"), QStringLiteral("Baud rate of --device (default 19200)."),
+         QStringLiteral("rate")},
+        {QStringLiteral("powered"),
+         QStringLiteral("Start already powered, in Normal Operation, without a power-up.")},
+        {QStringLiteral("boot-silence"),
+         QStringLiteral("Power-up: silent this long before Initialization (default 2000)."),
+         QStringLiteral("ms")},
+        {QStringLiteral("initialization"),
+         QStringLiteral("Power-up: Initialization this long before Normal Operation "
+                        "(default 3000)."),
+         QStringLiteral("ms")},
+        {QStringLiteral("latency"),
+         QStringLiteral("Answer this long after a command (default 5); above 350 the console "
+                        "retries."),
+         QStringLiteral("ms")},
+        {QStringLiteral("error-after"),
+         QStringLiteral("Raise a generator error this long after the start."),
+         QStringLiteral("seconds")},
+        {QStringLiteral("error-code"), QStringLiteral("The code of that error (default 20)."),
+         QStringLiteral("code")},
+        {QStringLiteral("silent-after"),
+         QStringLiteral("Stop answering this long after the start."), QStringLiteral("seconds")},
+        {QStringLiteral("silent-for"),
+         QStringLiteral("Answer again after this long silent (default: stay silent)."),
+         QStringLiteral("seconds")},
+        {QStringLiteral("drop-ack"), QStringLiteral("Leave out every n-th \"AK\"."),
+         QStringLiteral("n")},
+        {QStringLiteral("garbage"), QStringLiteral("Send a burst of random bytes every ms."),
+         QStringLiteral("ms")},
+        {QStringLiteral("garbage-bytes"),
+         QStringLiteral("Bytes in each burst of garbage (default 16)."), QStringLiteral("n")},
+        {QStringLiteral("seed"), QStringLiteral("Seed of the garbage (default 1)."),
+         QStringLiteral("n")},
+        {QStringLiteral("third-tube"), QStringLiteral("A third tube is fitted.")},
+        {QStringLiteral("tube3-in-tube2"),
+         QStringLiteral("With --third-tube: the tube 2 counter reply carries tube 3 as well "
+                        "(\"TC1\" count - count).")},
+        {QStringLiteral("no-fluoro"), QStringLiteral("A generator without fluoroscopy.")},
+        {QStringLiteral("autocal-fails"),
+         QStringLiteral("Auto calibration ends in Autocal error instead of Autocal OK.")},
+        {QStringLiteral("autocal-retry"),
+         QStringLiteral("A failed auto calibration asks \"CAR1\" whether to retry.")},
+        {QStringLiteral("version-text"), QStringLiteral("Software version reported on \"VR?\"."),
+         QStringLiteral("text")},
+        {QStringLiteral("lf"), QStringLiteral("End reply lines with LF instead of ETX.")},
+        {QStringLiteral("quiet"), QStringLiteral("Print the path only, no traffic.")},
+    };
+    p.addOptions(options);
+    out.helpText = p.helpText();
+
+    if (!p.parse(arguments)) {
+        out.error = p.errorText();
+        return out;
+    }
+    if (p.isSet(QStringLiteral("help"))) {
+        out.help = true;
+        return out;
+    }
+    if (!p.positionalArguments().isEmpty()) {
+        out.error = QStringLiteral("unexpected argument \"%1\"").arg(p.positionalArguments()[0]);
+        return out;
+    }
+
+    Reader r{p, out};
+    SimulatorOptions& o = out.options;
+    out.device = p.value(QStringLiteral("device"));
+    r.whole(QStringLiteral("baud"), 50, 4000000, out.baud);
+    out.powered = p.isSet(QStringLiteral("powered"));
+    r.whole(QStringLiteral("boot-silence"), 0, 600000, o.bootSilenceMs);
+    r.whole(QStringLiteral("initialization"), 0, 600000, o.initializationMs);
+    r.whole(QStringLiteral("latency"), 0, 60000, o.responseLatencyMs);
+    r.seconds(QStringLiteral("error-after"), out.errorAfterMs);
+    r.whole(QStringLiteral("error-code"), 1, 32767, out.errorCode);
+    r.seconds(QStringLiteral("silent-after"), out.silentAfterMs);
+    r.seconds(QStringLiteral("silent-for"), out.silentForMs);
+    r.whole(QStringLiteral("drop-ack"), 0, 1000000, out.dropEveryNthAck);
+    r.whole(QStringLiteral("garbage"), 0, 3600000, out.garbageEveryMs);
+    r.whole(QStringLiteral("garbage-bytes"), 1, GeneratorSimulator::MaxFrameLength,
+            out.garbageBytes);
+    int seed = 1;
+    r.whole(QStringLiteral("seed"), 0, 2147483647, seed);
+    o.seed = static_cast<quint32>(seed);
+    o.thirdTube = p.isSet(QStringLiteral("third-tube"));
+    o.tube3InTube2Reply = o.thirdTube && p.isSet(QStringLiteral("tube3-in-tube2"));
+    o.fluoroscopy = !p.isSet(QStringLiteral("no-fluoro"));
+    out.autocalFails = p.isSet(QStringLiteral("autocal-fails"));
+    o.autocalAsksRetry = p.isSet(QStringLiteral("autocal-retry"));
+    if (p.isSet(QStringLiteral("version-text")))
+        o.version = p.value(QStringLiteral("version-text")).toLatin1();
+    if (p.isSet(QStringLiteral("lf")))
+        o.terminator = '\n';
+    out.quiet = p.isSet(QStringLiteral("quiet"));
+    if (out.error.isEmpty() && p.isSet(QStringLiteral("tube3-in-tube2")) && !o.thirdTube)
+        out.error = QStringLiteral("--tube3-in-tube2 needs --third-tube");
+    return out;
+}
+
+QString printable(const QByteArray& bytes) {
+    QString out;
+    for (char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u < 0x7f && c != '\\')
+            out += QLatin1Char(c);
+        else
+            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
+} // namespace sim
