@@ -318,11 +318,23 @@ void ctrMendoraConsole::cmbClose_MouseUp() {
 void ctrMendoraConsole::startClosing() {
     BrontixSerial_->setRXEnable(true);
     BrontixSerial_->setStatusUpdateEnable(false);
-    tmrGoodbye->start();
+    goodbyeGraceTicks_ = 0;
+    if (!tmrGoodbye->isActive())
+        tmrGoodbye->restart(GoodbyeDelayMs);
 }
 
 void ctrMendoraConsole::onGoodbyeTick() {
+    // The exposure enable of the closing sequence must reach the generator before the port
+    // closes, or the generator is left with exposures disabled. On a line with acknowledgements
+    // it can still be queued after the second: give it a little longer, never for good.
+    if (BrontixSerial_->queuedMessages() > 0 && goodbyeGraceTicks_ < GoodbyeGraceTicks) {
+        ++goodbyeGraceTicks_;
+        if (tmrGoodbye->interval() != GoodbyeGraceMs)
+            tmrGoodbye->restart(GoodbyeGraceMs);
+        return;
+    }
     tmrGoodbye->stop();
+    tmrGoodbye->setInterval(GoodbyeDelayMs);
     BrontixSerial_->setPortOpen(false);
     emit Goodbye();
 }

@@ -111,6 +111,11 @@ public:
     static constexpr const char* Version = "V6.18";
     static constexpr ui::ColorValue PrepLitColor = 0x80FF80;
     static constexpr ui::ColorValue ExposureLitColor = 0x80FFFF;
+    // Closing: the port closes a second after Close, later only while the link still has
+    // messages to send, in steps of GoodbyeGraceMs up to GoodbyeGraceTicks steps.
+    static constexpr int GoodbyeDelayMs = 1000;
+    static constexpr int GoodbyeGraceMs = 250;
+    static constexpr int GoodbyeGraceTicks = 12;
 
     explicit ctrMendoraConsole(const Platform& platform, QWidget* parent = nullptr);
     ~ctrMendoraConsole() override;
@@ -251,6 +256,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class ConsoleTestAccess;
+
     // ---- state, construction, show, port and closing (console/mendora_console.cpp) -----------
     void createTimers();
     std::unique_ptr<Timer> makeTimer(const char* name, int interval);
@@ -334,6 +341,7 @@ private:
     ConsoleState state_;
     ConsoleCaptions captions_;
     bool shownOnce_ = false;
+    int goodbyeGraceTicks_ = 0;
 
     // Layout and colours.
     ui::ProportionalLayout layout_;
