@@ -416,9 +416,26 @@ private:
     // ---- model/phase_status.cpp
     // Creates the status poll's tick and puts the generator model and panel at their start.
     void setUpPhaseStatus();
+    void onStatusPollTick();
+    // What a phase reply changes on the model and panel, previous being the phase before it.
+    void runPhaseActions(qint32 code, qint32 previous);
+    // The initialisation phase: the model back to its start and the panel with it.
+    void resetModelAndPanel();
+    // Empty texts, button-face buttons, the selected menu buttons highlighted.
+    void resetPanelControls();
+    void preparePanelForConfiguration();
+    void showSoftwareExposureButton();
 
     // ---- model/rad_technique.cpp
     void setUpTechnique();
+    // A number in the shortest decimal text that reads back as the same number, no exponent.
+    static QString shortestDecimal(double value);
+    // Whether an "MX" or "MXS" value is an mAs to show; keeps it when it is.
+    bool acceptMAS(QByteArrayView value);
+    // The calibration page for the extended-memory parameter nn of an "E" report; false when
+    // nn is no parameter number.
+    bool selectExtendedParameter(QByteArrayView nn);
+    void fmessFocus(QByteArrayView value, bool large);
 
     // ---- model/errors_warnings.cpp
     void setUpErrorsWarnings();
@@ -437,6 +454,11 @@ private:
     std::unique_ptr<Timer> tmrBlinkingOff;
 
     // ---- model/service_modes.cpp
+    // The control groups switched together when a service mode starts or ends.
+    void enableTechniqueControls(bool on);
+    void enableFluoroControls(bool on);
+    void enableCalibrationControls(bool on);
+    void resetDigitalAEC();
 
     // ---- model/counters_dose.cpp
     void showDose(QByteArrayView value, void (BrontixSerialEvents::*event)(const QString&));

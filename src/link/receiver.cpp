@@ -119,7 +119,9 @@ void BrontixSerialV3_07_MDC1::dispatchLine(QByteArrayView line) {
     const qsizetype n = line.size();
     const qsizetype longest =
         std::min(n, std::max(ownTable_.maxKeyLength(), parentTable_.maxKeyLength()));
-    // Ever shorter keys: the first one found is the longest matching prefix.
+    // Ever shorter keys: the first one found is the longest matching prefix. Every line counts
+    // as a sign of life, but a reply of the control's own is handled before the count goes
+    // back to 0: the phase reply must still see a no-answer error that stands.
     for (qsizetype len = longest; len >= 1; --len) {
         const QByteArrayView key = line.first(len);
         if (const auto* item = ownTable_.find(key)) {
@@ -138,8 +140,8 @@ void BrontixSerialV3_07_MDC1::dispatchLine(QByteArrayView line) {
             }
             return;
         }
-        resetNoAnswerCount();
         if (const auto* item = parentTable_.find(key)) {
+            resetNoAnswerCount();
             const QString value = QString::fromLatin1(line.sliced(len));
             try {
                 item->handler(value);

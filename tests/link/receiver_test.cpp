@@ -86,3 +86,21 @@ TEST_F(ReceiverTest, ReducedCommandsArePlainTextWhenSwitchedOff) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReceiverNoAnswer, APhaseReplyStillSeesTheNoAnswerErrorThatStands) {
+    // The poll declared the generator lost; its next report, whatever the code, comes through
+    // the receiver to a phase reply that must still see the count.
+    LinkFixture f;
+    f.open();
+    QSignalSpy error(f.events(), &BrontixSerialEvents::GeneratorERROR);
+    LinkTestAccess::setNoAnswerCount(f.link(), 31);
+    f.reply("ST0");
+    ASSERT_EQ(error.size(), 1);
+    EXPECT_EQ(error.first().at(0).value<qint16>(), 0);
+    EXPECT_EQ(error.first().at(2).value<qint16>(), 2);
+    EXPECT_EQ(LinkTestAccess::noAnswerCount(f.link()), 0); // the line itself was a sign of life
+}
+
+} // namespace

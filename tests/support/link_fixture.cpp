@@ -13,6 +13,14 @@ Timer& LinkTestAccess::timer(BrontixSerialV3_07_MDC1& link, const QString& name)
     throw std::out_of_range(name.toStdString());
 }
 
+QList<MessageRecord> LinkTestAccess::queued(const BrontixSerialV3_07_MDC1& link) {
+    QList<MessageRecord> out;
+    const SendQueue& q = link.transmit_.queue;
+    for (int i = 0, at = q.head; i < q.count; ++i, at = (at + 1) % SendQueue::Capacity)
+        out.append(q.ring[at]);
+    return out;
+}
+
 LinkFixture::LinkFixture(const Files& files, const QString& commandLine) {
     for (const auto& [name, contents] : files)
         home_.write(name, contents);

@@ -36,6 +36,30 @@ public:
     static TechniqueState& technique(BrontixSerialV3_07_MDC1& link) { return link.technique_; }
     static ServiceState& service(BrontixSerialV3_07_MDC1& link) { return link.service_; }
     static CounterState& counters(BrontixSerialV3_07_MDC1& link) { return link.counters_; }
+    static qint32 phaseMask(const BrontixSerialV3_07_MDC1& link) { return link.currentPhaseMask_; }
+    static bool pollRelease(const BrontixSerialV3_07_MDC1& link) { return link.phase_.pollRelease; }
+    static void setPollRelease(BrontixSerialV3_07_MDC1& link, bool on) {
+        link.phase_.pollRelease = on;
+    }
+    // The records waiting in the send queue, head first.
+    static QList<MessageRecord> queued(const BrontixSerialV3_07_MDC1& link);
+    // Forgets every queued message, as if each had been sent and answered.
+    static void clearQueue(BrontixSerialV3_07_MDC1& link) {
+        link.transmit_.queue.clear();
+        link.transmit_.immediatePending = false;
+        link.tmrProtocolHandshaking->stop();
+    }
+    static bool immediatePending(const BrontixSerialV3_07_MDC1& link) {
+        return link.transmit_.immediatePending;
+    }
+    static const TechniqueState& technique(const BrontixSerialV3_07_MDC1& link) {
+        return link.technique_;
+    }
+    static const AecState& aec(const BrontixSerialV3_07_MDC1& link) { return link.aec_; }
+    static AecState& aec(BrontixSerialV3_07_MDC1& link) { return link.aec_; }
+    static const FluoroState& fluoro(const BrontixSerialV3_07_MDC1& link) { return link.fluoro_; }
+    static FluoroState& fluoro(BrontixSerialV3_07_MDC1& link) { return link.fluoro_; }
+    static ErrorState& errors(BrontixSerialV3_07_MDC1& link) { return link.errors_; }
 };
 
 // A container object whose methods the link control calls by name through its parent table;

@@ -16,13 +16,13 @@ struct PhaseState {
     qint16 statusUpdateInterval = 1000;
     // Cleared while a panel button is held; the status poll sends only while it is set.
     bool pollRelease = false;
-    bool pollPortWasOpened = false;
-    bool rxEnable = false;
+    bool rxEnable = true;
     bool huRemaining = false;
     qint16 tubeHeat = -1;
     bool tempUserMode = false;
     qint32 workstation = 0;
-    bool softwareSync = false;
+    // Detector synchronisation by software until the generator says otherwise.
+    bool softwareSync = true;
     bool hcfMode = false;
     bool tomoAuto = false;
 };

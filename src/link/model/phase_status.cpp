@@ -1,3 +1,555 @@
 #include "link/brontix_serial.h"
 
-void BrontixSerialV3_07_MDC1::setUpPhaseStatus() {}
+#include "platform/numeric.h"
+#include "ui/controls.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+using L = BrontixSerialV3_07_MDC1;
+
+constexpr int PollIntervalMs = 1000;
+// Silent poll ticks after which the generator counts as lost; the count stops one above.
+constexpr qint32 NoAnswerLimit = 30;
+constexpr qint16 NoAnswerErrorCode = 33;
+constexpr qint16 CommunicationErrorType = 2;
+
+QString phaseCaption(qint32 code) {
+    switch (code) {
+    case 1:
+        return QStringLiteral("Initialization");
+    case 2:
+        return QStringLiteral("Normal Operation");
+    case 3:
+        return QStringLiteral("Preparation");
+    case 4:
+        return QStringLiteral("RAD Exposure");
+    case 5:
+        return QStringLiteral("FL Exposure");
+    case 6:
+        return QStringLiteral("Calibration");
+    case 7:
+        return QStringLiteral("ERROR");
+    case 8:
+        return QStringLiteral("Configuration");
+    case 9:
+        return QStringLiteral("Autocalibration");
+    case 10:
+        return QStringLiteral("Tube Too Hot");
+    case 11:
+        return QStringLiteral("Confirm/Dismiss");
+    case 12:
+        return QStringLiteral("Autocal error");
+    case 13:
+        return QStringLiteral("Autocal OK");
+    default:
+        return QString();
+    }
+}
+
+bool isKnownPhase(qint32 code) {
+    return code >= 1 && code <= 13;
+}
+
+// The phase test's mask for a phase code: one bit per code, nothing below code 1 (so that every
+// message passes). A code whose bit does not fit a 32-bit mask has none.
+std::optional<qint32> phaseMaskOf(qint32 code) {
+    if (code <= 0)
+        return 0;
+    return numeric::roundToInt32(std::ldexp(1.0, code - 1));
+}
+
+QByteArray flag(bool on) {
+    return on ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+}
+
+} // namespace
+
+// ---- construction --------------------------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::setUpPhaseStatus() {
+    timerStatusUpdate->stop();
+    timerStatusUpdate->setInterval(phase_.statusUpdateInterval);
+    timerStatusUpdate->onTick([this] { onStatusPollTick(); });
+    connect(panel_.cmdSWExposure, &QPushButton::clicked, this, [this] { SoftwareExposure(true); });
+    resetPanelControls();
+}
+
+// ---- commands and properties ---------------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::GeneratorPhaseRequest() {
+    sendCommand("ST");
+}
+
+void BrontixSerialV3_07_MDC1::HURequest() {
+    sendCommand("HU");
+}
+
+void BrontixSerialV3_07_MDC1::Workstation(qint32 newWS, bool WithACK) {
+    sendCommand("WS", QByteArray::number(newWS), withAck(WithACK));
+}
+
+void BrontixSerialV3_07_MDC1::SoftwareExposure(bool start) {
+    sendCommand("XR", flag(start), transmit_.handshaking);
+}
+
+bool BrontixSerialV3_07_MDC1::RXEnable() const {
+    return phase_.rxEnable;
+}
+
+void BrontixSerialV3_07_MDC1::setRXEnable(bool status) {
+    phase_.rxEnable = status;
+    sendCommand("RX", flag(status), transmit_.handshaking);
+}
+
+bool BrontixSerialV3_07_MDC1::StatusUpdateEnable() const {
+    return phase_.statusUpdateEnable;
+}
+
+void BrontixSerialV3_07_MDC1::setStatusUpdateEnable(bool on) {
+    phase_.statusUpdateEnable = on;
+    phase_.pollRelease = on;
+}
+
+void BrontixSerialV3_07_MDC1::setStatusUpdateInterval(qint16 ms) {
+    phase_.statusUpdateInterval = ms;
+}
+
+qint32 BrontixSerialV3_07_MDC1::GeneratorType() const {
+    return settings_.generatorType;
+}
+
+void BrontixSerialV3_07_MDC1::setGeneratorType(qint32 type) {
+    settings_.generatorType = type;
+}
+
+void BrontixSerialV3_07_MDC1::setHURemaining(bool on) {
+    phase_.huRemaining = on;
+}
+
+bool BrontixSerialV3_07_MDC1::TempUserMode() const {
+    return phase_.tempUserMode;
+}
+
+void BrontixSerialV3_07_MDC1::setTempUserMode(bool on) {
+    GeneratorPanel& p = panel_;
+    if (on) {
+        // The user view exists only on top of calibration.
+        if (phase_.currentPhase != 6)
+            return;
+        phase_.tempUserMode = true;
+        const int selected = p.mainPageIndex();
+        GeneratorPanel::buttonFace(p.cmbMainMenu[selected]);
+        p.fraMainMenuItem[selected]->hide();
+        p.setMainPageIndex(0);
+        GeneratorPanel::highlight(p.cmbMainMenu[0]);
+        for (QPushButton* b : p.cmbTM)
+            b->hide();
+        p.lblWarning->hide();
+        p.fraMainMenuItem[0]->show();
+        p.ShowMainMenu();
+        p.fraReadExposureCounter->hide();
+        p.fraDosemeter->hide();
+        p.cmbGotoServiceMenu->setEnabled(false);
+        p.cmbMainMenu[2]->setEnabled(false);
+        return;
+    }
+    if (phase_.currentPhase != 2)
+        return;
+    phase_.tempUserMode = false;
+    if (technique_.techniqueMode != 4) {
+        for (QPushButton* b : p.cmbTM)
+            b->show();
+        p.lblWarning->show();
+    }
+    p.ShowServiceMenu();
+    p.SelectServicePage(1);
+    p.fraReadExposureCounter->show();
+    p.fraDosemeter->show();
+    p.cmbGotoServiceMenu->setEnabled(true);
+    p.cmbMainMenu[2]->setEnabled(true);
+}
+
+qint32 BrontixSerialV3_07_MDC1::GeneratorPhase() const {
+    return phase_.currentPhase;
+}
+
+qint32 BrontixSerialV3_07_MDC1::OperatingMode() const {
+    return phase_.operatingMode;
+}
+
+// ---- the phase reply -----------------------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::fmessGeneratorPhase(QByteArrayView value) {
+    const auto number = numeric::toDouble(value);
+    if (!number)
+        return;
+    const auto converted = numeric::roundToInt32(std::trunc(*number));
+    if (!converted)
+        return;
+    const qint32 code = *converted;
+    const qint32 previous = phase_.currentPhase;
+
+    // An error phase is worked again at every report: the error code may have changed.
+    if (code == previous && code != 7 && code != 12) {
+        if (isKnownPhase(code))
+            noAnswerCount_ = 0;
+    } else {
+        runPhaseActions(code, previous);
+        if (isKnownPhase(code))
+            noAnswerCount_ = 0;
+        phase_.currentPhase = code;
+        const auto mask = phaseMaskOf(code);
+        if (!mask)
+            return;
+        currentPhaseMask_ = *mask;
+        // Asked only now: under the mask of the initialisation phase the request would be
+        // refused.
+        if (code == 2 && previous == 1)
+            MaxDensityRequest();
+        if (settings_.eventEnabled)
+            emit events_->GeneratorPhaseChange(code);
+    }
+
+    if (noAnswerCount_ >= NoAnswerLimit)
+        emit events_->GeneratorERROR(0, QString(), CommunicationErrorType);
+
+    showSoftwareExposureButton();
+}
+
+void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
+    GeneratorPanel& p = panel_;
+    switch (code) {
+    case 1:
+        resetModelAndPanel();
+        timerStatusUpdate->stop();
+        p.setMainPageIndex(0);
+        p.ShowMainMenu();
+        phase_.operatingMode = 1;
+        break;
+    case 2:
+        phase_.operatingMode = 2;
+        timerStatusUpdate->start();
+        if (previous == 6) {
+            GeneratorPanel::buttonFace(p.cmbCalibration);
+            technique_.kvpDisplay.clear();
+            technique_.maDisplay.clear();
+            technique_.msDisplay.clear();
+            technique_.masDisplay.clear();
+            technique_.smallFocus = -1;
+            technique_.largeFocus = -1;
+            enableTechniqueControls(true);
+        }
+        if (previous == 8) {
+            GeneratorPanel::buttonFace(p.cmbConfiguration);
+            for (QLabel* t : {p.txtCfgTube, p.txtCfgWorkingMode, p.txtCfgAECIC, p.txtCfgKVTracking,
+                              p.txtRAD_RF})
+                ui::setText(t, QString());
+            for (QPushButton* b :
+                 {p.cmbAECFieldLeft[1], p.cmbAECFieldCenter[1], p.cmbAECFieldRight[1]})
+                GeneratorPanel::buttonFace(b);
+        }
+        break;
+    case 6:
+        if (previous == 2) {
+            p.cmbToggleFocusConfirm->show();
+            p.cmbToggleFocusDismiss->show();
+            p.cmbAutocalConfirm->hide();
+            p.cmbAutocalDismiss->hide();
+        }
+        phase_.operatingMode = 6;
+        GeneratorPanel::highlight(p.cmbCalibration);
+        p.setServicePageIndex(1);
+        p.ShowServiceMenu();
+        // Coming back from an exposure or a confirmation, calibration is already set up.
+        if (previous != 3 && previous != 11) {
+            enableCalibrationControls(true);
+            enableTechniqueControls(false);
+        }
+        ui::setText(p.txtInfo, QString());
+        if (technique_.sliderForParameter && previous == 9) {
+            p.sldCalValue->hide();
+            technique_.sliderForParameter = false;
+        }
+        break;
+    case 7:
+        timerStatusUpdate->start();
+        queueMessage(QByteArrayLiteral("ER?"), AllPhases, false, 350, false);
+        break;
+    case 8:
+        phase_.operatingMode = 8;
+        preparePanelForConfiguration();
+        GeneratorPanel::highlight(p.cmbConfiguration);
+        ui::setText(p.cmbConfiguration, QStringLiteral("OFF"));
+        p.ShowServiceMenu();
+        p.SelectServicePage(0);
+        break;
+    case 9:
+        phase_.operatingMode = 9;
+        p.setServicePageIndex(1);
+        p.ShowServiceMenu();
+        timerStatusUpdate->start();
+        if (technique_.sliderForParameter)
+            p.sldCalValue->show();
+        break;
+    case 11:
+        p.cmbToggleFocusConfirm->hide();
+        p.cmbToggleFocusDismiss->hide();
+        emit events_->AutocalConfirmDismiss();
+        for (QPushButton* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
+            b->show();
+            GeneratorPanel::highlight(b);
+        }
+        if (!settings_.fromGUI)
+            p.fraResetExposureCounter->hide();
+        break;
+    case 12:
+    case 13:
+        ui::setText(p.txtInfo, QString());
+        break;
+    default:
+        break;
+    }
+    if (isKnownPhase(code))
+        ui::setText(p.txtPHASE, phaseCaption(code));
+}
+
+void BrontixSerialV3_07_MDC1::resetModelAndPanel() {
+    technique_.kvpDisplay.clear();
+    technique_.maDisplay.clear();
+    technique_.msDisplay.clear();
+    technique_.masDisplay.clear();
+    fluoro_.kvpDisplay.clear();
+    fluoro_.timeDisplay.clear();
+    fluoro_.ppsDisplay.clear();
+    technique_.smallFocus = -1;
+    technique_.largeFocus = -1;
+    phase_.tubeHeat = -1;
+    phase_.currentPhase = -1;
+    phase_.operatingMode = -1;
+
+    aec_.fields.fill(false);
+    aec_.filmScreens.fill(false);
+    aec_.photomultiplier = false;
+    aec_.digitalAec = false;
+    aec_.brightness = 0;
+    fluoro_.abs = false;
+    fluoro_.magnification.fill(false);
+    fluoro_.highDose = false;
+    fluoro_.alarm = false;
+    fluoro_.contrast = -1;
+    fluoro_.trackingOn = false;
+    fluoro_.trackingFormula = 0;
+    phase_.workstation = 0;
+    service_.workingMode = 0;
+    service_.autocalState = 0;
+    errors_.currentErrorCode = 0;
+
+    for (const GeneratorPanel::Warning& w : panel_.warnings())
+        w.label->hide();
+
+    GeneratorPanel& p = panel_;
+    for (QGroupBox* page : p.fraMainMenuItem)
+        page->hide();
+    p.setMainPageIndex(0);
+    GeneratorPanel::highlight(p.cmbMainMenu[0]);
+    p.fraMainMenuItem[0]->show();
+    p.fraMainMenu->show();
+    for (QGroupBox* page : p.fraServiceMenuItem)
+        page->hide();
+    p.setServicePageIndex(0);
+    GeneratorPanel::highlight(p.cmbServiceMenu[0]);
+    p.fraServiceMenu->hide();
+
+    resetPanelControls();
+}
+
+void BrontixSerialV3_07_MDC1::resetPanelControls() {
+    GeneratorPanel& p = panel_;
+    for (QWidget* t : p.textBoxes())
+        ui::setText(t, QString());
+    for (QWidget* b : p.buttons())
+        GeneratorPanel::buttonFace(b);
+    GeneratorPanel::highlight(p.cmbMainMenu[p.mainPageIndex()]);
+    GeneratorPanel::highlight(p.cmbServiceMenu[p.servicePageIndex()]);
+    GeneratorPanel::highlight(p.cmbMinimize);
+    tmrAutoRepeat->stop();
+    enableCalibrationControls(false);
+    p.comboReadExposureCounter->setCurrentIndex(0);
+    p.comboResetExposureCounter->setCurrentIndex(0);
+}
+
+void BrontixSerialV3_07_MDC1::preparePanelForConfiguration() {
+    // Embedded in the console, the panel offers only what configuration needs.
+    if (!settings_.fromGUI)
+        return;
+    GeneratorPanel& p = panel_;
+    p.cmbConfiguration->hide();
+    for (QPushButton* b : p.cmbWS)
+        b->setEnabled(true);
+    for (QPushButton* b : p.cmbServiceMenu)
+        b->setEnabled(false);
+    p.cmbGotoMainMenu->setEnabled(false);
+    p.fraServiceMenu->setEnabled(false);
+    p.cmbResetError->hide();
+}
+
+void BrontixSerialV3_07_MDC1::showSoftwareExposureButton() {
+    if (!platform_.commandLine.contains(QLatin1String("-swsync"), Qt::CaseInsensitive))
+        return;
+    const qint32 wm = service_.workingMode;
+    panel_.cmdSWExposure->setVisible(phase_.currentPhase == 3 && (wm == 1 || wm == 2) &&
+                                     phase_.softwareSync);
+}
+
+// ---- the status poll -----------------------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::onStatusPollTick() {
+    // A fluoroscopy run may be kept free of status traffic.
+    if (phase_.currentPhase == 5 && !settings_.statusRequestInFluoro)
+        return;
+    if (phase_.statusUpdateEnable && phase_.pollRelease) {
+        const bool heat = pollNextIsHU_;
+        pollNextIsHU_ = !heat;
+        if (heat)
+            HURequest();
+        else
+            GeneratorPhaseRequest();
+        if (noAnswerCount_ < NoAnswerLimit) {
+            ++noAnswerCount_;
+        } else if (noAnswerCount_ == NoAnswerLimit) {
+            // The mask stays: the next phase reply, whatever it says, is worked in full.
+            phase_.currentPhase = 7;
+            ++noAnswerCount_;
+            emit events_->GeneratorERROR(NoAnswerErrorCode, QString(), CommunicationErrorType);
+        }
+    }
+    timerStatusUpdate->setInterval(PollIntervalMs);
+}
+
+// ---- status replies ------------------------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::fmessHU(QByteArrayView value) {
+    const auto reported = numeric::toInt16(value);
+    if (!reported)
+        return;
+    const auto heat = numeric::roundToInt16(phase_.huRemaining ? 100.0 - *reported : *reported);
+    if (!heat)
+        return;
+    phase_.tubeHeat = *heat;
+    ui::setText(panel_.txtHU, QStringLiteral("HU %1%").arg(*heat));
+    if (settings_.eventEnabled)
+        emit events_->HUUpdate(*heat);
+}
+
+namespace {
+
+// A boolean status value: 0 is false, any other number true; no number, no status.
+std::optional<bool> statusOf(QByteArrayView value) {
+    const auto v = numeric::toDouble(value);
+    if (!v)
+        return std::nullopt;
+    return *v != 0;
+}
+
+} // namespace
+
+void BrontixSerialV3_07_MDC1::fmessPrepSignalStatus(QByteArrayView value) {
+    if (const auto s = statusOf(value); s && settings_.eventEnabled)
+        emit events_->PrepSignalStatusChange(*s);
+}
+
+void BrontixSerialV3_07_MDC1::fmessPrepSpotFilmSignalStatus(QByteArrayView value) {
+    if (const auto s = statusOf(value); s && settings_.eventEnabled)
+        emit events_->PrepSpotFilmSignalStatusChange(*s);
+}
+
+void BrontixSerialV3_07_MDC1::fmessReadyStatus(QByteArrayView value) {
+    if (const auto s = statusOf(value); s && settings_.eventEnabled)
+        emit events_->ReadyStatusChange(*s);
+}
+
+void BrontixSerialV3_07_MDC1::fmessXRaySignalStatus(QByteArrayView value) {
+    if (const auto s = statusOf(value); s && settings_.eventEnabled)
+        emit events_->XRaySignalStatusChange(*s);
+}
+
+void BrontixSerialV3_07_MDC1::fmessXRayStatus(QByteArrayView value) {
+    if (const auto s = statusOf(value); s && settings_.eventEnabled)
+        emit events_->XRayStatusChange(*s);
+}
+
+void BrontixSerialV3_07_MDC1::fmessExposureEnd(QByteArrayView value) {
+    if (const auto status = numeric::toInt16(value); status && settings_.eventEnabled)
+        emit events_->ExposureEnd(*status);
+}
+
+void BrontixSerialV3_07_MDC1::fmessHCFmode(QByteArrayView value) {
+    phase_.hcfMode = value != QByteArrayView("0");
+    if (settings_.eventEnabled)
+        emit events_->HCFmodeChange(phase_.hcfMode);
+}
+
+void BrontixSerialV3_07_MDC1::fmessTomoAuto(QByteArrayView value) {
+    phase_.tomoAuto = value != QByteArrayView("0");
+    if (settings_.eventEnabled)
+        emit events_->TomoAutoChange(phase_.tomoAuto);
+}
+
+void BrontixSerialV3_07_MDC1::fmessInfo(QByteArrayView value) {
+    ui::setText(panel_.txtInfo, QString::fromLatin1(value));
+}
+
+void BrontixSerialV3_07_MDC1::fmessRXEnableRequest(QByteArrayView) {
+    queueMessage(QByteArrayLiteral("RX") + flag(phase_.rxEnable), AllPhases, transmit_.handshaking,
+                 350, false);
+}
+
+void BrontixSerialV3_07_MDC1::fmessRXEnable(QByteArrayView value) {
+    const auto s = statusOf(value);
+    if (!s)
+        return;
+    phase_.rxEnable = *s;
+    emit events_->RXEnable(*s);
+}
+
+void BrontixSerialV3_07_MDC1::fmessWorkstation(QByteArrayView value) {
+    const auto ws = numeric::toInt16(value);
+    if (!ws || *ws == phase_.workstation)
+        return;
+    GeneratorPanel& p = panel_;
+    const auto button = [&p](qint32 n) -> QPushButton* {
+        return n >= 1 && n <= static_cast<qint32>(p.cmbWS.size()) ? p.cmbWS[n - 1] : nullptr;
+    };
+    if (QPushButton* old = button(phase_.workstation))
+        GeneratorPanel::buttonFace(old);
+    phase_.workstation = *ws;
+    if (settings_.eventEnabled)
+        emit events_->WorkstationChange(*ws);
+    if (QPushButton* now = button(*ws))
+        GeneratorPanel::highlight(now);
+}
+
+void BrontixSerialV3_07_MDC1::fmessWorkstationInterlock(QByteArrayView value) {
+    if (const auto v = numeric::toInt32(value))
+        ui::setText(panel_.txtCfgWSInterlock, QString::number(*v));
+}
+
+void BrontixSerialV3_07_MDC1::fmessWorkstationFailSafe(QByteArrayView value) {
+    if (const auto v = numeric::toInt32(value))
+        ui::setText(panel_.txtCfgFailSafe, QString::number(*v));
+}
+
+void BrontixSerialV3_07_MDC1::fmessWorkstationDetectorSType(QByteArrayView value) {
+    const auto software = statusOf(value);
+    if (!software)
+        return;
+    phase_.softwareSync = *software;
+    ui::setText(panel_.txtCfgSyncType, *software ? QStringLiteral("SW") : QStringLiteral("HW"));
+}

@@ -1,3 +1,628 @@
 #include "link/brontix_serial.h"
 
-void BrontixSerialV3_07_MDC1::setUpTechnique() {}
+#include "platform/numeric.h"
+#include "ui/controls.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// The first extended-memory parameter and the number of them the options file lists.
+constexpr int FirstParameter = 1;
+constexpr int LastParameter = 101;
+// The largest mAs the six thousandths digits of an "MX" set can carry.
+constexpr qint32 MaxMasThousandths = 999999;
+
+// Display texts are shown without the blanks the generator pads them with on the left.
+QByteArray withoutLeadingSpaces(QByteArrayView value) {
+    qsizetype i = 0;
+    while (i < value.size() && value[i] == ' ')
+        ++i;
+    return value.sliced(i).toByteArray();
+}
+
+QString text(const QByteArray& latin1) {
+    return QString::fromLatin1(latin1);
+}
+
+// mode 6, 8 and 9 are the service modes: values go to the calibration page there.
+bool inServiceMode(qint32 mode) {
+    return mode == 6 || mode == 8 || mode == 9;
+}
+
+// Characters [from, from + count) of value, as many of them as there are.
+QByteArrayView field(QByteArrayView value, qsizetype from, qsizetype count) {
+    if (from >= value.size())
+        return {};
+    return value.sliced(from, std::min(count, value.size() - from));
+}
+
+} // namespace
+
+QString BrontixSerialV3_07_MDC1::shortestDecimal(double value) {
+    // Adding zero turns a negative zero into a plain one.
+    return QString::number(value + 0.0, 'f', QLocale::FloatingPointShortest);
+}
+
+// ---- construction --------------------------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::setUpTechnique() {
+    technique_.techniqueMode = settings_.initialTechniqueMode;
+}
+
+// ---- commands ------------------------------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::MaxDensityRequest() {
+    sendCommand("MD?", {}, transmit_.handshaking);
+}
+
+void BrontixSerialV3_07_MDC1::KVPUp() {
+    sendCommand("KV+");
+}
+
+void BrontixSerialV3_07_MDC1::KVPUpUp() {
+    sendCommand("KV++");
+}
+
+void BrontixSerialV3_07_MDC1::KVPDown() {
+    sendCommand("KV-");
+}
+
+void BrontixSerialV3_07_MDC1::KVPDownDown() {
+    sendCommand("KV--");
+}
+
+void BrontixSerialV3_07_MDC1::KVPOneUp() {
+    // With handshaking the generator has a single-step mnemonic that it acknowledges.
+    sendCommand(transmit_.handshaking ? "KVU" : "KV+", {}, transmit_.handshaking);
+}
+
+void BrontixSerialV3_07_MDC1::KVPOneDown() {
+    sendCommand(transmit_.handshaking ? "KVD" : "KV-", {}, transmit_.handshaking);
+}
+
+void BrontixSerialV3_07_MDC1::KVPRequest() {
+    sendCommand("KV?", {}, transmit_.handshaking);
+}
+
+void BrontixSerialV3_07_MDC1::MAUp() {
+    sendCommand("MA+");
+}
+
+void BrontixSerialV3_07_MDC1::MADown() {
+    sendCommand("MA-");
+}
+
+void BrontixSerialV3_07_MDC1::MAOneUp() {
+    sendCommand(transmit_.handshaking ? "MAU" : "MA+", {}, transmit_.handshaking);
+}
+
+void BrontixSerialV3_07_MDC1::MAOneDown() {
+    sendCommand(transmit_.handshaking ? "MAD" : "MA-", {}, transmit_.handshaking);
+}
+
+void BrontixSerialV3_07_MDC1::MARequest() {
+    sendCommand("MA?", {}, transmit_.handshaking);
+}
+
+void BrontixSerialV3_07_MDC1::MSUp() {
+    sendCommand("MS+");
+}
+
+void BrontixSerialV3_07_MDC1::MSDown() {
+    sendCommand("MS-");
+}
+
+void BrontixSerialV3_07_MDC1::MSOneUp() {
+    sendCommand("MSU", {}, transmit_.handshaking);
+}
+
+void BrontixSerialV3_07_MDC1::MSOneDown() {
+    sendCommand("MSD", {}, transmit_.handshaking);
+}
+
+void BrontixSerialV3_07_MDC1::MSRequest() {
+    sendCommand("MS?", {}, transmit_.handshaking);
+}
+
+void BrontixSerialV3_07_MDC1::MASUp() {
+    sendCommand("MX+");
+}
+
+void BrontixSerialV3_07_MDC1::MASDown() {
+    sendCommand("MX-");
+}
+
+void BrontixSerialV3_07_MDC1::MASOneUp() {
+    sendCommand(transmit_.handshaking ? "MXU" : "MX+", {}, transmit_.handshaking);
+}
+
+void BrontixSerialV3_07_MDC1::MASOneDown() {
+    sendCommand(transmit_.handshaking ? "MXD" : "MX-", {}, transmit_.handshaking);
+}
+
+void BrontixSerialV3_07_MDC1::MASRequest() {
+    sendCommand("MX?", {}, transmit_.handshaking);
+}
+
+void BrontixSerialV3_07_MDC1::RADRefresh() {
+    sendCommand("RF", {}, transmit_.handshaking);
+}
+
+void BrontixSerialV3_07_MDC1::ToggleFocus() {
+    sendCommand("FO");
+}
+
+void BrontixSerialV3_07_MDC1::SetFocalSpot(qint32 newFocus, bool WithACK) {
+    // The generator numbers its focal spots from 1.
+    sendCommand("FOS", QByteArray::number(static_cast<qint64>(newFocus) + 1), withAck(WithACK));
+}
+
+void BrontixSerialV3_07_MDC1::FocusRequest() {
+    sendCommand("FO?", {}, transmit_.handshaking);
+}
+
+void BrontixSerialV3_07_MDC1::TMReq() {
+    // Mode 4: the generator has no technique modes and would not understand the request.
+    if (technique_.techniqueMode == 4)
+        return;
+    sendCommand("TM?", {}, transmit_.handshaking);
+}
+
+void BrontixSerialV3_07_MDC1::GetLastExposureParameters(bool WithACK) {
+    sendCommand("LE", {}, withAck(WithACK));
+}
+
+// ---- properties ----------------------------------------------------------------------------
+
+qint16 BrontixSerialV3_07_MDC1::KVP() const {
+    return technique_.kvp;
+}
+
+void BrontixSerialV3_07_MDC1::setKVP(qint16 value) {
+    technique_.kvp = value;
+    sendCommand("KV", QByteArray::number(value), transmit_.handshaking);
+}
+
+double BrontixSerialV3_07_MDC1::mA() const {
+    return technique_.mA;
+}
+
+void BrontixSerialV3_07_MDC1::setMA(double value) {
+    // Infinity or NaN has no decimal text the generator could read.
+    if (!std::isfinite(value))
+        return;
+    technique_.mA = value;
+    sendCommand("MA", shortestDecimal(value).toLatin1(), transmit_.handshaking);
+}
+
+double BrontixSerialV3_07_MDC1::ms() const {
+    return technique_.ms;
+}
+
+void BrontixSerialV3_07_MDC1::setMs(double value) {
+    if (!std::isfinite(value))
+        return;
+    technique_.ms = value;
+    sendCommand("MS", shortestDecimal(value).toLatin1(), transmit_.handshaking);
+}
+
+double BrontixSerialV3_07_MDC1::MAS() const {
+    return technique_.mas;
+}
+
+void BrontixSerialV3_07_MDC1::setMAS(double value) {
+    // The generator reads exactly six digits of thousandths; a value they cannot hold is
+    // neither kept nor sent, rather than sent as a different one.
+    const auto thousandths = numeric::roundToInt32(value * 1000);
+    if (!thousandths || *thousandths < 0 || *thousandths > MaxMasThousandths)
+        return;
+    technique_.mas = value;
+    sendCommand("MX", QByteArray::number(*thousandths).rightJustified(6, '0'),
+                transmit_.handshaking);
+}
+
+QString BrontixSerialV3_07_MDC1::KVPDisplay() const {
+    return text(technique_.kvpDisplay);
+}
+
+QString BrontixSerialV3_07_MDC1::MADisplay() const {
+    return text(technique_.maDisplay);
+}
+
+QString BrontixSerialV3_07_MDC1::MSDisplay() const {
+    return text(technique_.msDisplay);
+}
+
+QString BrontixSerialV3_07_MDC1::MASDisplay() const {
+    return text(technique_.masDisplay);
+}
+
+qint32 BrontixSerialV3_07_MDC1::TechniqueMode() const {
+    return technique_.techniqueMode;
+}
+
+void BrontixSerialV3_07_MDC1::setTechniqueMode(qint32 mode) {
+    // Kept only when the generator reports it back.
+    sendCommand("TM", QByteArray::number(mode), transmit_.handshaking);
+}
+
+bool BrontixSerialV3_07_MDC1::SmallFocus() const {
+    return technique_.smallFocus != 0;
+}
+
+bool BrontixSerialV3_07_MDC1::LargeFocus() const {
+    return technique_.largeFocus != 0;
+}
+
+void BrontixSerialV3_07_MDC1::setFocus(qint32 newFocus) {
+    const bool large = newFocus != 0;
+    if (large ? technique_.largeFocus != 0 : technique_.smallFocus != 0)
+        return;
+    if (transmit_.handshaking)
+        SetFocalSpot(large ? 1 : 0, false);
+    else
+        ToggleFocus();
+}
+
+qint32 BrontixSerialV3_07_MDC1::CalibrationType() const {
+    return technique_.calibrationType;
+}
+
+qint16 BrontixSerialV3_07_MDC1::CalibrationParameter() const {
+    return technique_.calibrationParameter;
+}
+
+// ---- kVp -----------------------------------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::fmessKVPValue(QByteArrayView value) {
+    TechniqueState& t = technique_;
+    t.kvpDisplay = withoutLeadingSpaces(value);
+    const auto kvp = numeric::toInt16(value);
+    if (!kvp)
+        return;
+    t.kvp = *kvp;
+    const qint32 mode = phase_.operatingMode;
+    if (mode == 1 || mode == 2) {
+        ui::setText(panel_.txtKVp, text(t.kvpDisplay));
+        if (settings_.eventEnabled)
+            emit events_->KVPChangeValue(text(t.kvpDisplay));
+    } else if (service_.autocalState != 1) {
+        ui::setText(panel_.txtKVPCal, text(t.kvpDisplay));
+    }
+}
+
+void BrontixSerialV3_07_MDC1::fmessKVPDisplay(QByteArrayView value) {
+    TechniqueState& t = technique_;
+    if (value == t.kvpDisplay)
+        return;
+    t.kvpDisplay = withoutLeadingSpaces(value);
+    const bool numeric = numeric::isNumeric(value);
+    if (numeric) {
+        const auto kvp = numeric::toInt16(value);
+        if (!kvp)
+            return;
+        t.kvp = *kvp;
+    } else {
+        t.kvp = 0;
+    }
+
+    const qint32 mode = phase_.operatingMode;
+    if (mode == 2) {
+        ui::setText(panel_.txtKVp, text(t.kvpDisplay));
+        if (settings_.eventEnabled)
+            emit events_->KVPChangeDisplay(text(t.kvpDisplay));
+        return;
+    }
+    if (mode != 9)
+        return;
+    if (numeric) {
+        const qint32 autocal = service_.autocalState;
+        if (autocal == 4 && t.calibrationType == 0) {
+            // The mA auto calibration reports its progress through the kVp display: the
+            // exposure number up to 10, the filament current above 150.
+            const qint32 phase = phase_.currentPhase;
+            if (phase == 12 || phase == 13)
+                return;
+            if (t.kvp <= 10)
+                ui::setText(panel_.txtInfo, QStringLiteral("Exposure: %1").arg(t.kvp));
+            else if (t.kvp > 150)
+                ui::setText(panel_.txtInfo, QStringLiteral("Fil. Current: %1").arg(t.kvp));
+            return;
+        }
+        if (autocal == 4 && t.calibrationType == 1)
+            return;
+        ui::setText(panel_.txtKVPCal, text(t.kvpDisplay));
+    } else if (t.kvpDisplay.isEmpty()) {
+        ui::setText(panel_.txtKVPCal, QString());
+    }
+}
+
+// ---- mA ------------------------------------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::fmessMAValue(QByteArrayView value) {
+    TechniqueState& t = technique_;
+    GeneratorPanel& p = panel_;
+    t.maDisplay = withoutLeadingSpaces(value);
+    const auto mA = numeric::toDouble(value);
+    if (!mA)
+        return;
+    t.mA = *mA;
+    const qint32 mode = phase_.operatingMode;
+    if (mode == 1 || mode == 8 || mode == 9) {
+        ui::setText(p.txtMACal, text(t.maDisplay));
+    } else if (mode == 6) {
+        // An mA value while a parameter was selected: the generator is back at mA calibration.
+        if (t.calibrationType != 0) {
+            t.calibrationType = 0;
+            emit events_->CalibrationMA();
+            const std::array<QWidget*, 4> focusRow{p.sldCalValue, p.lblFocusCal, p.txtFocusCal,
+                                                   p.cmbToggleFocusCal};
+            for (QWidget* w : focusRow)
+                w->show();
+        }
+        ui::setText(p.txtMACal, text(t.maDisplay));
+    } else {
+        ui::setText(p.txtMA, text(t.maDisplay));
+        if (settings_.eventEnabled)
+            emit events_->MAChangeValue(text(t.maDisplay));
+    }
+}
+
+void BrontixSerialV3_07_MDC1::fmessMADisplay(QByteArrayView value) {
+    TechniqueState& t = technique_;
+    GeneratorPanel& p = panel_;
+    if (value == t.maDisplay)
+        return;
+    t.maDisplay = withoutLeadingSpaces(value);
+    t.mA = numeric::toDouble(value).value_or(0);
+
+    const qint32 mode = phase_.operatingMode;
+    if (mode == 6 && !t.maDisplay.isEmpty()) {
+        if (t.maDisplay.startsWith('E')) {
+            if (!selectExtendedParameter(field(t.maDisplay, 1, 2)))
+                return;
+        } else {
+            p.sldCalValue->show();
+            t.calibrationType = 0;
+            p.lblFocusCal->show();
+            p.txtFocusCal->show();
+            p.cmbToggleFocusCal->show();
+        }
+    } else if (mode != 1 && mode != 6 && mode != 8 && mode != 9) {
+        ui::setText(p.txtMA, text(t.maDisplay));
+        if (settings_.eventEnabled)
+            emit events_->MAChangeDisplay(text(t.maDisplay));
+        return;
+    }
+    t.maDisplay.truncate(3);
+    ui::setText(p.txtMACal, text(t.maDisplay));
+}
+
+bool BrontixSerialV3_07_MDC1::selectExtendedParameter(QByteArrayView nn) {
+    TechniqueState& t = technique_;
+    GeneratorPanel& p = panel_;
+    const auto parameter = numeric::toInt16(nn);
+
+    // A parameter without a usable maximum in the options file gets no slider.
+    qint32 maximum = 0;
+    if (parameter && *parameter >= FirstParameter && *parameter <= LastParameter) {
+        const QStringList& list = settings_.extendedPositions;
+        const qsizetype at = *parameter - FirstParameter;
+        if (at < list.size())
+            maximum = numeric::toInt32(list.at(at)).value_or(0);
+    }
+    if (maximum > 0) {
+        p.sldCalValue->setMaximum(maximum);
+        p.sldCalValue->show();
+    } else {
+        p.sldCalValue->hide();
+    }
+
+    if (nn == QByteArrayView("03") || nn == QByteArrayView("05") || nn == QByteArrayView("21"))
+        t.sliderForParameter = true;
+    t.calibrationType = nn == QByteArrayView("06") ? 2 : 1;
+    if (!parameter)
+        return false;
+    t.calibrationParameter = *parameter;
+    emit events_->CalibrationParameters(*parameter);
+    ui::setText(p.txtKVPCal, QString());
+    const bool focus = *parameter == 1;
+    p.lblFocusCal->setVisible(focus);
+    p.txtFocusCal->setVisible(focus);
+    p.cmbToggleFocusCal->setVisible(focus);
+    if (!focus)
+        p.cmbCalFocusSet->hide();
+    return true;
+}
+
+// ---- ms ------------------------------------------------------------------------------------
+
+namespace {
+
+// "0000" is how the generator writes ten seconds in four digits.
+bool isTenSeconds(QByteArrayView value) {
+    return value == QByteArrayView("0000");
+}
+
+} // namespace
+
+void BrontixSerialV3_07_MDC1::fmessMSValue(QByteArrayView value) {
+    TechniqueState& t = technique_;
+    const auto ms = numeric::toDouble(value);
+    if (!ms)
+        return;
+    if (isTenSeconds(value)) {
+        t.msDisplay = QByteArrayLiteral("10000");
+        t.ms = 10000;
+    } else {
+        t.msDisplay = withoutLeadingSpaces(value);
+        t.ms = *ms;
+    }
+    if (inServiceMode(phase_.operatingMode)) {
+        ui::setText(panel_.txtMSCal, text(t.msDisplay));
+    } else {
+        ui::setText(panel_.txtMS, text(t.msDisplay));
+        if (settings_.eventEnabled)
+            emit events_->MSChangeValue(text(t.msDisplay));
+    }
+}
+
+void BrontixSerialV3_07_MDC1::fmessMSDisplay(QByteArrayView value) {
+    TechniqueState& t = technique_;
+    if (value == t.msDisplay)
+        return;
+    t.msDisplay = withoutLeadingSpaces(value);
+    if (const auto ms = numeric::toDouble(value)) {
+        t.ms = *ms;
+        if (isTenSeconds(value)) {
+            t.msDisplay = QByteArrayLiteral("10000");
+            t.ms = 10000;
+        }
+    } else {
+        t.ms = 0;
+    }
+    const qint32 mode = phase_.operatingMode;
+    if (mode == 1 || inServiceMode(mode)) {
+        ui::setText(panel_.txtMSCal, text(t.msDisplay));
+    } else {
+        ui::setText(panel_.txtMS, text(t.msDisplay));
+        if (settings_.eventEnabled)
+            emit events_->MSChangeDisplay(text(t.msDisplay));
+    }
+}
+
+// ---- mAs -----------------------------------------------------------------------------------
+
+bool BrontixSerialV3_07_MDC1::acceptMAS(QByteArrayView value) {
+    TechniqueState& t = technique_;
+    const auto mas = numeric::toDouble(value);
+    // Outside calibration a whole number below 100 is not an mAs value the generator means.
+    if (mas && phase_.currentPhase != 6 && !value.contains('.') && *mas < 100) {
+        t.mas = 0;
+        t.masDisplay.clear();
+        return false;
+    }
+    t.mas = mas.value_or(0);
+    t.masDisplay = withoutLeadingSpaces(value);
+    return true;
+}
+
+void BrontixSerialV3_07_MDC1::fmessMASValue(QByteArrayView value) {
+    if (!numeric::isNumeric(value) || !acceptMAS(value))
+        return;
+    const QString shown = text(technique_.masDisplay);
+    if (inServiceMode(phase_.operatingMode)) {
+        ui::setText(panel_.txtMASCal, shown);
+    } else {
+        ui::setText(panel_.txtMAS, shown);
+        if (settings_.eventEnabled)
+            emit events_->MASChangeValue(shown);
+    }
+}
+
+void BrontixSerialV3_07_MDC1::fmessMASDisplay(QByteArrayView value) {
+    if (!acceptMAS(value))
+        return;
+    const QString shown = text(technique_.masDisplay);
+    if (inServiceMode(phase_.operatingMode)) {
+        ui::setText(panel_.txtMASCal, shown);
+    } else {
+        ui::setText(panel_.txtMAS, shown);
+        if (settings_.eventEnabled)
+            emit events_->MASChangeDisplay(shown);
+    }
+}
+
+// ---- technique mode and focus --------------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::fmessTM(QByteArrayView value) {
+    const auto tm = numeric::toInt16(value);
+    if (!tm || inServiceMode(phase_.operatingMode))
+        return;
+    if (settings_.eventEnabled)
+        emit events_->TMChangeValue(*tm);
+    GeneratorPanel& p = panel_;
+    if (!phase_.tempUserMode && technique_.techniqueMode != 4) {
+        for (QPushButton* b : p.cmbTM)
+            b->show();
+        p.lblWarning->show();
+    }
+    for (int i = 0; i < static_cast<int>(p.cmbTM.size()); ++i) {
+        if (i == *tm)
+            GeneratorPanel::highlight(p.cmbTM[i]);
+        else
+            GeneratorPanel::buttonFace(p.cmbTM[i]);
+    }
+    technique_.techniqueMode = *tm;
+}
+
+void BrontixSerialV3_07_MDC1::fmessSmallFocus(QByteArrayView value) {
+    fmessFocus(value, false);
+}
+
+void BrontixSerialV3_07_MDC1::fmessLargeFocus(QByteArrayView value) {
+    fmessFocus(value, true);
+}
+
+void BrontixSerialV3_07_MDC1::fmessFocus(QByteArrayView value, bool large) {
+    const auto f = numeric::toInt32(value);
+    if (!f)
+        return;
+    TechniqueState& t = technique_;
+    (large ? t.largeFocus : t.smallFocus) = *f;
+    const qint32 other = large ? t.smallFocus : t.largeFocus;
+    const QString name = large ? QStringLiteral("LARGE") : QStringLiteral("SMALL");
+
+    QLabel* shown = panel_.txtFocus;
+    if (inServiceMode(phase_.operatingMode)) {
+        shown = panel_.txtFocusCal;
+    } else if (settings_.eventEnabled) {
+        if (large)
+            emit events_->LargeFocusChange(*f);
+        else
+            emit events_->SmallFocusChange(*f);
+    }
+    // A spot that goes off leaves the other spot's name standing.
+    if (*f == 1)
+        ui::setText(shown, name);
+    else if (other == 0)
+        ui::setText(shown, QString());
+}
+
+// ---- post display and density --------------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::fmessPostDisplay(QByteArrayView value) {
+    // A field read as a number and written back in its shortest form; the generator sends
+    // 12.5 as "12".
+    const auto number = [](QByteArrayView digits) -> std::optional<QString> {
+        const auto v = numeric::toDouble(digits);
+        if (!v)
+            return std::nullopt;
+        const QString shown = shortestDecimal(*v);
+        return shown == QLatin1String("12") ? QStringLiteral("12.5") : shown;
+    };
+    const auto mA = number(field(value, 0, 4));
+    const auto ms = number(field(value, 8, 5));
+    if (!mA || !ms)
+        return;
+    QString mAs = QString::fromLatin1(field(value, 4, 4));
+    if (mAs.startsWith(QLatin1Char('.')))
+        mAs.prepend(QLatin1Char('0'));
+    TechniqueState& t = technique_;
+    t.postMA = *mA;
+    t.postMAS = mAs;
+    t.postMS = *ms;
+    if (settings_.eventEnabled)
+        emit events_->PostDisplay(t.postMA, t.postMS, t.postMAS);
+}
+
+void BrontixSerialV3_07_MDC1::fmessMaxDensity(QByteArrayView value) {
+    if (const auto d = numeric::toInt32(value))
+        technique_.maxAecDensity = *d;
+}
