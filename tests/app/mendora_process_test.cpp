@@ -12,6 +12,7 @@ namespace {
 // each as a generator in Normal Operation would.
 struct Generator {
     const PtyPair& line;
+    QByteArray phase = "1";
     QByteArray pending;
     QList<QByteArray> frames;
     QList<qint64> times;
@@ -24,7 +25,7 @@ struct Generator {
             frames.append(frame);
             times.append(clock.elapsed());
             if (frame == "ST")
-                line.write("ST2\r\x03");
+                line.write("ST" + phase + "\r\x03");
             else if (frame == "HU")
                 line.write("HE10\r\x03");
             else
@@ -62,14 +63,16 @@ TEST(MendoraProgram, FollowsThePowerUpOnTheRealLine) {
 
     QElapsedTimer clock;
     clock.start();
-    Generator generator{pty, {}, {}, {}};
-    // Asked for its phase as soon as the port is open; the generator is powering up.
+    Generator generator{pty, "1", {}, {}, {}};
+    // Asked for its phase as soon as the port is open; the generator is powering up, and says
+    // so when it has finished.
     while (generator.frames.isEmpty() && clock.elapsed() < 10000)
         generator.serve(clock, 100);
     ASSERT_FALSE(generator.frames.isEmpty()) << "nothing on the line";
     EXPECT_EQ(generator.frames.first(), QByteArray("ST"));
-    pty.write("ST1\r\x03");
-    generator.serve(clock, 500);
+    generator.serve(clock, 1000);
+    EXPECT_TRUE(generator.commands().isEmpty());
+    generator.phase = "2";
     pty.write("ST2\r\x03");
     const qint64 normal = clock.elapsed();
 
@@ -79,7 +82,10 @@ TEST(MendoraProgram, FollowsThePowerUpOnTheRealLine) {
     program.kill();
     program.waitForFinished(5000);
 
-    EXPECT_EQ(generator.commands(), (QList<QByteArray>{"FLF", "RF", "VR?"}));
+    // The link asks for the maximum density after power-up on its own; the console's refresh
+    // follows five seconds later.
+    EXPECT_EQ(generator.commands(), (QList<QByteArray>{"MD?", "FLF", "RF", "VR?"}));
+    EXPECT_LT(generator.timeOf("MD?"), normal + 1000);
     EXPECT_GE(generator.timeOf("FLF"), normal + 4500);
     EXPECT_LT(generator.timeOf("FLF"), normal + 7000);
     // The status poll keeps asking in between.
