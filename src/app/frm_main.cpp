@@ -1,0 +1,183 @@
+#include "app/frm_main.h"
+
+#include "console/mendora_console.h"
+#include "link/brontix_serial.h"
+#include "platform/environment.h"
+#include "platform/ini_file.h"
+#include "platform/message_boxes.h"
+#include "ui/controls.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+
+namespace {
+
+const QString Title = QStringLiteral("Mendora");
+
+bool looksLikePermissionProblem(const QString& device, const QString& reason) {
+    if (reason.contains(QLatin1String("ermission"), Qt::CaseInsensitive) ||
+        reason.contains(QLatin1String("access"), Qt::CaseInsensitive))
+        return true;
+    const QFileInfo f(device);
+    return f.exists() && (!f.isReadable() || !f.isWritable());
+}
+
+} // namespace
+
+frmMain::frmMain(const Platform& platform, QWidget* parent)
+    : QWidget(parent), platform_(platform), Mendora_(new ctrMendoraConsole(platform, this)) {
+    setObjectName(QStringLiteral("frmMain"));
+    // A fixed single border without minimize or maximize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromLatin1(DesignCaption));
+    Mendora_->setObjectName(QStringLiteral("Mendora"));
+    setClientSizeUnits(ConsoleWidth, ConsoleHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    connect(Mendora_, &ctrMendoraConsole::Goodbye, this, &frmMain::onGoodbye);
+    connect(Mendora_, &ctrMendoraConsole::CannotOpenPort, this, &frmMain::onCannotOpenPort);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::setClientSizeUnits(double width, double height) {
+    const QSize px(std::max(1, ui::unitsToPixelsX(width, this)),
+                   std::max(1, ui::unitsToPixelsY(height, this)));
+    setFixedSize(px);
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Mendora_->setGeometry(rect());
+}
+
+void frmMain::load() {
+    ctrMendoraConsole& console = *Mendora_;
+    positionerToCalibrate_ = 0;
+    console.setPositionerToCalibrate(0);
+    console.setStopBits(1);
+    console.setDataBits(8);
+
+    const IniFile fallback;
+    const IniFile& ini = platform_.ini ? *platform_.ini : fallback;
+    const QString file = platform_.file(QStringLiteral("Mendora.ini"));
+    settings_ = StartupSettings::read(platform_.commandLine, [&](const QString& key) {
+        return ini.read(file, QStringLiteral("CONFIG"), key, QString());
+    });
+    for (const StartupSettings::ConsoleCall& call : settings_.calls) {
+        switch (call.kind) {
+        case StartupSettings::ConsoleCall::Kind::ResetCounterEnable:
+            console.setResetCounterEnable(call.value);
+            break;
+        case StartupSettings::ConsoleCall::Kind::EnableVexa:
+            console.EnableVexa(call.value);
+            break;
+        case StartupSettings::ConsoleCall::Kind::EnableVedurEzid:
+            console.EnableVedurEzid(call.value);
+            break;
+        }
+    }
+    positionerToCalibrate_ = settings_.positionerToCalibrate;
+    console.setPositionerToCalibrate(positionerToCalibrate_);
+    MessageBoxes* boxes = platform_.messages;
+    if (boxes && !settings_.ignored.isEmpty())
+        boxes->show(QStringLiteral("Some settings of Mendora.ini were ignored."), Title,
+                    MessageBoxes::Icon::Warning, settings_.ignored.join(QLatin1Char('\n')));
+
+    if (settings_.port >= 1 && settings_.port <= 6) {
+        console.setPort(static_cast<qint16>(settings_.port));
+    } else if (boxes) {
+        boxes->show(QStringLiteral("Cannot open port COM%1").arg(settings_.port), Title,
+                    MessageBoxes::Icon::Warning);
+    }
+    if (settings_.baudRate == 9600 || settings_.baudRate == 19200) {
+        console.setBaudrate(static_cast<qint16>(settings_.baudRate));
+    } else if (boxes) {
+        boxes->show(QStringLiteral("Not a valid baudrate: %1").arg(settings_.baudRate), Title,
+                    MessageBoxes::Icon::Warning);
+    }
+
+    console.PortOpen(true);
+    console.IniErrorDescription(platform_.file(QStringLiteral("error_info.txt")));
+
+    // The line actually in use: a rejected port or baud rate leaves the console's own.
+    setWindowTitle(QStringLiteral("%1 (COM%2, %3, %4, %5)")
+                       .arg(QString::fromLatin1(DesignCaption))
+                       .arg(console.port())
+                       .arg(console.baudrate())
+                       .arg(console.DataBits())
+                       .arg(console.StopBits()));
+    placeWindow();
+    console.setProjectName(QStringLiteral("Mendora"));
+    if (!isVisible())
+        show();
+}
+
+void frmMain::placeWindow() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    move(area.topLeft());
+    if (!settings_.sizeFromSettings)
+        return;
+
+    hide();
+    double width = 0;
+    double height = 0;
+    if (settings_.fitToScreen) {
+        width = ui::pixelsToUnitsX(area.width(), this) - ScreenMargin;
+        height = ui::pixelsToUnitsY(area.height(), this) - ScreenMargin;
+    } else {
+        Mendora_->setIconSize(settings_.iconSize);
+        width = settings_.windowWidth;
+        height = settings_.windowHeight;
+        MakeTopMost();
+    }
+    // The console fills the window below its caption.
+    setClientSizeUnits(width, height - CaptionAllowance);
+    move(area.topLeft());
+    show();
+}
+
+void frmMain::MakeTopMost() {
+    setStayOnTop(this, true);
+}
+
+void frmMain::MakeNormal() {
+    setStayOnTop(this, false);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!closeAllowed_) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void frmMain::onGoodbye() {
+    closeAllowed_ = true;
+    close();
+    emit unloaded();
+}
+
+void frmMain::onCannotOpenPort() {
+    if (!platform_.messages)
+        return;
+    const BrontixSerialV3_07_MDC1* link = Mendora_->BrontixSerial();
+    const QString device = link->portDevice();
+    const QString reason = link->lastPortError();
+    QString detail = QStringLiteral("Device: %1\nReason: %2")
+                         .arg(device.isEmpty() ? QStringLiteral("(none)") : device,
+                              reason.isEmpty() ? QStringLiteral("unknown") : reason);
+    if (looksLikePermissionProblem(device, reason))
+        detail += QStringLiteral("\nThe user running Mendora must be allowed to use serial "
+                                 "devices (on Linux: a member of the group that owns the "
+                                 "device, usually \"dialout\").");
+    platform_.messages->show(QStringLiteral("Cannot Open Port: %1").arg(Mendora_->port()), Title,
+                             MessageBoxes::Icon::Critical, detail);
+}

@@ -1,0 +1,157 @@
+#include "console/mendora_console.h"
+
+#include "dialogs/mendora_error.h"
+#include "link/brontix_serial.h"
+#include "ui/controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The code the link control reports when the generator has stopped answering.
+constexpr qint16 NoAnswerFromGenerator = 33;
+
+const QString ErrorPanelName = QStringLiteral("Error");
+
+} // namespace
+
+bool ctrMendoraConsole::errorDisplayed() const {
+    return !ui::text(lblError).isEmpty();
+}
+
+void ctrMendoraConsole::IniErrorDescription(const QString& fileName) {
+    BrontixSerial_->setErrorInfoFile(fileName);
+}
+
+void ctrMendoraConsole::clearErrorDescription() {
+    ui::setText(lblErrorDescription, QString());
+    lblErrorDescription->hide();
+}
+
+void ctrMendoraConsole::onGeneratorERROR(qint16 Code, const QString& Description, qint16) {
+    if (Code == NoAnswerFromGenerator) {
+        if (state_.LastPhase == 1)
+            return;
+        state_.LastPhase = 1;
+        showHelp(captions_.sCommError);
+        setModeButtons(false, true, true);
+        cmbGoToUserMode->hide();
+        cmbGoToUserMode->setEnabled(true);
+        ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
+        fraActualExposureParameters->hide();
+        fraBrontixSerial->hide();
+        showSplash(true);
+        cmbClose->setEnabled(true);
+        BrontixSerial_->setTempUserMode(false);
+        cmbResetError->setEnabled(true);
+        return;
+    }
+    if (Code == 0)
+        return;
+    ui::setText(lblError, QString::number(Code));
+    cmbResetError->setEnabled(true);
+    tmrError->start();
+    ui::setText(lblErrorDescription, Description);
+    lblErrorDescription->setVisible(!Description.isEmpty());
+}
+
+void ctrMendoraConsole::onErrorTick() {
+    if (ui::backColor(cmbResetError) == buttonOnColor_)
+        ui::setBackColor(cmbResetError, buttonOffColor_);
+    else
+        ui::setBackColor(cmbResetError, buttonOnColor_);
+}
+
+void ctrMendoraConsole::onGeneratorAECError(qint32 AECErrorCode) {
+    switch (AECErrorCode) {
+    case 0:
+        clearErrorDescription();
+        tmrError->stop();
+        break;
+    case 1:
+        ui::setText(lblErrorDescription, captions_.sAECBackUpTime);
+        lblErrorDescription->show();
+        tmrError->start();
+        break;
+    case 2:
+        ui::setText(lblErrorDescription, captions_.sAECCompensationError);
+        lblErrorDescription->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void ctrMendoraConsole::cmbResetError_Click() {
+    if (errorDisplayed()) {
+        tmrError->stop();
+        clearErrorDescription();
+    }
+    ui::setText(lblError, QString());
+    ui::setBackColor(cmbResetError, buttonOffColor_);
+    // In configuration the generator takes no reset; the display is cleared all the same.
+    if (state_.LastPhase != 8) {
+        BrontixSerial_->ResetError();
+        if (BrontixSerial_->TempUserMode())
+            BrontixSerial_->setRXEnable(true);
+    }
+    fraActualExposureParameters->hide();
+}
+
+void ctrMendoraConsole::onGeneratorERRORResetAck() {
+    tmrError->stop();
+    ui::setBackColor(cmbResetError, buttonOffColor_);
+    ui::setText(lblError, QString());
+    clearErrorDescription();
+}
+
+void ctrMendoraConsole::onMessageProtocolError() {
+    state_.ProtocolErrorSeen = true;
+}
+
+void ctrMendoraConsole::ErrorMessage(qint32 panelCode) {
+    state_.ProtocolErrorSeen = false;
+    cmbClose->setEnabled(true);
+    ui::setText(cmbClose, captions_.scmbClose);
+    fraBrontixSerial->hide();
+    clearHelp();
+    ShowCalibrationButton(true);
+
+    // One panel of that name at a time: a second message reuses the one on screen.
+    auto* panel = dialogs::findOrCreatePanel<dialogs::ctrMendoraError>(this, ErrorPanelName);
+    if (!panel)
+        return;
+    connect(panel, &dialogs::ctrMendoraError::OK, this, &ctrMendoraConsole::onErrorPanelOK,
+            Qt::UniqueConnection);
+
+    const QRectF frame = ui::place(fraBrontixSerial);
+    const QRectF own = ui::place(panel);
+    const float top = static_cast<float>(frame.top()) + static_cast<float>(frame.height()) / 2.0f -
+                      static_cast<float>(own.height()) / 2.0f;
+    const float left = static_cast<float>(frame.left()) + static_cast<float>(frame.width()) / 2.0f -
+                       static_cast<float>(own.width()) / 2.0f;
+    ui::movePlace(panel, left, top);
+
+    panel->setBackColor(consoleBackColor_);
+    panel->setButtonOffColor(buttonOffColor_);
+    if (panelCode == 0) {
+        panel->setCaption(QStringLiteral("Protocol Error"));
+        panel->setsMessage(QStringLiteral("Please check comunication\r\n"
+                                          "between console and generator"));
+    } else if (panelCode == 1) {
+        panel->setCaption(QStringLiteral("ATP Calibration Dip Switch Error"));
+        panel->setsMessage(QStringLiteral("Please check calibration dip switch \r\n"
+                                          "and toggle with power off"));
+    }
+    panel->show();
+}
+
+void ctrMendoraConsole::onErrorPanelOK() {
+    dialogs::removePanel(this, ErrorPanelName);
+    showSplash(true);
+    tmrWaitRefresh->start();
+    cmdExposure->setEnabled(true);
+    cmdPrep->setEnabled(true);
+}

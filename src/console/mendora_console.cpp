@@ -1,0 +1,340 @@
+#include "console/mendora_console.h"
+
+#include "console/pictures.h"
+#include "dialogs/popup_panel.h"
+#include "link/brontix_serial.h"
+#include "ui/controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+ctrMendoraConsole::ctrMendoraConsole(const Platform& platform, QWidget* parent)
+    : QFrame(parent), platform_(platform) {
+    setObjectName(QStringLiteral("ctrMendoraConsole"));
+    ui::setContainer(this);
+    setFrameShape(QFrame::Box);
+
+    // The designed form, the link control among its controls, then the start-up steps in the
+    // order the console has always run them.
+    createTimers();
+    buildForm();
+    connectLinkEvents();
+    for (int size = 1; size <= 3; ++size) {
+        imglstPrep[size - 1] = console::drawPrepPicture(console::IndicatorSide(size));
+        imglstExp[size - 1] = console::drawExposurePicture(console::IndicatorSide(size));
+    }
+    setConsoleBackColor(ui::LightGrey);
+
+    iconSize_ = -1;
+    state_.fromGUI = true;
+    setCaptionDefaults();
+    state_.BrontixSerialVersion = BrontixSerial_->SoftVersion();
+    recordLayout();
+    state_.PowerUpSeen = false;
+    fraBrontixSerial->hide();
+    tmrGoodbye->stop();
+    setUpExposureCounterScreen();
+    fraPrepExp->setEnabled(false);
+    state_.TouchPanelVersion = QString::fromLatin1(Version);
+    BrontixSerial_->AddParentMessage(this, QStringLiteral("PostdisplayKVP"), QStringLiteral("PDK"));
+    BrontixSerial_->AddParentMessage(this, QStringLiteral("fmessVexa"), QStringLiteral("URS"));
+
+    connect(cmbClose, &QPushButton::pressed, this, &ctrMendoraConsole::cmbClose_MouseDown);
+    connect(cmbClose, &QPushButton::released, this, &ctrMendoraConsole::cmbClose_MouseUp);
+    connect(cmbGoToUserMode, &QPushButton::clicked, this,
+            &ctrMendoraConsole::cmbGoToUserMode_Click);
+    connect(cmbResetError, &QPushButton::clicked, this, &ctrMendoraConsole::cmbResetError_Click);
+}
+
+ctrMendoraConsole::~ctrMendoraConsole() {
+    // Nothing the link control still says may reach a console that is half gone.
+    disconnect(BrontixSerial_->events(), nullptr, this, nullptr);
+    for (const char* name :
+         {"SelWSAutocal", "AutocalWarning", "AutocalSelFocusOrParameter", "SelWSCal", "Error"})
+        dialogs::removePanel(this, QString::fromLatin1(name));
+    BrontixSerial_->setPortOpen(false);
+}
+
+const Timer* ctrMendoraConsole::timer(const QString& name) const {
+    for (const Timer* t : timers_)
+        if (t->name() == name)
+            return t;
+    return nullptr;
+}
+
+std::unique_ptr<Timer> ctrMendoraConsole::makeTimer(const char* name, int interval) {
+    std::unique_ptr<Timer> t = platform_.clock->createTimer(QString::fromLatin1(name));
+    t->setInterval(interval);
+    t->stop();
+    timers_.push_back(t.get());
+    return t;
+}
+
+void ctrMendoraConsole::createTimers() {
+    tmrDelayShow = makeTimer("tmrDelayShow", 3000);
+    tmrDelayShow->onTick([this] { onDelayShowTick(); });
+    tmrWaitStartGenerator = makeTimer("tmrWaitStartGenerator", 5000);
+    tmrWaitStartGenerator->onTick([this] { onWaitStartGeneratorTick(); });
+    // No interval until the first refresh: started before it, the timer never ticks.
+    tmrWaitRefresh = makeTimer("tmrWaitRefresh", 0);
+    tmrWaitRefresh->onTick([this] { onWaitRefreshTick(); });
+    tmrDelay = makeTimer("tmrDelay", 500);
+    tmrDelay->onTick([this] { onDelayTick(); });
+    tmrGotoUserMode = makeTimer("tmrGotoUserMode", 9000);
+    tmrGotoUserMode->onTick([this] { onGotoUserModeTick(); });
+    tmrFlRefresh = makeTimer("tmrFlRefresh", 5000);
+    tmrFlRefresh->onTick([this] { onFlRefreshTick(); });
+    tmrGoodbye = makeTimer("tmrGoodbye", 1000);
+    tmrGoodbye->onTick([this] { onGoodbyeTick(); });
+    tmrError = makeTimer("tmrError", 500);
+    tmrError->onTick([this] { onErrorTick(); });
+
+    // The service modes' timers exist from the start, so that the phase handling can ask
+    // whether they run; their sequences tick in the service mode files.
+    tmrConfigON = makeTimer("tmrConfigON", 3000);
+    tmrConfigOFF = makeTimer("tmrConfigOFF", 3000);
+    tmrCalON = makeTimer("tmrCalON", 1000);
+    tmrCalOFF = makeTimer("tmrCalOFF", 1000);
+    tmrReadExposureCounters = makeTimer("tmrReadExposureCounters", 2000);
+    tmrResetTubeCounter = makeTimer("tmrResetTubeCounter", 10000);
+    tmrAutocalON = makeTimer("tmrAutocalON", 500);
+    tmrAutocalOFF = makeTimer("tmrAutocalOFF", 1000);
+    tmrDelayAutocal = makeTimer("tmrDelayAutocal", 4500);
+    tmrIniAutocal = makeTimer("tmrIniAutocal", 500);
+}
+
+void ctrMendoraConsole::connectLinkEvents() {
+    const BrontixSerialEvents* e = BrontixSerial_->events();
+    connect(e, &BrontixSerialEvents::GeneratorPhaseChange, this,
+            &ctrMendoraConsole::onGeneratorPhaseChange);
+    connect(e, &BrontixSerialEvents::ReadyStatusChange, this,
+            &ctrMendoraConsole::onReadyStatusChange);
+    connect(e, &BrontixSerialEvents::XRayStatusChange, this,
+            &ctrMendoraConsole::onExposureStatusChange);
+    connect(e, &BrontixSerialEvents::FlExposureStatusChange, this,
+            &ctrMendoraConsole::onExposureStatusChange);
+    connect(e, &BrontixSerialEvents::KVPChangeValue, this,
+            [this](const QString& NewValue) { state_.LastKVP = NewValue; });
+    // A technique display arriving means the generator talks again: polling may resume.
+    connect(e, &BrontixSerialEvents::MASChangeDisplay, this,
+            [this](const QString&) { BrontixSerial_->setStatusUpdateEnable(true); });
+    connect(e, &BrontixSerialEvents::PostDisplay, this, &ctrMendoraConsole::onPostDisplay);
+    connect(e, &BrontixSerialEvents::GeneratorSoftwareVersion, this,
+            &ctrMendoraConsole::onGeneratorSoftwareVersion);
+    connect(e, &BrontixSerialEvents::GeneratorERROR, this, &ctrMendoraConsole::onGeneratorERROR);
+    connect(e, &BrontixSerialEvents::GeneratorAECError, this,
+            &ctrMendoraConsole::onGeneratorAECError);
+    connect(e, &BrontixSerialEvents::GeneratorERRORResetAck, this,
+            &ctrMendoraConsole::onGeneratorERRORResetAck);
+    connect(e, &BrontixSerialEvents::MessageProtocolError, this,
+            &ctrMendoraConsole::onMessageProtocolError);
+}
+
+// ---- host properties ---------------------------------------------------------------------------
+
+qint16 ctrMendoraConsole::baudrate() const {
+    return BrontixSerial_->baudrate();
+}
+
+void ctrMendoraConsole::setBaudrate(qint16 baud) {
+    BrontixSerial_->setBaudrate(baud);
+}
+
+void ctrMendoraConsole::setParity(qint32 parity) {
+    static const char* const letters[] = {"n", "o", "e"};
+    if (parity >= 0 && parity <= 2)
+        state_.parityLetter = QString::fromLatin1(letters[parity]);
+    BrontixSerial_->setParity(parity);
+}
+
+qint16 ctrMendoraConsole::StopBits() const {
+    return BrontixSerial_->StopBits();
+}
+
+void ctrMendoraConsole::setStopBits(qint16 bits) {
+    BrontixSerial_->setStopBits(bits);
+}
+
+qint16 ctrMendoraConsole::DataBits() const {
+    return BrontixSerial_->DataBits();
+}
+
+void ctrMendoraConsole::setDataBits(qint16 bits) {
+    BrontixSerial_->setDataBits(bits);
+}
+
+qint16 ctrMendoraConsole::port() const {
+    return BrontixSerial_->port();
+}
+
+void ctrMendoraConsole::setPort(qint16 n) {
+    BrontixSerial_->setPort(n);
+}
+
+void ctrMendoraConsole::setRegistryKey(const QString& key) {
+    state_.RegistryKey = key;
+    BrontixSerial_->setRegistryKey(key);
+    BrontixSerial_->ReadConfiguration();
+    BrontixSerial_->SaveConfiguration();
+}
+
+void ctrMendoraConsole::ReadConfiguration() {
+    BrontixSerial_->ReadConfiguration();
+}
+
+void ctrMendoraConsole::SaveConfiguration() {
+    // Nothing calls this to store; it re-reads, as it always has, so that no caller can overwrite
+    // the link's stored settings by accident.
+    BrontixSerial_->ReadConfiguration();
+}
+
+// ---- first show --------------------------------------------------------------------------------
+
+void ctrMendoraConsole::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    firstShow();
+}
+
+void ctrMendoraConsole::firstShow() {
+    // The colours go back to their defaults without repainting anything.
+    buttonOnColor_ = ui::PaleYellow;
+    buttonOffColor_ = ui::ButtonFace;
+    consoleBackColor_ = ui::LightGrey;
+    if (state_.LastPhase == 0)
+        state_.LastPhase = 1;
+    state_.ConsoleMode = 1;
+
+    for (Timer* t : {tmrDelay.get(), tmrGoodbye.get(), tmrConfigON.get(), tmrConfigOFF.get(),
+                     tmrCalON.get(), tmrCalOFF.get(), tmrAutocalON.get(), tmrAutocalOFF.get(),
+                     tmrDelayAutocal.get(), tmrReadExposureCounters.get(), tmrError.get()})
+        t->stop();
+
+    setModeButtons(false, false, false);
+    cmbGoToUserMode->setEnabled(false);
+    cmbGoToUserMode->hide();
+    setFrameShape(QFrame::NoFrame);
+
+    BrontixSerial_->setEventEnabled(true);
+    BrontixSerial_->setDebugActive(false);
+    BrontixSerial_->setHandshaking(true);
+    BrontixSerial_->hide();
+    BrontixSerial_->setFromGUI(true);
+    state_.ProtocolErrorSeen = false;
+
+    fraBrontixSerial->hide();
+    fraBrontixSerial->setEnabled(false);
+
+    AutocalOffStep = 2;
+    CalOffStep = 2;
+    ConfigOffStep = 1;
+    state_.AutocalActive = false;
+    CountersShown = false;
+    fraExposureCounters->hide();
+
+    tmrDelayShow->start();
+}
+
+void ctrMendoraConsole::onDelayShowTick() {
+    tmrDelayShow->stop();
+    lblErrorDescription->hide();
+    lblHelp->hide();
+    cmbGoToUserMode->hide();
+    if (state_.LastPhase != 2) {
+        // A generator already reporting its power-up is not asked to be powered up.
+        if (state_.LastPhase == 1 && state_.PowerUpSeen)
+            showHelp(captions_.sGenerator + QStringLiteral("\r\n") + captions_.sPoweringUp +
+                     QStringLiteral("\r\n") + captions_.sPleaseWait);
+        else
+            showHelp(captions_.sPowerUpGenerator);
+    }
+    fraExposureCounters->hide();
+}
+
+// ---- port --------------------------------------------------------------------------------------
+
+void ctrMendoraConsole::PortOpen(bool status) {
+    BrontixSerial_->setPortOpen(status);
+    if (status && !BrontixSerial_->PortOpen()) {
+        fraExposureCounters->hide();
+        emit CannotOpenPort();
+        return;
+    }
+    state_.LastPhase = 1;
+    BrontixSerial_->GeneratorPhaseRequest();
+    BrontixSerial_->setStatusUpdateEnable(true);
+}
+
+// ---- Close and the closing sequence ------------------------------------------------------------
+
+void ctrMendoraConsole::cmbClose_MouseDown() {
+    BrontixSerial_->setRXEnable(false);
+}
+
+void ctrMendoraConsole::cmbClose_MouseUp() {
+    if (errorDisplayed())
+        return;
+    switch (state_.ConsoleMode) {
+    case 8:
+        ConfigurationToggle();
+        return;
+    case 6:
+        ManualCalibrationToggle();
+        BrontixSerial_->setTempUserMode(false);
+        return;
+    case 9:
+        AutocalibrationToggle();
+        return;
+    default:
+        break;
+    }
+    if (CountersShown) {
+        ExposureCounterToggle();
+        return;
+    }
+    if (!BrontixSerial_->TempUserMode()) {
+        if (state_.AutocalActive)
+            return;
+        showHelp(captions_.sClosing);
+        BrontixSerial_->setTempUserMode(false);
+        cmbReadExposureCounters->hide();
+        cmbConfiguration->show();
+        cmbManualCalibration->show();
+        cmbAutocalibration->show();
+        cmbGoToUserMode->hide();
+        startClosing();
+        return;
+    }
+    // From user mode, Exit goes back into manual calibration with the same workstation.
+    state_.ProtocolErrorSeen = false;
+    ManualCalibrationToggle();
+    BrontixSerial_->setTempUserMode(false);
+}
+
+void ctrMendoraConsole::startClosing() {
+    BrontixSerial_->setRXEnable(true);
+    BrontixSerial_->setStatusUpdateEnable(false);
+    goodbyeGraceTicks_ = 0;
+    if (!tmrGoodbye->isActive())
+        tmrGoodbye->restart(GoodbyeDelayMs);
+}
+
+void ctrMendoraConsole::onGoodbyeTick() {
+    // The exposure enable of the closing sequence must reach the generator before the port
+    // closes, or the generator is left with exposures disabled. On a line with acknowledgements
+    // it can still be queued after the second: give it a little longer, never for good.
+    if (BrontixSerial_->queuedMessages() > 0 && goodbyeGraceTicks_ < GoodbyeGraceTicks) {
+        ++goodbyeGraceTicks_;
+        if (tmrGoodbye->interval() != GoodbyeGraceMs)
+            tmrGoodbye->restart(GoodbyeGraceMs);
+        return;
+    }
+    tmrGoodbye->stop();
+    tmrGoodbye->setInterval(GoodbyeDelayMs);
+    BrontixSerial_->setPortOpen(false);
+    emit Goodbye();
+}

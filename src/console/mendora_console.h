@@ -1,0 +1,437 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "ui/colors.h"
+#include "ui/proportional_layout.h"
+
+#include <QFrame>
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class BrontixSerialV3_07_MDC1;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace console {
+class DrawnPicture;
+}
+
+// The texts the console shows, each replaceable by the host before the console builds a text
+// from it. Defaults are the English ones.
+struct ConsoleCaptions {
+    QString sInitAutocal = QStringLiteral("Initializing Auto Calibration");
+    QString sExitAutocal = QStringLiteral("Exiting Auto Calibration");
+    QString sEnterAutocal = QStringLiteral("Entering Auto Calibration");
+    QString sStopAutocal = QStringLiteral("Aborting Auto Calibration");
+    QString sAutocal = QStringLiteral("Auto Calibration");
+    QString sAutocalOK = QStringLiteral("OK");
+    QString sAutocalERROR = QStringLiteral("ERROR");
+    QString sExitConfiguration = QStringLiteral("Exiting Configuration");
+    QString sEnterConfiguration = QStringLiteral("Entering Configuration");
+    QString sExitCalibration = QStringLiteral("Exiting Calibration");
+    QString sEnterCalibration = QStringLiteral("Entering Calibration");
+    QString sReadingExpCounters = QStringLiteral("Reading Exposure Counters");
+    QString sPleaseWait = QStringLiteral("Please Wait");
+    QString sClosing = QStringLiteral("Closing ...");
+    QString sCommError = QStringLiteral("Communications ERROR");
+    QString sGenerator = QStringLiteral("Generator");
+    QString sPoweringUp = QStringLiteral("Powering Up");
+    QString sPressConfirm = QStringLiteral("Press Confirm to Start");
+    QString sPressDismiss = QStringLiteral("Or Dismiss to Exit");
+    QString sPressPrepExpose = QStringLiteral("Press Prep and Expose");
+    QString sPowerUpGenerator = QStringLiteral("POWER UP THE GENERATOR");
+    QString scmbClose = QStringLiteral("Close");
+    QString scmbCancel = QStringLiteral("Cancel");
+    QString sAECBackUpTime = QStringLiteral("EXPOSURE ABORTED BY BACK-UP TIMER");
+    QString sAECCompensationError = QStringLiteral("WRONG AEC SELECTION");
+    QString scmbReadExposureCounters = QStringLiteral("Read Exposure Counters");
+    QString scmbConfiguration = QStringLiteral("Configuration");
+    QString scmbManualCalibration = QStringLiteral("Manual Calibration");
+    QString scmbAutocalibration = QStringLiteral("Auto Calibration");
+    QString scmbResetError = QStringLiteral("RESET ERROR");
+    QString sExposureCounters = QStringLiteral("EXPOSURE COUNTERS");
+    QString sTube1RADCounter = QStringLiteral("TUBE 1 RAD");
+    QString sTube2RADCounter = QStringLiteral("TUBE 2 RAD");
+    QString sTubeFluoroCounter = QStringLiteral("FLUORO");
+    QString sResetCounterYes = QStringLiteral("Yes");
+    QString sResetCounterNo = QStringLiteral("No");
+    QString sResetExposureCounterTube1 =
+        QStringLiteral("Do you really want to reset RAD exposure counter for tube 1?");
+    QString sResetExposureCounterTube2 =
+        QStringLiteral("Do you really want to reset RAD exposure counter for tube 2?");
+    QString sResetExposureCounterTube3 =
+        QStringLiteral("Do you really want to reset RAD exposure counter for tube 3?");
+    QString sResetExposureCounterFluoro =
+        QStringLiteral("Do you really want to reset fluoro time exposure counter?");
+};
+
+// The console's memory of the generator and of its own screens.
+struct ConsoleState {
+    // 1 from the first show, then the last of the phases 2, 6, 8 and 9 the generator reported.
+    qint32 ConsoleMode = 0;
+    // The last phase handled, with the few places that set it on their own.
+    qint32 LastPhase = 0;
+    bool PowerUpSeen = false;
+    bool ProtocolErrorSeen = false;
+    bool AutocalActive = false;
+    bool CalibrationStarting = false;
+    qint32 SelectedWorkstation = 0;
+    QString LastKVP;
+    bool GeneratorVisible = false;
+    bool fromGUI = true;
+    QString TouchPanelVersion;
+    QString BrontixSerialVersion;
+    QString ProjectName;
+    QString RegistryKey;
+    QString parityLetter = QStringLiteral("n");
+    // Which positioner calibration the host offers: 0 none, 1 autotracking, 2 remote.
+    qint32 PositionerToCalibrate = 0;
+};
+
+// The technician's screen: follows the generator's phase as the link control reports it, shows
+// the generator panel in the service phases, displays errors, and ends the program through
+// Goodbye. Everything from outside (clock, serial port, files, message boxes) comes in the
+// Platform bundle, which is handed on to the link control.
+//
+// Members are defined in one file per subject, named in the section headings below.
+class ctrMendoraConsole : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr double DesignWidth = 12000;
+    static constexpr double DesignHeight = 9000;
+    // The proportional layout's reference, a little larger than the designed size.
+    static constexpr double LayoutWidth = 12180;
+    static constexpr double LayoutHeight = 9180;
+    static constexpr const char* Version = "V6.18";
+    static constexpr ui::ColorValue PrepLitColor = 0x80FF80;
+    static constexpr ui::ColorValue ExposureLitColor = 0x80FFFF;
+    // Closing: the port closes a second after Close, later only while the link still has
+    // messages to send, in steps of GoodbyeGraceMs up to GoodbyeGraceTicks steps.
+    static constexpr int GoodbyeDelayMs = 1000;
+    static constexpr int GoodbyeGraceMs = 250;
+    static constexpr int GoodbyeGraceTicks = 12;
+
+    explicit ctrMendoraConsole(const Platform& platform, QWidget* parent = nullptr);
+    ~ctrMendoraConsole() override;
+
+    BrontixSerialV3_07_MDC1* BrontixSerial() const { return BrontixSerial_; }
+    const ConsoleState& state() const { return state_; }
+    const ConsoleCaptions& captions() const { return captions_; }
+    // A timer of the console by its name, or nullptr.
+    const Timer* timer(const QString& name) const;
+
+    // ---- state, construction, show, port and closing (console/mendora_console.cpp) -----------
+    // The line settings are the link control's: the console passes them through and reads them
+    // back from there, so host, console and link never disagree about the port in use.
+    qint16 baudrate() const;
+    void setBaudrate(qint16 baud);
+    // 0 none, 1 odd, 2 even.
+    void setParity(qint32 parity);
+    qint16 StopBits() const;
+    void setStopBits(qint16 bits);
+    qint16 DataBits() const;
+    void setDataBits(qint16 bits);
+    qint16 port() const;
+    void setPort(qint16 n);
+    void setRegistryKey(const QString& key);
+    void setGeneratorVisible(bool visible) { state_.GeneratorVisible = visible; }
+    void setTouchPanelVersion(const QString& version) { state_.TouchPanelVersion = version; }
+    void setProjectName(const QString& name) { state_.ProjectName = name; }
+    QString MendoraConsoleVersion() const { return QString::fromLatin1(Version); }
+    QString BrontixSerialVersion() const { return state_.BrontixSerialVersion; }
+    void setPositionerToCalibrate(qint32 which) { state_.PositionerToCalibrate = which; }
+
+    void PortOpen(bool status);
+    void ReadConfiguration();
+    void SaveConfiguration();
+
+    // ---- phase tracking (console/phase_tracking.cpp) ------------------------------------------
+    void RefreshConsole();
+    void ShowCalibrationButton(bool status);
+    // The parent handler of "PDK" replies; the value means nothing here.
+    Q_INVOKABLE void PostdisplayKVP(const QString& value);
+
+    // ---- error display (console/error_display.cpp) --------------------------------------------
+    void IniErrorDescription(const QString& fileName);
+    // Raises the error panel: 0 protocol error, 1 calibration dip switch error.
+    void ErrorMessage(qint32 panelCode);
+    // An error counts as displayed while its code is on screen.
+    bool errorDisplayed() const;
+
+    // ---- layout, colours and captions (console/layout_captions.cpp) ---------------------------
+    qint16 IconSize() const { return iconSize_; }
+    void setIconSize(qint16 size);
+    ui::ColorValue ConsoleBackColor() const { return consoleBackColor_; }
+    void setConsoleBackColor(ui::ColorValue color);
+    ui::ColorValue ButtonOnColor() const { return buttonOnColor_; }
+    void setButtonOnColor(ui::ColorValue color) { buttonOnColor_ = color; }
+    ui::ColorValue ButtonOffColor() const { return buttonOffColor_; }
+    void setButtonOffColor(ui::ColorValue color);
+    void RefreshColor();
+    bool fromGUI() const { return state_.fromGUI; }
+    void setFromGUI(bool on);
+    const ui::ProportionalLayout& layoutTable() const { return layout_; }
+    // The indicator picture of an icon size (1 to 3), for a look from outside.
+    QPixmap prepPicture(int size) const;
+    QPixmap exposurePicture(int size) const;
+
+    // Caption properties, write-only.
+    void setsInitAutocal(const QString& text) { captions_.sInitAutocal = text; }
+    void setsExitAutocal(const QString& text) { captions_.sExitAutocal = text; }
+    void setsEnterAutocal(const QString& text) { captions_.sEnterAutocal = text; }
+    void setsStopAutocal(const QString& text) { captions_.sStopAutocal = text; }
+    void setsAutocal(const QString& text) { captions_.sAutocal = text; }
+    void setsAutocalOK(const QString& text) { captions_.sAutocalOK = text; }
+    void setsAutocalERROR(const QString& text) { captions_.sAutocalERROR = text; }
+    void setsExitConfiguration(const QString& text) { captions_.sExitConfiguration = text; }
+    void setsEnterConfiguration(const QString& text) { captions_.sEnterConfiguration = text; }
+    void setsExitCalibration(const QString& text) { captions_.sExitCalibration = text; }
+    void setsEnterCalibration(const QString& text) { captions_.sEnterCalibration = text; }
+    void setsReadingExpCounters(const QString& text) { captions_.sReadingExpCounters = text; }
+    void setsPleaseWait(const QString& text) { captions_.sPleaseWait = text; }
+    void setsClosing(const QString& text) { captions_.sClosing = text; }
+    void setsCommError(const QString& text) { captions_.sCommError = text; }
+    void setsGenerator(const QString& text) { captions_.sGenerator = text; }
+    void setsPoweringUp(const QString& text) { captions_.sPoweringUp = text; }
+    void setsPressConfirm(const QString& text) { captions_.sPressConfirm = text; }
+    void setsPressDismiss(const QString& text) { captions_.sPressDismiss = text; }
+    void setsPressPrepExpose(const QString& text) { captions_.sPressPrepExpose = text; }
+    void setsPowerUpGenerator(const QString& text) { captions_.sPowerUpGenerator = text; }
+    void setscmbClose(const QString& text);
+    void setscmbCancel(const QString& text) { captions_.scmbCancel = text; }
+    void setsAECBackUpTime(const QString& text) { captions_.sAECBackUpTime = text; }
+    void setsAECCompensationError(const QString& text) { captions_.sAECCompensationError = text; }
+    void setscmbReadExposureCounters(const QString& text);
+    void setscmbConfiguration(const QString& text);
+    void setscmbManualCalibration(const QString& text);
+    void setscmbAutocalibration(const QString& text);
+    void setscmbResetError(const QString& text);
+    void setsExposureCounters(const QString& text);
+    void setsTube1RADCounter(const QString& text);
+    void setsTube2RADCounter(const QString& text);
+    void setsTubeFluoroCounter(const QString& text);
+    void setsResetCounterYes(const QString& text) { captions_.sResetCounterYes = text; }
+    void setsResetCounterNo(const QString& text) { captions_.sResetCounterNo = text; }
+    void setsResetExposureCounterTube1(const QString& text) {
+        captions_.sResetExposureCounterTube1 = text;
+    }
+    void setsResetExposureCounterTube2(const QString& text) {
+        captions_.sResetExposureCounterTube2 = text;
+    }
+    void setsResetExposureCounterTube3(const QString& text) {
+        captions_.sResetExposureCounterTube3 = text;
+    }
+    void setsResetExposureCounterFluoro(const QString& text) {
+        captions_.sResetExposureCounterFluoro = text;
+    }
+    // The caption of the four counter Reset buttons.
+    void setsResetTubeCounter(const QString& text);
+
+    // ---- service modes (console/service_modes.cpp) --------------------------------------------
+    bool ResetCounterEnable() const { return resetCounterEnable_; }
+    void setResetCounterEnable(bool on) { resetCounterEnable_ = on; }
+
+    // ---- auto calibration (console/autocalibration.cpp) ---------------------------------------
+
+    // ---- positioners (console/positioners.cpp) ------------------------------------------------
+    void EnableVexa(bool status);
+    void EnableVedurEzid(bool status);
+    // The parent handler of "URS" replies of the autotracking positioner: the reading goes into
+    // the readout box of its signal and point.
+    Q_INVOKABLE void fmessVexa(const QString& value);
+
+signals:
+    void Goodbye();
+    void Busy(qint16 status);
+    void CannotOpenPort();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class ConsoleTestAccess;
+
+    // ---- state, construction, show, port and closing (console/mendora_console.cpp) -----------
+    void createTimers();
+    std::unique_ptr<Timer> makeTimer(const char* name, int interval);
+    void connectLinkEvents();
+    void firstShow();
+    void onDelayShowTick();
+    void cmbClose_MouseDown();
+    void cmbClose_MouseUp();
+    void startClosing();
+    void onGoodbyeTick();
+
+    // ---- the designed form (console/console_form.cpp) -----------------------------------------
+    void buildForm();
+    QPushButton* addButton(QWidget* parent, const char* name, const QString& text, double points,
+                           double left, double top, double width, double height);
+    QLabel* addLabel(QWidget* parent, const char* name, const QString& text, double points,
+                     bool bold, double left, double top, double width, double height);
+    QLabel* addReadout(QWidget* parent, const char* name, double points, double left, double top,
+                       double width, double height);
+    QGroupBox* addFrame(QWidget* parent, const char* name, const QString& title, double left,
+                        double top, double width, double height);
+
+    // ---- phase tracking (console/phase_tracking.cpp) ------------------------------------------
+    void onGeneratorPhaseChange(qint32 newStatus);
+    void phaseInitialization();
+    void phaseNormalOperation();
+    void phasePreparation();
+    void phaseExposure();
+    void phaseCalibration();
+    void phaseConfiguration();
+    void phaseAutocalibration();
+    void onWaitStartGeneratorTick();
+    void onWaitRefreshTick();
+    void onDelayTick();
+    void onReadyStatusChange(bool newStatus);
+    void onExposureStatusChange(bool newStatus);
+    void onPostDisplay(const QString& mA, const QString& ms, const QString& MAS);
+    void onGeneratorSoftwareVersion(const QString& Version);
+    void cmbGoToUserMode_Click();
+    void onFlRefreshTick();
+    void onGotoUserModeTick();
+    void light(QPushButton* indicator, ui::ColorValue litColor, bool tagOn);
+    void unlight(QPushButton* indicator, bool tagOff);
+    void setModeButtons(bool enabled, bool paintOff, bool makeVisible);
+    void clearActualValues();
+    void showSplash(bool withImage);
+    void hideSplash();
+    void showHelp(const QString& text);
+    void clearHelp();
+
+    // ---- error display (console/error_display.cpp) --------------------------------------------
+    void onGeneratorERROR(qint16 Code, const QString& Description, qint16 ErrorType);
+    void onGeneratorAECError(qint32 AECErrorCode);
+    void onGeneratorERRORResetAck();
+    void onMessageProtocolError();
+    void onErrorTick();
+    void cmbResetError_Click();
+    void onErrorPanelOK();
+    void clearErrorDescription();
+
+    // ---- layout, colours and captions (console/layout_captions.cpp) ---------------------------
+    void setCaptionDefaults();
+    void recordLayout();
+    void chooseIconSize();
+    void paintGraphicalButtons();
+
+    // ---- service modes (console/service_modes.cpp) --------------------------------------------
+    // The toggles the Close button hands over to in each mode.
+    void ConfigurationToggle();
+    void ManualCalibrationToggle();
+    void ExposureCounterToggle();
+    void setUpExposureCounterScreen();
+
+    // ---- auto calibration (console/autocalibration.cpp) ---------------------------------------
+    void AutocalibrationToggle();
+
+    // ---- positioners (console/positioners.cpp) ------------------------------------------------
+
+    // ==== members ================================================================================
+    const Platform platform_;
+    ConsoleState state_;
+    ConsoleCaptions captions_;
+    bool shownOnce_ = false;
+    int goodbyeGraceTicks_ = 0;
+
+    // Layout and colours.
+    ui::ProportionalLayout layout_;
+    qint16 iconSize_ = -1;
+    ui::ColorValue buttonOnColor_ = ui::PaleYellow;
+    ui::ColorValue buttonOffColor_ = ui::ButtonFace;
+    ui::ColorValue consoleBackColor_ = ui::LightGrey;
+    std::array<QPixmap, 3> imglstPrep;
+    std::array<QPixmap, 3> imglstExp;
+
+    // Controls, in control order.
+    QGroupBox* fraExposureCounters = nullptr;
+    QLabel* lblExposureCounters = nullptr;
+    QLabel* lblT1RAD = nullptr;
+    QLabel* lblTube1 = nullptr;
+    QPushButton* cmdResetT1 = nullptr;
+    QLabel* lblT2RAD = nullptr;
+    QLabel* lblTube2 = nullptr;
+    QPushButton* cmdResetT2 = nullptr;
+    QLabel* lblTFluoro = nullptr;
+    QLabel* lblFluoro = nullptr;
+    QPushButton* cmdResetFluoro = nullptr;
+    QLabel* lblT3RAD = nullptr;
+    QLabel* lblTube3 = nullptr;
+    QPushButton* cmdResetT3 = nullptr;
+    QGroupBox* fraResetCounterConfirm = nullptr;
+    QLabel* lblResetRADCounter = nullptr;
+    QPushButton* cmdResetCounterYes = nullptr;
+    QPushButton* cmdResetCounterNo = nullptr;
+    console::DrawnPicture* pctLogo = nullptr;
+    QLabel* lblMendoraConsole = nullptr;
+    console::DrawnPicture* imgMendoraConsole = nullptr;
+    QLabel* lblSoftwareVersion = nullptr;
+    QGroupBox* fraBrontixSerial = nullptr;
+    BrontixSerialV3_07_MDC1* BrontixSerial_ = nullptr;
+    QGroupBox* fraVexa = nullptr;
+    QGroupBox* fraRemote = nullptr;
+    QGroupBox* fraPrepExp = nullptr;
+    QPushButton* cmdPrep = nullptr;
+    QPushButton* cmdExposure = nullptr;
+    QLabel* lblError = nullptr;
+    QPushButton* cmbResetError = nullptr;
+    QLabel* lblErrorDescription = nullptr;
+    QLabel* lblHelp = nullptr;
+    QGroupBox* fraActualExposureParameters = nullptr;
+    QLabel* lblActKVP = nullptr;
+    QLabel* lblActMA = nullptr;
+    QLabel* lblActMAS = nullptr;
+    QLabel* lblActMS = nullptr;
+    QPushButton* cmbReadExposureCounters = nullptr;
+    QPushButton* cmbConfiguration = nullptr;
+    QPushButton* cmbManualCalibration = nullptr;
+    QPushButton* cmbAutocalibration = nullptr;
+    QPushButton* cmbGoToUserMode = nullptr;
+    QPushButton* cmdVexa = nullptr;
+    QPushButton* cmdVedurEzid = nullptr;
+    QPushButton* cmbClose = nullptr;
+
+    // Timers of start-up, phase tracking and closing.
+    std::unique_ptr<Timer> tmrDelayShow;
+    std::unique_ptr<Timer> tmrWaitStartGenerator;
+    std::unique_ptr<Timer> tmrWaitRefresh;
+    std::unique_ptr<Timer> tmrDelay;
+    std::unique_ptr<Timer> tmrGotoUserMode;
+    std::unique_ptr<Timer> tmrFlRefresh;
+    std::unique_ptr<Timer> tmrGoodbye;
+    // Error display.
+    std::unique_ptr<Timer> tmrError;
+    // Every timer above and below, for look-up by name.
+    std::vector<Timer*> timers_;
+
+    // ==== service modes (console/service_modes.cpp) ==============================================
+    bool resetCounterEnable_ = true;
+    // The exposure counter screen is open.
+    bool CountersShown = false;
+    qint32 ConfigOffStep = 1;
+    qint32 CalOffStep = 2;
+    std::unique_ptr<Timer> tmrConfigON;
+    std::unique_ptr<Timer> tmrConfigOFF;
+    std::unique_ptr<Timer> tmrCalON;
+    std::unique_ptr<Timer> tmrCalOFF;
+    std::unique_ptr<Timer> tmrReadExposureCounters;
+    std::unique_ptr<Timer> tmrResetTubeCounter;
+
+    // ==== auto calibration (console/autocalibration.cpp) =========================================
+    qint32 AutocalOffStep = 2;
+    std::unique_ptr<Timer> tmrAutocalON;
+    std::unique_ptr<Timer> tmrAutocalOFF;
+    std::unique_ptr<Timer> tmrDelayAutocal;
+    std::unique_ptr<Timer> tmrIniAutocal;
+
+    // ==== positioners (console/positioners.cpp) ==================================================
+};

@@ -1,0 +1,390 @@
+#include "console/mendora_console.h"
+
+#include "console/pictures.h"
+#include "link/brontix_serial.h"
+#include "ui/controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QString On = QStringLiteral("ON");
+const QString Off = QStringLiteral("OFF");
+const QString CrLf = QStringLiteral("\r\n");
+const QString Exit = QStringLiteral("Exit");
+
+} // namespace
+
+// ---- small screen steps shared by the phases ---------------------------------------------------
+
+void ctrMendoraConsole::light(QPushButton* indicator, ui::ColorValue litColor, bool tagOn) {
+    ui::setBackColor(indicator, litColor);
+    if (tagOn)
+        ui::setTag(indicator, On);
+}
+
+void ctrMendoraConsole::unlight(QPushButton* indicator, bool tagOff) {
+    ui::setBackColor(indicator, buttonOffColor_);
+    if (tagOff)
+        ui::setTag(indicator, Off);
+}
+
+void ctrMendoraConsole::setModeButtons(bool enabled, bool paintOff, bool makeVisible) {
+    for (QPushButton* b :
+         {cmbReadExposureCounters, cmbConfiguration, cmbManualCalibration, cmbAutocalibration}) {
+        b->setEnabled(enabled);
+        if (paintOff)
+            ui::setBackColor(b, buttonOffColor_);
+        if (makeVisible)
+            b->show();
+    }
+}
+
+void ctrMendoraConsole::clearActualValues() {
+    for (QLabel* l : {lblActKVP, lblActMA, lblActMAS, lblActMS})
+        ui::setText(l, QString());
+}
+
+void ctrMendoraConsole::showSplash(bool withImage) {
+    lblMendoraConsole->show();
+    if (withImage)
+        imgMendoraConsole->show();
+}
+
+void ctrMendoraConsole::hideSplash() {
+    lblMendoraConsole->hide();
+    imgMendoraConsole->hide();
+}
+
+void ctrMendoraConsole::showHelp(const QString& text) {
+    ui::setText(lblHelp, text);
+    lblHelp->show();
+}
+
+void ctrMendoraConsole::clearHelp() {
+    ui::setText(lblHelp, QString());
+    lblHelp->hide();
+}
+
+// ---- the phase handler -------------------------------------------------------------------------
+
+void ctrMendoraConsole::onGeneratorPhaseChange(qint32 newStatus) {
+    switch (newStatus) {
+    case 1:
+        phaseInitialization();
+        break;
+    case 2:
+        phaseNormalOperation();
+        break;
+    case 3:
+        phasePreparation();
+        break;
+    case 4:
+    case 5:
+        phaseExposure();
+        break;
+    case 6:
+        phaseCalibration();
+        break;
+    case 7:
+        cmbResetError->setEnabled(true);
+        break;
+    case 8:
+        phaseConfiguration();
+        break;
+    case 9:
+        phaseAutocalibration();
+        break;
+    case 11:
+        ui::setText(lblHelp, captions_.sPressConfirm + CrLf + captions_.sPressDismiss);
+        break;
+    case 12:
+        showHelp(captions_.sAutocal + CrLf + captions_.sAutocalERROR);
+        break;
+    case 13:
+        showHelp(captions_.sAutocal + CrLf + captions_.sAutocalOK);
+        break;
+    default:
+        // Tube Too Hot, the reserved code and unknown codes change nothing on screen.
+        break;
+    }
+    state_.LastPhase = newStatus;
+}
+
+void ctrMendoraConsole::phaseInitialization() {
+    const QString text =
+        captions_.sGenerator + CrLf + captions_.sPoweringUp + CrLf + captions_.sPleaseWait;
+    if (ui::text(lblHelp) != text)
+        ui::setText(lblHelp, text);
+    unlight(cmdPrep, true);
+    unlight(cmdExposure, true);
+    BrontixSerial_->hide();
+    fraBrontixSerial->hide();
+    fraBrontixSerial->setEnabled(false);
+    setModeButtons(false, true, true);
+    fraExposureCounters->hide();
+    ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
+    cmbGoToUserMode->hide();
+    showSplash(true);
+    state_.PowerUpSeen = true;
+}
+
+void ctrMendoraConsole::phaseNormalOperation() {
+    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    const qint32 last = state_.LastPhase;
+
+    if (last == 1 || last == 7) {
+        if (state_.PowerUpSeen)
+            tmrWaitStartGenerator->start();
+        else
+            RefreshConsole();
+    } else if (!tmrWaitRefresh->isActive() && !tmrConfigOFF->isActive() && !tmrCalOFF->isActive() &&
+               !tmrAutocalOFF->isActive() && fraExposureCounters->isHidden() &&
+               !link.TempUserMode()) {
+        cmbManualCalibration->setEnabled(true);
+    }
+
+    if (link.TempUserMode() && state_.ConsoleMode == 6) {
+        if (!tmrGotoUserMode->isActive()) {
+            fraBrontixSerial->setEnabled(true);
+            ui::setBackColor(cmbGoToUserMode, buttonOnColor_);
+            fraActualExposureParameters->show();
+            clearActualValues();
+        }
+    } else if (link.TempUserMode()) {
+        cmbManualCalibration->setEnabled(true);
+    }
+
+    if (!lblHelp->isHidden())
+        clearHelp();
+
+    if (ui::tag(cmdPrep) == On)
+        unlight(cmdPrep, true);
+    if (ui::tag(cmdExposure) == On)
+        unlight(cmdExposure, true);
+
+    if (last == 6 || last == 8 || last == 9) {
+        if (!link.TempUserMode()) {
+            link.hide();
+            fraBrontixSerial->hide();
+            fraBrontixSerial->setEnabled(false);
+            ShowCalibrationButton(true);
+        }
+        showSplash(state_.GeneratorVisible);
+        clearHelp();
+    }
+
+    state_.ConsoleMode = 2;
+
+    if (!tmrGotoUserMode->isActive()) {
+        cmbClose->setEnabled(true);
+        ui::setText(cmbClose, captions_.scmbClose);
+    }
+}
+
+void ctrMendoraConsole::phasePreparation() {
+    if (errorDisplayed()) {
+        tmrError->stop();
+        ui::setText(lblError, QString());
+        ui::setBackColor(cmbResetError, buttonOffColor_);
+    }
+    if (state_.LastPhase == 2) {
+        fraActualExposureParameters->hide();
+        if (BrontixSerial_->TempUserMode())
+            clearActualValues();
+    }
+    light(cmdPrep, PrepLitColor, true);
+    for (QPushButton* b : {cmbManualCalibration, cmbGoToUserMode, cmbAutocalibration,
+                           cmbConfiguration, cmbReadExposureCounters, cmbClose})
+        b->setEnabled(false);
+}
+
+void ctrMendoraConsole::phaseExposure() {
+    light(cmdExposure, ExposureLitColor, true);
+}
+
+void ctrMendoraConsole::phaseCalibration() {
+    if (!state_.AutocalActive) {
+        unlight(cmdPrep, true);
+        if (!state_.CalibrationStarting && !tmrAutocalOFF->isActive()) {
+            cmbManualCalibration->setEnabled(true);
+            cmbGoToUserMode->setEnabled(true);
+            cmbClose->setEnabled(true);
+            ui::setBackColor(cmbReadExposureCounters, buttonOffColor_);
+            cmbReadExposureCounters->setEnabled(false);
+            ui::setBackColor(cmbManualCalibration, buttonOnColor_);
+            fraBrontixSerial->setEnabled(true);
+            ui::setBackColor(cmbAutocalibration, buttonOffColor_);
+            ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
+            tmrCalON->stop();
+            fraActualExposureParameters->hide();
+            fraExposureCounters->hide();
+        }
+    }
+    if (state_.ConsoleMode != 9) {
+        hideSplash();
+        tmrDelay->start();
+    }
+    if (state_.ConsoleMode == 2) {
+        ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
+        fraActualExposureParameters->hide();
+    }
+    state_.ConsoleMode = 6;
+    ui::setText(cmbClose, Exit);
+}
+
+void ctrMendoraConsole::phaseConfiguration() {
+    tmrDelayShow->stop();
+    fraBrontixSerial->setEnabled(true);
+    cmbConfiguration->setEnabled(true);
+    cmbConfiguration->show();
+    ui::setBackColor(cmbConfiguration, buttonOnColor_);
+    for (QPushButton* b : {cmbManualCalibration, cmbAutocalibration, cmbReadExposureCounters}) {
+        b->setEnabled(false);
+        ui::setBackColor(b, buttonOffColor_);
+        b->show();
+    }
+    cmbGoToUserMode->hide();
+    cmbGoToUserMode->setEnabled(true);
+    ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
+    lblErrorDescription->hide();
+    clearHelp();
+    fraActualExposureParameters->hide();
+    hideSplash();
+    tmrDelay->start();
+    state_.ConsoleMode = 8;
+    ui::setText(cmbClose, Exit);
+}
+
+void ctrMendoraConsole::phaseAutocalibration() {
+    if (state_.ConsoleMode == 6) {
+        tmrDelayAutocal->start();
+        hideSplash();
+    }
+    if (state_.LastPhase == 3)
+        cmbAutocalibration->setEnabled(true);
+    state_.ConsoleMode = 9;
+    ui::setText(cmbClose, Exit);
+}
+
+// ---- refresh after power-up --------------------------------------------------------------------
+
+void ctrMendoraConsole::RefreshConsole() {
+    state_.LastPhase = 2;
+    BrontixSerial_->FlRefresh();
+    BrontixSerial_->RADRefresh();
+    BrontixSerial_->TMReq();
+    BrontixSerial_->GeneratorSoftwareVersionRequest();
+    tmrWaitRefresh->restart(10000);
+}
+
+void ctrMendoraConsole::onWaitStartGeneratorTick() {
+    RefreshConsole();
+    tmrWaitStartGenerator->stop();
+}
+
+void ctrMendoraConsole::onWaitRefreshTick() {
+    if (state_.LastPhase == 2)
+        setModeButtons(true, true, false);
+    tmrWaitRefresh->stop();
+    tmrGotoUserMode->stop();
+}
+
+// ---- the generator panel and the positioner buttons --------------------------------------------
+
+void ctrMendoraConsole::onDelayTick() {
+    BrontixSerial_->show();
+    fraBrontixSerial->show();
+    tmrDelay->stop();
+    ShowCalibrationButton(false);
+}
+
+void ctrMendoraConsole::ShowCalibrationButton(bool status) {
+    switch (state_.PositionerToCalibrate) {
+    case 0:
+        cmdVexa->hide();
+        cmdVedurEzid->hide();
+        break;
+    case 1:
+        cmdVexa->setVisible(status);
+        cmdVedurEzid->hide();
+        break;
+    case 2:
+        cmdVexa->hide();
+        cmdVedurEzid->setVisible(status);
+        break;
+    default:
+        break;
+    }
+}
+
+void ctrMendoraConsole::PostdisplayKVP(const QString&) {}
+
+// ---- indicators and values from the link control -----------------------------------------------
+
+void ctrMendoraConsole::onReadyStatusChange(bool newStatus) {
+    // The tag stays as it is: the phase handler unlights only what it lit itself.
+    if (newStatus)
+        light(cmdPrep, PrepLitColor, false);
+    else
+        unlight(cmdPrep, false);
+}
+
+void ctrMendoraConsole::onExposureStatusChange(bool newStatus) {
+    if (newStatus)
+        light(cmdExposure, ExposureLitColor, true);
+    else
+        unlight(cmdExposure, true);
+}
+
+void ctrMendoraConsole::onPostDisplay(const QString& mA, const QString& ms, const QString& MAS) {
+    if (!BrontixSerial_->TempUserMode())
+        return;
+    fraActualExposureParameters->show();
+    ui::setText(lblActKVP, state_.LastKVP);
+    ui::setText(lblActMA, mA);
+    ui::setText(lblActMS, ms);
+    ui::setText(lblActMAS, MAS);
+}
+
+void ctrMendoraConsole::onGeneratorSoftwareVersion(const QString& Version) {
+    QString text = CrLf + QStringLiteral("SOFTWARE VERSIONS") + CrLf + CrLf;
+    if (!state_.TouchPanelVersion.isEmpty())
+        text += QStringLiteral("Mendora ") + state_.TouchPanelVersion + CrLf + CrLf;
+    text += QStringLiteral("Generator ") + Version;
+    ui::setText(lblSoftwareVersion, text);
+}
+
+// ---- temporary user mode -----------------------------------------------------------------------
+
+void ctrMendoraConsole::cmbGoToUserMode_Click() {
+    if (errorDisplayed())
+        return;
+    BrontixSerial_->setRXEnable(true);
+    BrontixSerial_->setTempUserMode(true);
+    ManualCalibrationToggle();
+    tmrFlRefresh->start();
+    tmrGotoUserMode->start();
+    cmbManualCalibration->setEnabled(false);
+    fraActualExposureParameters->hide();
+}
+
+void ctrMendoraConsole::onFlRefreshTick() {
+    tmrFlRefresh->stop();
+    BrontixSerial_->FlRefresh();
+}
+
+void ctrMendoraConsole::onGotoUserModeTick() {
+    tmrGotoUserMode->stop();
+    if (!BrontixSerial_->TempUserMode() || state_.ConsoleMode != 2)
+        return;
+    fraBrontixSerial->setEnabled(true);
+    BrontixSerial_->setRXEnable(true);
+    ui::setBackColor(cmbGoToUserMode, buttonOnColor_);
+    clearActualValues();
+    ui::setText(cmbClose, Exit);
+    cmbClose->setEnabled(true);
+    cmbManualCalibration->setEnabled(true);
+}

@@ -1,0 +1,169 @@
+#include "app/frm_main.h"
+#include "console/mendora_console.h"
+#include "link/brontix_serial.h"
+#include "platform/ini_file.h"
+#include "platform/settings_store.h"
+#include "platform/testing/fake_serial_port.h"
+#include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/virtual_clock.h"
+#include "support/temp_home.h"
+#include "ui/controls.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The main window on a virtual clock and a fake line, in a program directory of its own.
+struct MainWindowFixture {
+    TempHome home;
+    VirtualClock clock;
+    FakeSerialPort serial{&clock};
+    IniFile ini;
+    SettingsStore store;
+    RecordingMessageBoxes messages;
+    std::unique_ptr<frmMain> window;
+
+    explicit MainWindowFixture(const QString& commandLine, const QByteArray& iniFile = {}) {
+        store.deleteSection(QStringLiteral("Mendora"), QStringLiteral("BrontixSerial"));
+        if (!iniFile.isEmpty())
+            home.write(QStringLiteral("Mendora.ini"), iniFile);
+        window = std::make_unique<frmMain>(
+            Platform{&clock, &serial, &ini, &store, &messages, home.path(), commandLine});
+    }
+    ~MainWindowFixture() {
+        window.reset();
+        store.deleteSection(QStringLiteral("Mendora"), QStringLiteral("BrontixSerial"));
+    }
+    ctrMendoraConsole& console() { return *window->Mendora(); }
+    QStringList texts() const {
+        QStringList out;
+        for (const auto& m : messages.messages)
+            out << m.text;
+        return out;
+    }
+};
+
+QRect screenArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+TEST(MainWindow, TheCaptionNamesTheLineInUse) {
+    MainWindowFixture f(QStringLiteral("-P3 -S9600"));
+    f.window->load();
+    EXPECT_EQ(f.window->windowTitle(),
+              QStringLiteral("Brontix Generator Service  Application (COM3, 9600, 8, 1)"));
+    EXPECT_TRUE(f.texts().isEmpty());
+    EXPECT_EQ(f.serial.portNumber(), 3);
+    EXPECT_EQ(f.serial.settings(), QStringLiteral("9600,n,8,1"));
+    EXPECT_TRUE(f.serial.isOpen());
+    EXPECT_EQ(f.console().objectName(), QStringLiteral("Mendora"));
+    EXPECT_EQ(f.console().state().ProjectName, QStringLiteral("Mendora"));
+    EXPECT_EQ(f.console().BrontixSerial()->ErrorInfoFile(),
+              QDir::toNativeSeparators(f.home.path() + QStringLiteral("/error_info.txt")));
+}
+
+TEST(MainWindow, ABadPortOrBaudRateIsReportedAndTheConsoleKeepsItsOwn) {
+    MainWindowFixture f(QString(), "[CONFIG]\r\nPORT=7\r\n");
+    const qint16 ownPort = f.console().port();
+    f.window->load();
+    EXPECT_EQ(f.texts(), QStringList{QStringLiteral("Cannot open port COM7")});
+    EXPECT_EQ(f.console().port(), ownPort);
+    EXPECT_TRUE(
+        f.window->windowTitle().endsWith(QStringLiteral("(COM%1, 19200, 8, 1)").arg(ownPort)));
+
+    MainWindowFixture baud(QStringLiteral("-P2 -S4800"));
+    baud.window->load();
+    EXPECT_EQ(baud.texts(), QStringList{QStringLiteral("Not a valid baudrate: 4800")});
+    EXPECT_EQ(baud.console().baudrate(), 19200);
+}
+
+TEST(MainWindow, APortThatCannotBeOpenedIsReportedWithTheDeviceAndTheReason) {
+    struct Case {
+        const char* reason;
+        bool hint;
+    };
+    for (const Case& c :
+         {Case{"Permission denied", true}, Case{"No such file or directory", false}}) {
+        SCOPED_TRACE(c.reason);
+        MainWindowFixture f(QStringLiteral("-P2"));
+        f.serial.setOpenFails(true, QString::fromLatin1(c.reason));
+        f.window->load();
+        ASSERT_EQ(f.messages.messages.size(), 1);
+        const RecordingMessageBoxes::Message& m = f.messages.messages.first();
+        EXPECT_EQ(m.text, QStringLiteral("Cannot Open Port: 2"));
+        EXPECT_EQ(m.icon, MessageBoxes::Icon::Critical);
+        EXPECT_TRUE(m.detail.contains(QStringLiteral("Device: fake:2")));
+        EXPECT_TRUE(m.detail.contains(QStringLiteral("Reason: ") + QString::fromLatin1(c.reason)));
+        EXPECT_EQ(m.detail.contains(QStringLiteral("allowed to use serial devices")), c.hint);
+        // Start-up goes on: the window is up and placed.
+        EXPECT_TRUE(f.window->isVisible());
+    }
+}
+
+TEST(MainWindow, IgnoredSettingsAreNamedInOneMessage) {
+    MainWindowFixture f(QString(), "[CONFIG]\r\nPORT=COM2\r\nICON_SIZE=big\r\n");
+    f.window->load();
+    ASSERT_EQ(f.messages.messages.size(), 1);
+    EXPECT_TRUE(f.messages.messages.first().detail.contains(QStringLiteral("PORT=COM2")));
+    EXPECT_TRUE(f.messages.messages.first().detail.contains(QStringLiteral("ICON_SIZE=big")));
+}
+
+TEST(MainWindow, TheWindowOpensAtTheTopLeftWithTheDesignedSize) {
+    MainWindowFixture f(QStringLiteral("-P2"));
+    f.window->load();
+    EXPECT_EQ(f.window->frameGeometry().topLeft(), screenArea().topLeft());
+    EXPECT_EQ(f.window->size(), QSize(ui::unitsToPixelsX(9435, f.window.get()),
+                                      ui::unitsToPixelsY(6765, f.window.get())));
+    EXPECT_EQ(f.console().size(), f.window->size());
+    EXPECT_FALSE(f.window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(f.window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(f.window->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST(MainWindow, FitToScreenFillsTheScreenLessItsMargin) {
+    MainWindowFixture f(QStringLiteral("-P2 -FitToScreen"));
+    f.window->load();
+    frmMain* w = f.window.get();
+    const QRect area = screenArea();
+    EXPECT_EQ(w->width(), ui::unitsToPixelsX(ui::pixelsToUnitsX(area.width(), w) - 180, w));
+    EXPECT_EQ(w->height(), ui::unitsToPixelsY(ui::pixelsToUnitsY(area.height(), w) - 180 - 250, w));
+    EXPECT_EQ(f.console().geometry(), w->rect());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST(MainWindow, ASizeFromTheSettingsFileKeepsTheWindowOnTop) {
+    MainWindowFixture f(QString(),
+                        "[CONFIG]\r\nWidth=9000\r\nHeight=7000\r\nICON_SIZE=2\r\nREMOTE=YES\r\n");
+    f.window->load();
+    frmMain* w = f.window.get();
+    EXPECT_EQ(w->size(), QSize(ui::unitsToPixelsX(9000, w), ui::unitsToPixelsY(6750, w)));
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(f.console().IconSize(), 2);
+    EXPECT_EQ(w->PositionerToCalibrate(), 2);
+    EXPECT_EQ(f.console().state().PositionerToCalibrate, 2);
+    EXPECT_FALSE(f.console().findChild<QWidget*>(QStringLiteral("cmdVedurEzid"))->isHidden());
+    EXPECT_TRUE(f.console().findChild<QWidget*>(QStringLiteral("cmdVexa"))->isHidden());
+}
+
+TEST(MainWindow, OnlyGoodbyeLetsTheWindowClose) {
+    MainWindowFixture f(QStringLiteral("-P2"));
+    f.window->load();
+    QSignalSpy unloaded(f.window.get(), &frmMain::unloaded);
+    EXPECT_FALSE(f.window->close());
+    EXPECT_TRUE(f.window->isVisible());
+    EXPECT_EQ(unloaded.count(), 0);
+    emit f.console().Goodbye();
+    EXPECT_TRUE(f.window->closeAllowed());
+    EXPECT_FALSE(f.window->isVisible());
+    EXPECT_EQ(unloaded.count(), 1);
+}
+
+} // namespace

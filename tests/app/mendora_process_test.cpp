@@ -1,0 +1,95 @@
+#include "support/pty_pair.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The generator's end of the line: splits what the program writes into frames and answers
+// each as a generator in Normal Operation would.
+struct Generator {
+    const PtyPair& line;
+    QByteArray phase = "1";
+    QByteArray pending;
+    QList<QByteArray> frames;
+    QList<qint64> times;
+
+    void serve(const QElapsedTimer& clock, int forMs) {
+        pending += line.readFor(forMs);
+        for (qsizetype end; (end = pending.indexOf("\r\n\x03")) >= 0;) {
+            const QByteArray frame = pending.left(end);
+            pending.remove(0, end + 3);
+            frames.append(frame);
+            times.append(clock.elapsed());
+            if (frame == "ST")
+                line.write("ST" + phase + "\r\x03");
+            else if (frame == "HU")
+                line.write("HE10\r\x03");
+            else
+                line.write("AK\r\x03");
+        }
+    }
+    QList<QByteArray> commands() const {
+        QList<QByteArray> out;
+        for (const QByteArray& f : frames)
+            if (f != "ST" && f != "HU")
+                out.append(f);
+        return out;
+    }
+    qint64 timeOf(const QByteArray& frame) const {
+        const qsizetype i = frames.indexOf(frame);
+        return i < 0 ? -1 : times[i];
+    }
+};
+
+// The real program on the offscreen platform, its port 1 a pseudo-terminal played from here.
+TEST(MendoraProgram, FollowsThePowerUpOnTheRealLine) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("MENDORA_HOME"), home.path());
+    env.insert(QStringLiteral("MENDORA_COM1"), pty.slavePath());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(MENDORA_EXECUTABLE), QStringList());
+    ASSERT_TRUE(program.waitForStarted(5000));
+
+    QElapsedTimer clock;
+    clock.start();
+    Generator generator{pty, "1", {}, {}, {}};
+    // Asked for its phase as soon as the port is open; the generator is powering up, and says
+    // so when it has finished.
+    while (generator.frames.isEmpty() && clock.elapsed() < 10000)
+        generator.serve(clock, 100);
+    ASSERT_FALSE(generator.frames.isEmpty()) << "nothing on the line";
+    EXPECT_EQ(generator.frames.first(), QByteArray("ST"));
+    generator.serve(clock, 1000);
+    EXPECT_TRUE(generator.commands().isEmpty());
+    generator.phase = "2";
+    pty.write("ST2\r\x03");
+    const qint64 normal = clock.elapsed();
+
+    // Five seconds later the console asks for the technique and the software version.
+    while (!generator.commands().contains("VR?") && clock.elapsed() < normal + 15000)
+        generator.serve(clock, 100);
+    program.kill();
+    program.waitForFinished(5000);
+
+    // The link asks for the maximum density after power-up on its own; the console's refresh
+    // follows five seconds later.
+    EXPECT_EQ(generator.commands(), (QList<QByteArray>{"MD?", "FLF", "RF", "VR?"}));
+    EXPECT_LT(generator.timeOf("MD?"), normal + 1000);
+    EXPECT_GE(generator.timeOf("FLF"), normal + 4500);
+    EXPECT_LT(generator.timeOf("FLF"), normal + 7000);
+    // The status poll keeps asking in between.
+    EXPECT_TRUE(generator.frames.contains("HU"));
+}
+
+} // namespace
