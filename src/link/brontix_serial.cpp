@@ -3,6 +3,14 @@
 #include "platform/serial_port.h"
 #include "ui/controls.h"
 
+namespace {
+
+// How often a lost device is looked for again: a replugged adapter is back in use within
+// two seconds.
+constexpr int ReopenIntervalMs = 1000;
+
+} // namespace
+
 BrontixSerialV3_07_MDC1::BrontixSerialV3_07_MDC1(const Platform& platform, QWidget* parent)
     : QWidget(parent), platform_(platform), events_(new BrontixSerialEvents(this)),
       serial_(platform.serial), errorCatalogue_(std::make_unique<cGeneratorError>()) {
@@ -17,6 +25,9 @@ BrontixSerialV3_07_MDC1::BrontixSerialV3_07_MDC1(const Platform& platform, QWidg
     tmrBlink = clock->createTimer(QStringLiteral("tmrBlink"));
     tmrBlink->setInterval(500);
     tmrAutoRepeat = clock->createTimer(QStringLiteral("tmrAutoRepeat"));
+    tmrReopenPort = clock->createTimer(QStringLiteral("tmrReopenPort"));
+    tmrReopenPort->setInterval(ReopenIntervalMs);
+    tmrReopenPort->onTick([this] { onReopenTick(); });
     tmrProtocolHandshaking->onTick([this] { onTransmitTick(); });
     tmrWaitAfterRx->onTick([this] { onWaitAfterRxTick(); });
 

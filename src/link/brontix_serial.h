@@ -595,6 +595,8 @@ private:
     std::unique_ptr<Timer> timerStatusUpdate;
     std::unique_ptr<Timer> tmrBlink;
     std::unique_ptr<Timer> tmrAutoRepeat;
+    // Tries the port again while a device that went away stays lost.
+    std::unique_ptr<Timer> tmrReopenPort;
 
     void buildOwnTable();
     void addURSEntry();
@@ -607,7 +609,10 @@ private:
     void onTransmitTick();
     void addTrafficEntry(const QString& entry);
     bool tracingTraffic() const { return line_.debugActive || line_.logActive; }
+    // Opens with the current line settings; a failure raises CannotOpenPort when asked to.
+    void openPort(bool reportFailure);
     void onSerialLost();
+    void onReopenTick();
     void applyStartupDefaults();
 
     // The Comm page and debug window of the panel.

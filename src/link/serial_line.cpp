@@ -57,6 +57,7 @@ void BrontixSerialV3_07_MDC1::setPortOpen(bool open) {
     if (!open) {
         line_.portOpen = false;
         line_.closedOnPurpose = true;
+        tmrReopenPort->stop();
         if (serial_)
             serial_->close();
         timerStatusUpdate->stop();
@@ -64,7 +65,10 @@ void BrontixSerialV3_07_MDC1::setPortOpen(bool open) {
         tmrBlink->start();
         return;
     }
+    openPort(true);
+}
 
+void BrontixSerialV3_07_MDC1::openPort(bool reportFailure) {
     line_.portOpen = false;
     showLineSettingsOnCommPage();
     if (serial_ && serial_->isOpen())
@@ -76,11 +80,13 @@ void BrontixSerialV3_07_MDC1::setPortOpen(bool open) {
         serial_->open();
     }
     if (!serial_ || !serial_->isOpen()) {
-        emit events_->CannotOpenPort(line_.port);
+        if (reportFailure)
+            emit events_->CannotOpenPort(line_.port);
         tmrBlink->start();
         return;
     }
     line_.closedOnPurpose = false;
+    tmrReopenPort->stop();
     showPortOpenOnCommPage();
     line_.portOpen = true;
     pollNextIsHU_ = true;
@@ -91,9 +97,22 @@ void BrontixSerialV3_07_MDC1::setPortOpen(bool open) {
 
 void BrontixSerialV3_07_MDC1::onSerialLost() {
     // The device went away under us (adapter pulled): the port counts as closed, the status poll
-    // keeps counting, and the no-answer rule tells the technician.
+    // keeps counting, and the no-answer rule tells the technician. Unless someone closed the
+    // port on purpose meanwhile, the same device is tried again until it is back.
     line_.portOpen = false;
     showPortClosedOnCommPage();
+    if (!line_.closedOnPurpose)
+        tmrReopenPort->start();
+}
+
+void BrontixSerialV3_07_MDC1::onReopenTick() {
+    if (line_.portOpen || line_.closedOnPurpose) {
+        tmrReopenPort->stop();
+        return;
+    }
+    // A device that is still missing is no news to the technician: the attempt stays quiet.
+    // One that is back goes through the normal open, so its settings are applied and saved.
+    openPort(false);
 }
 
 void BrontixSerialV3_07_MDC1::setDebugActive(bool on) {

@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <sys/resource.h>
+
 namespace {
 
 // The control on the real clock and the real serial adapter, over a pseudo-terminal.
@@ -39,6 +45,66 @@ TEST(LinkOverPty, AFramedMessageCrossesTheLineBothWays) {
     EXPECT_EQ(parent.calls, (QStringList{"42"}));
     link.setPortOpen(false);
     qunsetenv("MENDORA_COM2");
+}
+
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// A USB adapter pulled and plugged in again, as the system shows it: the device path (a
+// symbolic link, as udev makes for a serial adapter) goes dead, then names a new device.
+TEST(LinkOverPty, ALostDeviceIsReopenedWhenItsPathIsBack) {
+    TempHome home;
+    auto first = std::make_unique<PtyPair>();
+    ASSERT_TRUE(first->ok());
+    const QString device = home.file(QStringLiteral("ttyGenerator"));
+    ASSERT_TRUE(QFile::link(first->slavePath(), device));
+    qputenv("MENDORA_COM1", device.toLocal8Bit());
+    QtClock clock;
+    QtSerialPort serial;
+    IniFile ini;
+    SettingsStore store;
+    RecordingMessageBoxes boxes;
+    Platform p{&clock, &serial, &ini, &store, &boxes, home.path(), QString()};
+    BrontixSerialV3_07_MDC1 link(p);
+    link.setStatusUpdateEnable(true);
+    link.setEventEnabled(true);
+    link.setPort(1);
+    QSignalSpy cannotOpen(link.events(), &BrontixSerialEvents::CannotOpenPort);
+    link.setPortOpen(true);
+    ASSERT_TRUE(link.PortOpen()) << link.lastPortError().toStdString();
+    EXPECT_EQ(first->readFor(3000, 5), QByteArray("HU\r\n\x03"));
+
+    first->closeMaster();
+    ASSERT_TRUE(waitUntil([&] { return !link.PortOpen(); }, 3000));
+    // While the device is gone the program waits; it does not spin on the dead line.
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    waitUntil([] { return false; }, 1500);
+    EXPECT_LT(cpuSeconds() - cpuBefore, 0.5 * double(wall.elapsed()) / 1000);
+    EXPECT_FALSE(link.PortOpen());
+
+    PtyPair second;
+    ASSERT_TRUE(second.ok());
+    QFile::remove(device);
+    ASSERT_TRUE(QFile::link(second.slavePath(), device));
+    wall.restart();
+    ASSERT_TRUE(waitUntil([&] { return link.PortOpen(); }, 3000));
+    EXPECT_LT(wall.elapsed(), 2500);
+    EXPECT_TRUE(cannotOpen.isEmpty());
+
+    // Polling goes on over the new device, and its answers are heard.
+    const QByteArray polled = second.readFor(3000, 5);
+    EXPECT_TRUE(polled == "HU\r\n\x03" || polled == "ST\r\n\x03") << polled.toStdString();
+    QSignalSpy heat(link.events(), &BrontixSerialEvents::HUUpdate);
+    second.write("HE42\r\x03");
+    EXPECT_TRUE(waitUntil([&] { return !heat.isEmpty(); }, 3000));
+    link.setPortOpen(false);
+    qunsetenv("MENDORA_COM1");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -82,7 +83,11 @@ void PtyPair::closeMaster() {
 bool waitUntil(const std::function<bool()>& pred, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
+    // processEvents with a time limit never sleeps; waiting for events does, and this timer
+    // wakes the wait often enough to look at pred again.
+    QTimer wake;
+    wake.start(5);
     while (!pred() && clock.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return pred();
 }
