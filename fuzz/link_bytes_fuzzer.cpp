@@ -1,4 +1,5 @@
 #include "fuzz_common.h"
+#include "link_bytes_format.h"
 
 #include "link/brontix_serial.h"
 #include "platform/ini_file.h"
@@ -13,9 +14,8 @@
 
 // The whole link control fed arbitrary bytes as if from the generator: receiver, dispatcher and
 // every reply handler, with virtual time passing between chunks so that timers (poll, retries,
-// blinking, repeats) run in between. The input is a sequence of records: one control byte, then
-// up to 63 bytes of line data. The control byte's low bits say how much time passes after the
-// data; the "ST" phase replies inside the data take the control through every phase.
+// blinking, repeats) run in between. The input format is in link_bytes_format.h; the "ST"
+// phase replies inside the data take the control through every phase.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     startFuzzApplication();
     return 0;
@@ -39,7 +39,13 @@ struct Rig {
     Rig() {
         Platform platform{&clock, &serial, &ini, &store, &boxes, home.path(), QString()};
         link = std::make_unique<BrontixSerialV3_07_MDC1>(platform);
+        // As the console has it: events on, the status poll running, and the two replies the
+        // console takes itself in the parent table.
         link->setEventEnabled(true);
+        link->setStatusUpdateEnable(true);
+        for (const char* key : {"PDK", "URS"})
+            link->AddParentMessage(link.get(), QStringLiteral("console"), QString::fromLatin1(key),
+                                   [](const QString&) {});
         link->setPortOpen(true);
     }
 };
@@ -50,24 +56,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Rig rig;
     VirtualClock& clock = rig.clock;
     FakeSerialPort& serial = rig.serial;
+    BrontixSerialV3_07_MDC1& link = *rig.link;
     if (!serial.isOpen())
-        rig.link->setPortOpen(true);
+        link.setPortOpen(true);
+
+    std::size_t i = 0;
+    const std::uint8_t options = size > 0 ? data[i++] : 0;
+    link.setReducedCommandCineAndDSI(options & linkfuzz::ReducedCommands);
+    link.setDebugActive(options & linkfuzz::DebugWindow);
+    link.setHandshaking(options & linkfuzz::Handshaking);
+    link.setHURemaining(options & linkfuzz::HURemaining);
+    link.setStatusRequestinFluoro(!(options & linkfuzz::NoStatusInFluoro));
     serial.push(QByteArrayLiteral("\x03ST1\r\x03"));
 
-    static constexpr qint64 Steps[] = {0, 1, 20, 100, 350, 400, 1000, 5000};
-    std::size_t i = 0;
+    const std::size_t loseAt = options & linkfuzz::LoseLine ? (size + i) / 2 : size;
+    bool lost = false;
     while (i < size) {
+        if (!lost && i >= loseAt) {
+            serial.pull();
+            lost = true;
+        }
         const std::uint8_t control = data[i++];
-        const std::size_t length = std::min<std::size_t>(control >> 2, size - i);
+        const std::size_t length = std::min<std::size_t>(linkfuzz::lengthOf(control), size - i);
         serial.push(
             QByteArray(reinterpret_cast<const char*>(data + i), static_cast<qsizetype>(length)));
         i += length;
-        clock.advance(Steps[control & 7]);
+        clock.advance(linkfuzz::stepOf(control));
         if (serial.writes().size() > 4096)
             serial.clearWrites();
     }
     // Long enough for the no-answer rule, a full send queue and every sequence to run out.
-    clock.advance(40000);
+    clock.advance(45000);
     serial.clearWrites();
     return 0;
 }

@@ -19,7 +19,14 @@ void cGeneratorError::Setup(const QString& txtfilePath) {
     QFile file(txtfilePath);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray bytes = file.read(MaxFileSize);
+    load(file.read(MaxFileSize));
+}
+
+void cGeneratorError::load(QByteArrayView bytes) {
+    entries_.clear();
+    firstByCode_.clear();
+    enable_ = false;
+    loaded_ = false;
     if (bytes.isEmpty())
         return;
 

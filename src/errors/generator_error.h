@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -12,6 +13,8 @@ public:
     // Loads the file, replacing the catalogue. A missing, unreadable or empty file leaves the
     // catalogue empty and disabled; nothing is reported.
     void Setup(const QString& txtfilePath);
+    // The same from the file's contents, already read.
+    void load(QByteArrayView contents);
     // The description of the first line with this code, or an empty text.
     QString Description(qint16 ErrorCode) const;
     // 0, 1 or 2 from the first line with this code (anything else in the type field reads 0);

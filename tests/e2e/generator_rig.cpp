@@ -34,7 +34,9 @@ void GeneratorRig::build(const Options& options) {
         generator_->startPowered();
     Platform p;
     p.clock = &clock_;
-    p.serial = pair_.consoleEnd();
+    if (options.tapLine)
+        tap_ = std::make_unique<LineTap>(&clock_, pair_.consoleEnd());
+    p.serial = tap_ ? static_cast<SerialPort*>(tap_.get()) : pair_.consoleEnd();
     p.ini = &ini_;
     p.settings = &store_;
     p.messages = &messages_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "line_tap.h"
+
 #include "console/mendora_console.h"
 #include "link/brontix_serial.h"
 #include "platform/ini_file.h"
@@ -29,6 +31,7 @@ public:
         QString commandLine;
         sim::SimulatorOptions generator = fastGenerator();
         bool powered = false; // the generator is already on when the console starts
+        bool tapLine = false; // keep what the console reads (line())
     };
 
     // A generator that answers within a few milliseconds and powers up in a few seconds.
@@ -74,6 +77,9 @@ public:
     void release(QWidget* w);
     void click(QWidget* w);
 
+    // What the console read from the line, when the rig was built with tapLine.
+    const LineTap* line() const { return tap_.get(); }
+
     // What the simulator found wrong in the console's traffic, as readable lines.
     QStringList violations() const;
     // Every command the console sent (polls "ST" and "HU" left out), in order.
@@ -89,6 +95,7 @@ private:
     IniFile ini_;
     SettingsStore store_;
     RecordingMessageBoxes messages_;
+    std::unique_ptr<LineTap> tap_;
     std::unique_ptr<sim::GeneratorSimulator> generator_;
     QWidget host_;
     ctrMendoraConsole* console_ = nullptr;
