@@ -58,9 +58,18 @@ void cGeneratorError::addLine(QStringView rawLine) {
     const qsizetype p3 = p2 < 0 ? -1 : line.indexOf(QLatin1Char('='), p2 + 1);
     const QStringView codeField = QStringView(line).first(p1 < 0 ? line.size() : p1);
 
-    // Lines whose first field is not a number (titles, blank lines) are not entries.
+    // Lines whose first field is not a number (titles, blank lines) are not entries. Codes are
+    // compared as numbers: "21", " 21 " and "21.0" are the same code; 21.5 is none. Only the
+    // first line of a code can ever answer, so only that one is kept: however long the file,
+    // the catalogue holds at most one entry per code.
     const auto code = numeric::toDouble(codeField);
     if (!code)
+        return;
+    const double c = *code;
+    if (std::floor(c) != c || c < -32768 || c > 32767)
+        return;
+    const auto key = static_cast<qint16>(c);
+    if (firstByCode_.contains(key))
         return;
     Entry e;
     if (p1 >= 0) {
@@ -70,14 +79,7 @@ void cGeneratorError::addLine(QStringView rawLine) {
     if (p2 >= 0)
         e.type = line.mid(p2 + 1, (p3 < 0 ? line.size() : p3) - p2 - 1);
     entries_.append(e);
-
-    // Codes are compared as numbers: "21", " 21 " and "21.0" are the same code; 21.5 is none.
-    const double c = *code;
-    if (std::floor(c) == c && c >= -32768 && c <= 32767) {
-        const auto key = static_cast<qint16>(c);
-        if (!firstByCode_.contains(key))
-            firstByCode_.insert(key, entries_.size() - 1);
-    }
+    firstByCode_.insert(key, entries_.size() - 1);
 }
 
 const cGeneratorError::Entry* cGeneratorError::find(qint16 code) const {

@@ -25,8 +25,9 @@ public:
     void setEnable(bool enable) { enable_ = enable; }
     bool loaded() const { return loaded_; }
 
-    // A file larger than this is read only up to here; a catalogue is a few kilobytes.
-    static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+    // A file larger than this is read only up to here; a catalogue is a few kilobytes, and a
+    // runaway file must not hold up the start.
+    static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
 
 private:
     struct Entry {

@@ -1,3 +1,5 @@
+#include "main_window_fixture.h"
+
 #include "app/frm_main.h"
 #include "console/mendora_console.h"
 #include "link/brontix_serial.h"
@@ -19,36 +21,6 @@
 #include <memory>
 
 namespace {
-
-// The main window on a virtual clock and a fake line, in a program directory of its own.
-struct MainWindowFixture {
-    TempHome home;
-    VirtualClock clock;
-    FakeSerialPort serial{&clock};
-    IniFile ini;
-    SettingsStore store;
-    RecordingMessageBoxes messages;
-    std::unique_ptr<frmMain> window;
-
-    explicit MainWindowFixture(const QString& commandLine, const QByteArray& iniFile = {}) {
-        store.deleteSection(QStringLiteral("Mendora"), QStringLiteral("BrontixSerial"));
-        if (!iniFile.isEmpty())
-            home.write(QStringLiteral("Mendora.ini"), iniFile);
-        window = std::make_unique<frmMain>(
-            Platform{&clock, &serial, &ini, &store, &messages, home.path(), commandLine});
-    }
-    ~MainWindowFixture() {
-        window.reset();
-        store.deleteSection(QStringLiteral("Mendora"), QStringLiteral("BrontixSerial"));
-    }
-    ctrMendoraConsole& console() { return *window->Mendora(); }
-    QStringList texts() const {
-        QStringList out;
-        for (const auto& m : messages.messages)
-            out << m.text;
-        return out;
-    }
-};
 
 QRect screenArea() {
     return QGuiApplication::primaryScreen()->availableGeometry();

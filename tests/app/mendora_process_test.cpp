@@ -1,6 +1,8 @@
 #include "support/pty_pair.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -90,6 +92,51 @@ TEST(MendoraProgram, FollowsThePowerUpOnTheRealLine) {
     EXPECT_LT(generator.timeOf("FLF"), normal + 7000);
     // The status poll keeps asking in between.
     EXPECT_TRUE(generator.frames.contains("HU"));
+}
+
+// The real program in a program directory where every file is bad and the settings store
+// cannot be written: it starts, polls and answers as ever.
+TEST(MendoraProgram, StartsAndPollsAmongBadFiles) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    QTemporaryDir home;
+    QByteArray binary;
+    for (int i = 0; i < 64 * 1024; ++i)
+        binary.append(char((i * 7919) >> 3));
+    {
+        QFile temp(home.filePath(QStringLiteral("temp.ini")));
+        ASSERT_TRUE(temp.open(QIODevice::WriteOnly));
+        temp.write(binary);
+        QFile errors(home.filePath(QStringLiteral("error_info.txt")));
+        ASSERT_TRUE(errors.open(QIODevice::WriteOnly));
+        errors.resize(qint64(1) << 30);
+    }
+    QDir dir(home.path());
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("Mendora.ini")));
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("config/Mendora/Mendora.conf")));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("MENDORA_HOME"), home.path());
+    env.insert(QStringLiteral("MENDORA_COM1"), pty.slavePath());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(MENDORA_EXECUTABLE), QStringList());
+    ASSERT_TRUE(program.waitForStarted(5000));
+
+    QElapsedTimer clock;
+    clock.start();
+    Generator generator{pty, "2", {}, {}, {}};
+    while (generator.frames.count("ST") + generator.frames.count("HU") < 3 &&
+           clock.elapsed() < 15000)
+        generator.serve(clock, 100);
+    EXPECT_EQ(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished(5000);
+    EXPECT_EQ(generator.frames.first(), QByteArray("ST"));
+    EXPECT_GE(generator.frames.count("ST") + generator.frames.count("HU"), 3);
 }
 
 } // namespace

@@ -107,6 +107,7 @@ TEST(GeneratorError, GarbageAndHugeFilesNeitherCrashNorHang) {
     QByteArray many;
     for (int i = 0; i < 400000; ++i)
         many.append("12345=A description of moderate length=1\r\n");
+    many.append("777=Past the part that is read=2\r\n");
     home.write("many.txt", many);
 
     cGeneratorError e;
@@ -117,6 +118,8 @@ TEST(GeneratorError, GarbageAndHugeFilesNeitherCrashNorHang) {
     EXPECT_EQ(e.ErrorType(1), 3);
     e.Setup(home.file("many.txt"));
     EXPECT_EQ(e.ErrorType(12345), 1);
+    ASSERT_GT(many.size(), cGeneratorError::MaxFileSize);
+    EXPECT_EQ(e.ErrorType(777), 3);
 }
 
 } // namespace

@@ -34,6 +34,25 @@ TEST(IniFile, MatchesSectionAndKeyWithoutRegardToCaseAndFallsBackToTheDefault) {
     EXPECT_EQ(ini.read(home.file("dir.ini"), "TM", "TM", "4"), "4");
 }
 
+// Parsed once, a file is still read anew when it changes; one larger than any the program
+// keeps reads as missing.
+TEST(IniFile, AChangedFileIsReadAgainAndAnOversizedOneIsIgnored) {
+    TempHome home;
+    const IniFile ini;
+    const QString file = home.file("temp.ini");
+    home.write("temp.ini", "[TM]\r\nTM=2\r\n");
+    EXPECT_EQ(ini.read(file, "TM", "TM", "4"), "2");
+    home.write("temp.ini", "[TM]\r\nTM=3\r\n[ThirdTube]\r\nThirdTube=1\r\n");
+    EXPECT_EQ(ini.read(file, "TM", "TM", "4"), "3");
+    EXPECT_EQ(ini.read(file, "thirdtube", "THIRDTUBE", "0"), "1");
+
+    home.write("temp.ini",
+               "[TM]\r\nTM=2\r\n" + QByteArray(int(IniFile::MaxFileSize), ';') + "\r\n");
+    EXPECT_EQ(ini.read(file, "TM", "TM", "4"), "4");
+    home.write("top.ini", "TM=5\r\n[Other]\r\nTM=6\r\n");
+    EXPECT_EQ(ini.read(home.file("top.ini"), "general", "tm", "4"), "5");
+}
+
 TEST(SerialDevice, EnvironmentThenProgramIniThenPlatformName) {
     TempHome home;
     home.write("Mendora.ini", "[PORTS]\r\nCOM2=/dev/ttyUSB7\r\n");
