@@ -355,6 +355,8 @@ void ctrMendoraConsole::onAutocalibrationACK(bool status) {
     fraBrontixSerial->setEnabled(false);
     showWaitText(autocalLeaveText());
     startAutocalLeave(1);
+    // A leave like any other for the host, whoever started it.
+    emit Busy(1);
 }
 
 // ---- the leave ---------------------------------------------------------------------------------

@@ -238,6 +238,11 @@ public:
     void setResetCounterEnable(bool on) { resetCounterEnable_ = on; }
 
     // ---- auto calibration (console/autocalibration.cpp) ---------------------------------------
+    // Moves of the generator's calibration display towards the choice before the entry gives
+    // up: more than any display has items, so only a display that never gets there hits it.
+    static constexpr int AutocalMaxMoves = 200;
+    // Ticks of 5 s waiting for the Autocalibration phase (not counting Confirm/Dismiss).
+    static constexpr qint16 AutocalMaxWaitTicks = 20;
 
     // ---- positioners (console/positioners.cpp) ------------------------------------------------
     void EnableVexa(bool status);
@@ -495,10 +500,6 @@ private:
         bool LargeFocus = false;
         qint16 AutocalParameter = 1;
     };
-    // Moves of the generator's calibration display towards the choice before the entry gives
-    // up: more than any display has items, so only a display that never gets there hits it.
-    static constexpr int AutocalMaxMoves = 200;
-    static constexpr qint16 AutocalMaxWaitTicks = 20;
     AutocalChoice autocalChoice_;
     qint32 AutocalOnStep = 0;
     qint16 AutocalWaitTicks = 0;
