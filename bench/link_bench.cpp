@@ -20,9 +20,9 @@ namespace {
 // What a generator says in a busy second: status and heat, technique values and displays,
 // acknowledgements, warnings.
 const char* const Traffic[] = {
-    "ST2",  "HE25",   "AK",     "KV81",  "KVS 81", "MA200", "MAS200", "MS100",
-    "MSS100", "MX020.0", "MXS20.0", "FO11", "FO20", "TM2",   "WN0",   "DL0",
-    "PR1",  "XR0",    "AK",     "HE26",  "ST2",    "FLK075", "FLMA125", "BR050",
+    "ST2",    "HE25",    "AK",      "KV81", "KVS 81", "MA200",  "MAS200",  "MS100",
+    "MSS100", "MX020.0", "MXS20.0", "FO11", "FO20",   "TM2",    "WN0",     "DL0",
+    "PR1",    "XR0",     "AK",      "HE26", "ST2",    "FLK075", "FLMA125", "BR050",
 };
 
 QByteArray makeStream(int lines) {
@@ -65,9 +65,9 @@ void ReceivePath(benchmark::State& state) {
     }
     const double bytes = double(stream.size()) * state.iterations();
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
-    state.counters["ns_per_line"] = benchmark::Counter(
-        double(lines) * state.iterations(),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_line"] =
+        benchmark::Counter(double(lines) * state.iterations(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_byte"] = double(allocs) / bytes;
     state.counters["allocs_per_line"] = double(allocs) / (double(lines) * state.iterations());
 }
