@@ -283,6 +283,11 @@ TEST_F(Autocalibration, DismissAbortsAndLeavesAfterASecondAndAnother) {
     EXPECT_TRUE(withoutRx(rig.commands()).contains("CA0"));
     EXPECT_EQ(busyEvents(busy), (QList<qint16>{1, 0}));
     EXPECT_FALSE(rig.shown("lblHelp"));
+    // Nothing of the entry ticks in afterwards: no instruction to expose, no second end.
+    rig.advance(10000);
+    EXPECT_FALSE(rig.shown("lblHelp"));
+    EXPECT_EQ(rig.color("cmbAutocalibration"), ui::ButtonFace);
+    EXPECT_EQ(busyEvents(busy), (QList<qint16>{1, 0}));
 }
 
 struct LocationCase {
