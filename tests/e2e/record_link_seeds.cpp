@@ -60,7 +60,7 @@ const Session Sessions[] = {
      [](GeneratorRig& rig) {
          rig.advance(3500);
          rig.powerUpToIdle();
-         idleFor(rig, 3000);
+         idleFor(rig, 12000);
      }},
     {"sim_rad_technique", 0, true,
      [](GeneratorRig& rig) {
@@ -83,7 +83,7 @@ const Session Sessions[] = {
          idleFor(rig, 4000);
          link.GetLastExposureParameters();
          link.RADRefresh();
-         idleFor(rig, 3000);
+         idleFor(rig, 12000);
      }},
     {"sim_errors_warnings", 0, true,
      [](GeneratorRig& rig) {
@@ -103,7 +103,7 @@ const Session Sessions[] = {
                                   "BEEP", "DL0", "GL0", "TL0", "RL0", "HL0", "EL0", "CL0"})
              g.sendLine(line);
          g.requestRxEnable();
-         idleFor(rig, 3000);
+         idleFor(rig, 12000);
      }},
     {"sim_configuration", 0, true,
      [](GeneratorRig& rig) {
@@ -121,7 +121,7 @@ const Session Sessions[] = {
          link.DefaultConfiguration();
          idleFor(rig, 2000);
          link.Configuration(false);
-         idleFor(rig, 3000);
+         idleFor(rig, 12000);
      }},
     {"sim_calibration", 0, true,
      [](GeneratorRig& rig) {
@@ -139,7 +139,7 @@ const Session Sessions[] = {
          rig.generator().makeExposure();
          idleFor(rig, 4000);
          link.calibration(false);
-         idleFor(rig, 3000);
+         idleFor(rig, 12000);
      }},
     {"sim_autocalibration", 0, true,
      [](GeneratorRig& rig) {
@@ -148,11 +148,11 @@ const Session Sessions[] = {
          link.calibration(true);
          idleFor(rig, 2000);
          link.Autocalibration(true);
-         idleFor(rig, 3000);
+         idleFor(rig, 12000);
          link.ToggleAutocalibrationFeature();
          idleFor(rig, 25000);
          link.calibration(false);
-         idleFor(rig, 3000);
+         idleFor(rig, 12000);
      }},
     {"sim_autocalibration_fails", linkfuzz::Handshaking, true,
      [](GeneratorRig& rig) {
@@ -182,7 +182,7 @@ const Session Sessions[] = {
          link.AccumulatedDose();
          link.DosemeterReset(true);
          link.GeneratorSoftwareVersionRequest();
-         idleFor(rig, 3000);
+         idleFor(rig, 12000);
          link.URSEnterServiceMode(1);
          link.URSCalibrationGet();
          link.URSADCRequest();
@@ -190,7 +190,7 @@ const Session Sessions[] = {
          link.URSCalibrationSet(QStringLiteral("212500512"));
          link.URSSetNewRemoteSID(1200);
          link.URSEnterServiceMode(0);
-         idleFor(rig, 3000);
+         idleFor(rig, 12000);
      }},
     {"sim_aec_digital", 0, true,
      [](GeneratorRig& rig) {
@@ -208,10 +208,10 @@ const Session Sessions[] = {
          link.SetRoadMapping(true);
          link.BrightnessUp();
          link.BrightnessDownDown();
-         idleFor(rig, 3000);
+         idleFor(rig, 12000);
          link.APRRAD(1, 81, 200, 100, 1, 1, 0, 1, 2, 4);
          link.APRDigital(1, 70, 100, 50, 0, 1, 50, 0);
-         idleFor(rig, 3000);
+         idleFor(rig, 12000);
      }},
     {"sim_fluoroscopy", linkfuzz::HURemaining, true,
      [](GeneratorRig& rig) {
@@ -235,7 +235,7 @@ const Session Sessions[] = {
          link.FlAlarmReset();
          link.FlTimeReset();
          link.APRFluoro(1, 70, 15, 1, 0, 2, 1);
-         idleFor(rig, 3000);
+         idleFor(rig, 12000);
      }},
     {"sim_faults", linkfuzz::Handshaking | linkfuzz::DebugWindow, true,
      [](GeneratorRig& rig) {
@@ -244,7 +244,7 @@ const Session Sessions[] = {
          g.setDropEveryNthAck(2);
          rig.link().KVPUp();
          rig.link().MAUp();
-         idleFor(rig, 3000);
+         idleFor(rig, 12000);
          g.sendGarbage(40);
          g.sendGarbage(200);
          idleFor(rig, 2000);
