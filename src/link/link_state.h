@@ -21,6 +21,8 @@ struct ReceiveState {
     bool rxWait = false;
     bool reducedCommandCineAndDSI = false;
     bool draining = false;
+    // Entries added to the debug window while draining, not yet shown.
+    bool debugTextPending = false;
 };
 
 // The send queue: a ring of 100 records, the head being the next to send.

@@ -43,6 +43,10 @@ void BrontixSerialV3_07_MDC1::OnComm(int kind) {
         }
     }
     receive_.draining = false;
+    if (receive_.debugTextPending) {
+        receive_.debugTextPending = false;
+        showDebugText();
+    }
 }
 
 qsizetype BrontixSerialV3_07_MDC1::plainRun(const char* p, const char* end) const {

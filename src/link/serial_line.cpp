@@ -144,7 +144,12 @@ void BrontixSerialV3_07_MDC1::addTrafficEntry(const QString& entry) {
         if (line_.debugText.size() > DebugWindowLimit)
             line_.debugText.truncate(DebugWindowLimit);
         line_.debugText = entry + QStringLiteral("\r\n") + line_.debugText;
-        showDebugText();
+        // A burst of replies read in one notification is shown once, when it has been read:
+        // laying the window's text out again for every line would stall the program.
+        if (receive_.draining)
+            receive_.debugTextPending = true;
+        else
+            showDebugText();
     }
     if (line_.logActive && line_.log.isOpen()) {
         line_.log.write(entry.toLatin1() + "\r\n");

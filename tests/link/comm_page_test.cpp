@@ -109,6 +109,23 @@ TEST(DebugWindow, KeepsAboutTwoThousandCharactersAndClearsOnAClick) {
     EXPECT_TRUE(f.link().panel().txtDebugComm->toPlainText().isEmpty());
 }
 
+// Replies that arrive together are shown together once they have been read, exactly as if
+// each had been shown on its own.
+TEST(DebugWindow, ABurstOfRepliesEndsShownInFull) {
+    LinkFixture f;
+    f.link().setDebugActive(true);
+    f.open();
+    f.timer("timerStatusUpdate").stop();
+    QByteArray burst;
+    for (int i = 0; i < 300; ++i)
+        burst += "TC0" + QByteArray::number(i) + "\r\x03";
+    f.push(burst);
+    const QString text = f.link().debugText();
+    EXPECT_TRUE(text.startsWith("(Rx)TC0299\r\n(Rx)TC0298\r\n"));
+    EXPECT_EQ(f.link().panel().txtDebugComm->toPlainText(),
+              QString(text).replace("\r\n", "\n"));
+}
+
 TEST(DebugWindow, WithTheWindowOffNothingIsAdded) {
     LinkFixture f(LinkFixture::Files{}, "-logFile");
     f.open();
