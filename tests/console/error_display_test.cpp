@@ -111,6 +111,32 @@ TEST(ConsoleErrors, LostCommunicationIsShownOnceUntilTheGeneratorReportsAgain) {
     EXPECT_FALSE(f.shown("lblHelp"));
 }
 
+// A USB adapter pulled in the middle of a session: the console says so after the no-answer
+// time, and once the adapter is back the link reopens it and the console follows the generator
+// again.
+TEST(ConsoleErrors, APulledAdapterShowsTheCommunicationErrorUntilItIsBack) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    f.serial().setOpenFails(true);
+    f.serial().pull();
+    EXPECT_FALSE(f.link().PortOpen());
+    f.advance(45000);
+    EXPECT_EQ(f.text("lblHelp"), QStringLiteral("Communications ERROR"));
+    for (const char* b : ModeButtons)
+        EXPECT_FALSE(f.enabled(b)) << b;
+    EXPECT_TRUE(f.messages().messages.isEmpty());
+
+    f.serial().setOpenFails(false);
+    f.advance(1000);
+    EXPECT_TRUE(f.link().PortOpen());
+    f.reply("ST2");
+    EXPECT_FALSE(f.shown("lblHelp"));
+    f.advanceAnswering(16000);
+    EXPECT_EQ(f.console().state().LastPhase, 2);
+    for (const char* b : ModeButtons)
+        EXPECT_TRUE(f.enabled(b)) << b;
+}
+
 TEST(ConsoleErrors, AecErrorsShowTheirTextsAndOnlyTheBackUpTimerBlinks) {
     ConsoleFixture f;
     bringToIdle(f);
