@@ -200,9 +200,14 @@ void GeneratorSimulator::switchCalibrationFocus(bool largeFocus) {
 
 void GeneratorSimulator::reportCalibrationPosition() {
     const CalibrationState& cal = state_.calibration;
-    reply("MAS" + positionText(cal.position));
-    if (!positionIsLocation(cal.position))
+    const QByteArray shown = positionText(cal.position);
+    reply("MAS" + shown);
+    if (!positionIsLocation(cal.position)) {
+        // A console passes over a display text it already shows, as on entering calibration at
+        // the technique's own mA; the value reply always reaches the calibration read-out.
+        reply("MA" + shown);
         reportFocus();
+    }
     reply("CV" + QByteArray::number(cal.working));
 }
 

@@ -57,13 +57,13 @@ TEST_F(ServiceModesTest, CalibrationIsEnteredAfterAShortDelayAndLeftTheSameWay) 
     EXPECT_EQ(ask("CA1", 400), Lines{"AK"});
     clock.advance(200);
     // 100 mA on the small focus is station 10.
-    EXPECT_EQ(take(), (Lines{"ST6", "KV70", "MAS100", "FO11", "FO20", cv(10), "MS100"}));
-    EXPECT_EQ(ask("MA?"), (Lines{"AK", "MAS100", "FO11", "FO20", cv(10)}));
+    EXPECT_EQ(take(), (Lines{"ST6", "KV70", "MAS100", "MA100", "FO11", "FO20", cv(10), "MS100"}));
+    EXPECT_EQ(ask("MA?"), (Lines{"AK", "MAS100", "MA100", "FO11", "FO20", cv(10)}));
     EXPECT_EQ(ask("KV+"), (Lines{"AK", "KV71"}));
     EXPECT_EQ(ask("MS?"), (Lines{"AK", "MS100"}));
 
     // A calibration exposure runs on the station on display and returns to Calibration.
-    EXPECT_EQ(ask("MA+"), (Lines{"AK", "MAS125", "FO11", "FO20", cv(11)}));
+    EXPECT_EQ(ask("MA+"), (Lines{"AK", "MAS125", "MA125", "FO11", "FO20", cv(11)}));
     ASSERT_TRUE(sim->makeExposure());
     clock.advance(2000);
     EXPECT_EQ(take(),
@@ -89,7 +89,7 @@ TEST_F(ServiceModesTest, MaStepsWalkTheStationsOfBothFociThenTheMemoryLocations)
     for (int i = 0; i < 16; ++i) {
         const Lines answer = ask("MA+");
         ASSERT_GE(answer.size(), 3u);
-        shown.push_back(answer[1] + (answer.size() == 5 ? "/" + answer[3] : ""));
+        shown.push_back(answer[1] + (answer.size() == 6 ? "/" + answer[4] : ""));
     }
     EXPECT_EQ(shown,
               (std::vector<std::string>{"MAS125/FO20", "MAS160/FO20", "MAS200/FO20", "MAS100/FO21",
@@ -104,7 +104,7 @@ TEST_F(ServiceModesTest, MaStepsWalkTheStationsOfBothFociThenTheMemoryLocations)
     EXPECT_EQ(ask("MA+"), (Lines{"AK", "MASE20", cv(43)}));
     for (int i = 0; i < 50; ++i)
         ask("MA-");
-    EXPECT_EQ(ask("MA-"), (Lines{"AK", "MAS10", "FO11", "FO20", cv(0)}));
+    EXPECT_EQ(ask("MA-"), (Lines{"AK", "MAS10", "MA10", "FO11", "FO20", cv(0)}));
     EXPECT_TRUE(sim->violations().empty()) << testing::PrintToString(texts(sim->violations()));
 }
 
@@ -121,13 +121,13 @@ TEST_F(ServiceModesTest, CalibrationValuesAreSteppedReadAndStored) {
     EXPECT_EQ(ask("CR"), value(stored)); // not stored: read back as it was
     EXPECT_EQ(ask("CV0100"), value(100));
     EXPECT_EQ(ask("CS"), Lines{"AK"});
-    EXPECT_EQ(ask("MA+"), (Lines{"AK", "MAS125", "FO11", "FO20", cv(11)}));
-    EXPECT_EQ(ask("MA-"), (Lines{"AK", "MAS100", "FO11", "FO20", "CV100"}));
+    EXPECT_EQ(ask("MA+"), (Lines{"AK", "MAS125", "MA125", "FO11", "FO20", cv(11)}));
+    EXPECT_EQ(ask("MA-"), (Lines{"AK", "MAS100", "MA100", "FO11", "FO20", "CV100"}));
 
     // The focus changes to the other focus's nearest station.
-    EXPECT_EQ(ask("CO"), (Lines{"AK", "MAS100", "FO10", "FO21", cv(14)}));
-    EXPECT_EQ(ask("FO"), (Lines{"AK", "MAS100", "FO11", "FO20", "CV100"}));
-    EXPECT_EQ(ask("MA150"), (Lines{"AK", "MAS160", "FO11", "FO20", cv(12)}));
+    EXPECT_EQ(ask("CO"), (Lines{"AK", "MAS100", "MA100", "FO10", "FO21", cv(14)}));
+    EXPECT_EQ(ask("FO"), (Lines{"AK", "MAS100", "MA100", "FO11", "FO20", "CV100"}));
+    EXPECT_EQ(ask("MA150"), (Lines{"AK", "MAS160", "MA160", "FO11", "FO20", cv(12)}));
     EXPECT_TRUE(sim->violations().empty()) << testing::PrintToString(texts(sim->violations()));
 
     EXPECT_EQ(ask("CS1"), Lines{});
