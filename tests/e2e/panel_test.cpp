@@ -92,6 +92,7 @@ TEST_F(PanelOnTheLine, CalibrationButtonsMoveTheStationAndTheValue) {
     EXPECT_FALSE(panel().fraServiceMenuItem[1]->isHidden());
     EXPECT_EQ(rig.text("txtKVPCal"), QStringLiteral("70"));
     EXPECT_EQ(rig.text("txtMACal"), QStringLiteral("100"));
+    EXPECT_EQ(rig.text("txtMASCal"), QStringLiteral("10.0"));
     EXPECT_EQ(rig.text("txtFocusCal"), QStringLiteral("SMALL"));
     const QString value = rig.text("txtCalValue");
     bool numeric = false;
@@ -106,6 +107,7 @@ TEST_F(PanelOnTheLine, CalibrationButtonsMoveTheStationAndTheValue) {
     tap("cmbStoreCalValue");
     tap("cmbMACalUp");
     EXPECT_EQ(rig.text("txtMACal"), QStringLiteral("125"));
+    EXPECT_EQ(rig.text("txtMASCal"), QStringLiteral("12.5"));
     tap("cmbMACalDown");
     EXPECT_EQ(rig.text("txtMACal"), QStringLiteral("100"));
     // Back on the station just stored: the generator kept the new value.
