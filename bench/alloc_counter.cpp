@@ -15,7 +15,9 @@ namespace {
 std::atomic<std::uint64_t> allocations{0};
 }
 
-std::uint64_t alloc_counter::count() { return allocations.load(std::memory_order_relaxed); }
+std::uint64_t alloc_counter::count() {
+    return allocations.load(std::memory_order_relaxed);
+}
 
 extern "C" {
 void* malloc(std::size_t size) {

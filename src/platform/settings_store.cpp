@@ -22,7 +22,15 @@ void SettingsStore::write(const QString& application, const QString& section, co
                           const QString& value) {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, organization(),
                     safeName(application));
-    store.setValue(section + QLatin1Char('/') + key, value);
+    const QString name = section + QLatin1Char('/') + key;
+    // The link saves its whole configuration at every start, mostly unchanged: a value already
+    // stored is not written again, which spares a disk write per key.
+    const QVariant stored = store.value(name);
+    if (stored.isValid() && stored.toString() == value && store.status() == QSettings::NoError) {
+        lastWriteOk_ = true;
+        return;
+    }
+    store.setValue(name, value);
     store.sync();
     lastWriteOk_ = store.status() == QSettings::NoError;
 }

@@ -3,6 +3,11 @@
 #include "platform/settings_store.h"
 #include "support/temp_home.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -55,6 +60,31 @@ TEST(SettingsStore, RoundTripAndDeleteSection) {
     EXPECT_EQ(store.read("StoreTest", "BrontixSerial", "Port", "1"), "1");
     EXPECT_EQ(store.read("StoreTest", "BrontixSerial", "Baudrate", "19200"), "19200");
     EXPECT_EQ(store.read("StoreTest", "Other", "Kept", ""), "yes");
+}
+
+// The store is written only where a value changes: saving what it already holds leaves the file
+// untouched.
+TEST(SettingsStore, AValueAlreadyStoredIsNotWrittenAgain) {
+    SettingsStore store;
+    store.write("StoreTest", "BrontixSerial", "Port", "3");
+    ASSERT_TRUE(store.lastWriteOk());
+    const QString name = QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                   SettingsStore::organization(), "StoreTest")
+                             .fileName();
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    store.write("StoreTest", "BrontixSerial", "Port", "3");
+    EXPECT_TRUE(store.lastWriteOk());
+    EXPECT_EQ(QFileInfo(name).lastModified().toUTC(), old);
+    store.write("StoreTest", "BrontixSerial", "Port", "4");
+    EXPECT_TRUE(store.lastWriteOk());
+    EXPECT_NE(QFileInfo(name).lastModified().toUTC(), old);
+    EXPECT_EQ(store.read("StoreTest", "BrontixSerial", "Port", "1"), "4");
+    store.deleteSection("StoreTest", "BrontixSerial");
 }
 
 TEST(SettingsStore, AnEmptyApplicationNameUsesTheProgramsOwnStore) {

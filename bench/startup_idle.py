@@ -1,0 +1,213 @@
+#!/usr/bin/env python3
+"""Start-up time, peak memory and idle CPU of mendora beside a minimal Qt Widgets window.
+
+Each run starts the minimal window and then mendora on the offscreen platform, takes the time
+from launch to the first exposed window (reported by the first-window probe plugin), lets the
+program idle for a while and reads its CPU time and peak resident memory from /proc. mendora's
+port 1 is a pseudo-terminal whose other end answers like a generator in Normal Operation: "ST"
+with "ST2", "HU" with "HE10", everything else with "AK".
+
+    bench/startup_idle.py [--build build] [--runs 3] [--idle 60] [--startups 10]
+                          [--platform offscreen]
+    xvfb-run -a bench/startup_idle.py --platform xcb
+"""
+
+import argparse
+import os
+import select
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+import tty
+
+CLK_TCK = os.sysconf("SC_CLK_TCK")
+
+
+class Peer:
+    """The generator's end of the line."""
+
+    def __init__(self):
+        self.master, self.slave = os.openpty()
+        tty.setraw(self.master)
+        os.set_blocking(self.master, False)
+        self.path = os.ttyname(self.slave)
+        self.pending = b""
+        self.polls = 0
+        self.frames = 0
+
+    def serve(self):
+        try:
+            self.pending += os.read(self.master, 4096)
+        except (BlockingIOError, OSError):
+            return
+        while b"\r\n\x03" in self.pending:
+            frame, self.pending = self.pending.split(b"\r\n\x03", 1)
+            self.frames += 1
+            if frame == b"ST":
+                self.polls += 1
+                answer = b"ST2"
+            elif frame == b"HU":
+                self.polls += 1
+                answer = b"HE10"
+            else:
+                answer = b"AK"
+            os.write(self.master, answer + b"\r\x03")
+
+    def close(self):
+        os.close(self.master)
+        os.close(self.slave)
+
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime, stime
+
+
+def peak_kb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def measure(cmd, env, peer, idle_s, settle_s=5.0):
+    launched = time.monotonic_ns()
+    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    fds = [proc.stderr.fileno()] + ([peer.master] if peer else [])
+    shown_ns = None
+    buf = b""
+    deadline = time.monotonic() + 30
+    while shown_ns is None and time.monotonic() < deadline:
+        ready, _, _ = select.select(fds, [], [], 0.05)
+        if peer:
+            peer.serve()
+        if proc.stderr.fileno() in ready:
+            chunk = os.read(proc.stderr.fileno(), 4096)
+            if not chunk:
+                break
+            buf += chunk
+            for line in buf.split(b"\n"):
+                if line.startswith(b"first-window "):
+                    shown_ns = int(line.split()[1])
+    if shown_ns is None:
+        proc.kill()
+        raise SystemExit(f"{cmd[0]}: no window within 30 s")
+
+    # Let start-up settle (the console's refresh after the first phase reply) before idling.
+    settle_until = time.monotonic() + settle_s
+    while time.monotonic() < settle_until:
+        select.select([peer.master] if peer else [], [], [], 0.05)
+        if peer:
+            peer.serve()
+    polls_before = peer.polls if peer else 0
+    ticks_before = cpu_ticks(proc.pid)
+    idle_start = time.monotonic()
+    while time.monotonic() < idle_start + idle_s:
+        select.select([peer.master] if peer else [], [], [], 0.05)
+        if peer:
+            peer.serve()
+        # Drain the program's messages so it never blocks on a full pipe.
+        if select.select([proc.stderr.fileno()], [], [], 0)[0]:
+            os.read(proc.stderr.fileno(), 4096)
+    elapsed = max(time.monotonic() - idle_start, 1e-9)
+    ticks = cpu_ticks(proc.pid) - ticks_before
+    peak = peak_kb(proc.pid)
+    proc.kill()
+    proc.wait()
+    return {
+        "startup_ms": (shown_ns - launched) / 1e6,
+        "peak_mb": peak / 1024.0,
+        "idle_cpu_pct": 100.0 * ticks / CLK_TCK / elapsed,
+        "polls": (peer.polls - polls_before) if peer else 0,
+    }
+
+
+def report(run, results):
+    for name in ("minimal", "mendora"):
+        r = results[name][-1]
+        print(f"run {run + 1} {name:8} start-up {r['startup_ms']:7.1f} ms  "
+              f"peak {r['peak_mb']:6.1f} MB  idle CPU {r['idle_cpu_pct']:5.2f} %  "
+              f"polls answered {r['polls']}", flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default="build")
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--idle", type=float, default=60.0)
+    parser.add_argument("--platform", default="offscreen",
+                        help="Qt platform; xcb needs a display (for example under xvfb-run)")
+    parser.add_argument("--startups", type=int, default=10,
+                        help="extra start-up measurements of each program")
+    args = parser.parse_args()
+
+    build = os.path.abspath(args.build)
+    mendora = os.path.join(build, "src/app/mendora")
+    minimal = os.path.join(build, "bench/minimal_window")
+    plugins = os.path.join(build, "bench/plugins")
+    for path in (mendora, minimal, os.path.join(plugins, "generic")):
+        if not os.path.exists(path):
+            raise SystemExit(f"missing {path}: build the mendora, minimal_window and "
+                             "firstwindowprobe targets first")
+
+    results = {"minimal": [], "mendora": []}
+    with tempfile.TemporaryDirectory() as home:
+        env = dict(os.environ)
+        env.update({
+            "QT_QPA_PLATFORM": args.platform,
+            "QT_PLUGIN_PATH": plugins,
+            "QT_QPA_GENERIC_PLUGINS": "firstwindowprobe",
+            "MENDORA_HOME": home,
+            "XDG_CONFIG_HOME": home,
+            "XDG_RUNTIME_DIR": home,
+        })
+        # An ordinary start finds the settings of the last one: one start, not counted, fills
+        # the per-user store (and warms the file cache for both programs).
+        peer = Peer()
+        env["MENDORA_COM1"] = peer.path
+        measure([minimal], env, None, 0, 0)
+        measure([mendora], env, peer, 0, 0)
+        peer.close()
+        # Start-up alone, interleaved, many times: it is short and noisy.
+        startups = {"minimal": [], "mendora": []}
+        for _ in range(args.startups):
+            startups["minimal"].append(measure([minimal], env, None, 0, 0)["startup_ms"])
+            peer = Peer()
+            env["MENDORA_COM1"] = peer.path
+            startups["mendora"].append(measure([mendora], env, peer, 0, 0)["startup_ms"])
+            peer.close()
+        for run in range(args.runs):
+            results["minimal"].append(measure([minimal], env, None, args.idle))
+            peer = Peer()
+            env["MENDORA_COM1"] = peer.path
+            results["mendora"].append(measure([mendora], env, peer, args.idle))
+            peer.close()
+            report(run, results)
+
+    med = {name: {k: statistics.median(r[k] for r in rs) for k in rs[0]}
+           for name, rs in results.items()}
+    for name in med:
+        med[name]["startup_ms"] = statistics.median(startups[name] + [r["startup_ms"]
+                                                                      for r in results[name]])
+    ratio = med["mendora"]["startup_ms"] / med["minimal"]["startup_ms"]
+    extra = med["mendora"]["peak_mb"] - med["minimal"]["peak_mb"]
+    cpu = med["mendora"]["idle_cpu_pct"]
+    print()
+    print(f"medians of {args.runs} runs ({args.idle:.0f} s idle each) and "
+          f"{args.runs + args.startups} start-ups")
+    for name in ("minimal", "mendora"):
+        m = med[name]
+        print(f"  {name:8} start-up {m['startup_ms']:7.1f} ms  peak {m['peak_mb']:6.1f} MB  "
+              f"idle CPU {m['idle_cpu_pct']:5.2f} %")
+    print(f"  start-up ratio {ratio:.2f} (goal <= 1.3)   extra memory {extra:.1f} MB "
+          f"(goal <= 25)   idle CPU {cpu:.2f} % (goal < 0.5)")
+    ok = ratio <= 1.3 and extra <= 25 and cpu < 0.5
+    sys.exit(0 if ok else 1)
+
+
+if __name__ == "__main__":
+    main()
