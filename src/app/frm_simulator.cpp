@@ -285,10 +285,8 @@ void frmSimulator::refresh() {
 
     cmdSimPowerUp->setEnabled(s.power == sim::Power::Off);
     cmdSimPowerDown->setEnabled(s.power != sim::Power::Off);
-    for (QWidget* w :
-         {static_cast<QWidget*>(cmdSimExposure), static_cast<QWidget*>(cmdSimFluoroscopy),
-          static_cast<QWidget*>(cmdSimRaiseError), static_cast<QWidget*>(cmdSimGoToPhase)})
-        w->setEnabled(talking);
+    for (QPushButton* b : {cmdSimExposure, cmdSimRaiseError, cmdSimGoToPhase})
+        b->setEnabled(talking);
     cmdSimFluoroscopy->setEnabled(talking && generator_.options().fluoroscopy);
 
     const int count = generator_.violationCount();
