@@ -36,6 +36,7 @@ TEST(EndToEnd, AnExposureLightsPrepThenExposureAndPutsBothOutAfter) {
         rig.start();
         rig.powerUpToIdle();
         ASSERT_TRUE(rig.idle());
+        rig.clearCommands();
         ASSERT_TRUE(c.expose(rig.generator()));
 
         ASSERT_TRUE(reached(rig, 3));
@@ -56,6 +57,8 @@ TEST(EndToEnd, AnExposureLightsPrepThenExposureAndPutsBothOutAfter) {
         EXPECT_TRUE(rig.enabled("cmbClose"));
         EXPECT_EQ(rig.text("cmbClose"), QStringLiteral("Close"));
         EXPECT_TRUE(rig.enabled("cmbManualCalibration"));
+        // The generator's own exposure asks nothing of the console but the status poll.
+        EXPECT_TRUE(rig.commands().isEmpty()) << rig.commands().size();
         EXPECT_TRUE(rig.violations().isEmpty()) << rig.violations().join('\n').toStdString();
     }
 }
