@@ -239,6 +239,11 @@ public:
     void setResetCounterEnable(bool on) { resetCounterEnable_ = on; }
 
     // ---- auto calibration (console/autocalibration.cpp) ---------------------------------------
+    // Moves of the generator's calibration display towards the choice before the entry gives
+    // up: more than any display has items, so only a display that never gets there hits it.
+    static constexpr int AutocalMaxMoves = 200;
+    // Ticks of 5 s waiting for the Autocalibration phase (not counting Confirm/Dismiss).
+    static constexpr qint16 AutocalMaxWaitTicks = 20;
 
     // ---- positioners (console/positioners.cpp) ------------------------------------------------
     // One calibration point of the remote positioner: its parameter in tenths and its reading.
@@ -362,9 +367,56 @@ private:
     void ManualCalibrationToggle();
     void ExposureCounterToggle();
     void setUpExposureCounterScreen();
+    void connectServiceModes();
+    void cmbConfiguration_MouseUp();
+    void cmbManualCalibration_MouseUp();
+    void cmbReadExposureCounters_MouseUp();
+    void onConfigONTick();
+    void onConfigOFFTick();
+    void onSelWSCalOK(qint16 WorkstationSelected);
+    void onCalONTick();
+    void onCalOFFTick();
+    void onReadExposureCountersTick();
+    void onExposureCounter(qint32 counter, const QString& value);
+    void showTube3Row();
+    void cmdResetCounter_MouseDown(qint32 counter);
+    void onResetTubeCounterTick();
+    void cmdResetCounterYes_MouseDown();
+    // The mode text and "Please Wait" in the help label.
+    void showWaitText(const QString& modeText);
+    // A selection panel over the generator panel's frame, in the console's colours.
+    void placePanel(QWidget* panel);
+    // The buttons that start or leave a mode and Close, all at once.
+    void setModeButtonsAndClose(bool enabled);
 
     // ---- auto calibration (console/autocalibration.cpp) ---------------------------------------
     void AutocalibrationToggle();
+    void connectAutocalibration();
+    void cmbAutocalibration_MouseUp();
+    void onSelWSAutocalOK(qint16 WorkstationSelected);
+    void onAutocalSelFocusOrParameterOK();
+    void onAutocalSelFocusOrParameterCancel();
+    void onAutocalWarningOK();
+    void onAutocalWarningCancel();
+    void onAutocalPanelAnswered();
+    void onAutocalONTick();
+    void stepToAutocalChoice();
+    void autocalEntryFailed();
+    void autocalWaitFailed();
+    void onAutocalOFFTick();
+    void endAutocalLeave();
+    void onDelayAutocalTick();
+    void onIniAutocalTick();
+    void onAutocalConfirmDismiss();
+    void onAutocalibrationConfirm();
+    void onAutocalibrationDismiss();
+    void onAutocalibrationACK(bool status);
+    // Leaving: "Exiting" after a finished or a location calibration, "Aborting" otherwise.
+    QString autocalLeaveText() const;
+    void startAutocalLeave(qint32 step);
+    // The instruction for the calibration exposures, once nothing else is asked of the
+    // technician.
+    void showPressPrepExpose();
 
     // ---- positioners (console/positioners.cpp) ------------------------------------------------
     // One row of an autotracking page: value box, Set button and ADC readout.
@@ -496,7 +548,20 @@ private:
     bool resetCounterEnable_ = true;
     // The exposure counter screen is open.
     bool CountersShown = false;
+    // The last counter (fluoroscopy) has arrived.
+    bool CountersComplete = false;
+    qint32 CounterReadStep = 1;
+    // 0 tube 1, 1 tube 2, 2 fluoroscopy, 3 tube 3: the Reset button pressed last.
+    qint32 CounterToReset = 0;
+    // The values last shown for tube 1, tube 2, tube 3 and fluoroscopy.
+    QString tube1Counter_;
+    QString tube2Counter_;
+    QString tube3Counter_;
+    QString fluoroCounter_;
+    bool ConfigStarting = false;
+    qint32 ConfigOnStep = 0;
     qint32 ConfigOffStep = 1;
+    qint32 CalOnStep = 0;
     qint32 CalOffStep = 2;
     std::unique_ptr<Timer> tmrConfigON;
     std::unique_ptr<Timer> tmrConfigOFF;
@@ -506,6 +571,18 @@ private:
     std::unique_ptr<Timer> tmrResetTubeCounter;
 
     // ==== auto calibration (console/autocalibration.cpp) =========================================
+    // What the focus or location panel answered.
+    struct AutocalChoice {
+        bool SelAutocalmA = false;
+        bool SelAutocalParameter = false;
+        bool SmallFocus = false;
+        bool LargeFocus = false;
+        qint16 AutocalParameter = 1;
+    };
+    AutocalChoice autocalChoice_;
+    qint32 AutocalOnStep = 0;
+    qint16 AutocalWaitTicks = 0;
+    int autocalMoves_ = 0;
     qint32 AutocalOffStep = 2;
     std::unique_ptr<Timer> tmrAutocalON;
     std::unique_ptr<Timer> tmrAutocalOFF;
