@@ -119,7 +119,7 @@ TEST_F(ServiceModesTest, TheDisplayCanStartOnAMemoryLocationLeftThereByTheContro
     // A location the generator does not have: the station nearest the technique, as usual.
     sim->setCalibrationStart(21);
     enterCalibration();
-    EXPECT_EQ(ask("MA?"), (Lines{"AK", "MAS100", "FO11", "FO20", cv(10)}));
+    EXPECT_EQ(ask("MA?"), (Lines{"AK", "MAS100", "MA100", "MX10.0", "FO11", "FO20", cv(10)}));
     EXPECT_TRUE(sim->violations().empty()) << testing::PrintToString(texts(sim->violations()));
 }
 
