@@ -20,14 +20,23 @@ protected:
         return rig.advanceUntil(
             [&] {
                 return rig.console().state().LastPhase == phase && rig.shown("fraBrontixSerial") &&
-                       rig.link().isVisible();
+                       rig.link().isVisible() && rig.link().isEnabled() && rig.enabled("cmbClose");
             },
-            3000);
+            10000);
     }
-    // One press of a panel button, then time for the command and its answer.
+    // Exit leaves the mode; the console is idle again once the generator reports it.
+    bool leftToIdle() {
+        rig.click("cmbClose");
+        return rig.advanceUntil([&] { return rig.idle(); }, 30000) &&
+               !rig.shown("fraBrontixSerial");
+    }
+    // One press of a panel button, then time for the command to leave, behind whatever the
+    // link still had to send, and for its answer.
     void tap(QWidget* button) {
         rig.click(button);
-        rig.advance(1000);
+        rig.advance(10);
+        rig.advanceUntil([&] { return rig.link().queuedMessages() == 0; }, 5000);
+        rig.advance(300);
     }
     void tap(const char* name) { tap(rig.control(name)); }
 
@@ -35,7 +44,7 @@ protected:
 };
 
 TEST_F(PanelOnTheLine, ConfigurationButtonsStepTheGeneratorsSettings) {
-    rig.link().Configuration(true);
+    rig.click("cmbConfiguration");
     ASSERT_TRUE(panelShownInPhase(8));
     EXPECT_FALSE(panel().fraServiceMenuItem[0]->isHidden());
     EXPECT_EQ(rig.text("txtCfgTube"), QStringLiteral("1"));
@@ -79,15 +88,14 @@ TEST_F(PanelOnTheLine, ConfigurationButtonsStepTheGeneratorsSettings) {
     EXPECT_EQ(rig.text("txtCfgWorkingMode"), QStringLiteral("STD RF"));
     EXPECT_EQ(rig.text("txtCfgWSInterlock"), QStringLiteral("0"));
 
-    rig.link().Configuration(false);
-    ASSERT_TRUE(rig.advanceUntil([&] { return rig.console().state().LastPhase == 2; }, 2000));
-    rig.advance(100);
-    EXPECT_FALSE(rig.shown("fraBrontixSerial"));
+    ASSERT_TRUE(leftToIdle());
     EXPECT_TRUE(rig.violations().isEmpty()) << rig.violations().join('\n').toStdString();
 }
 
 TEST_F(PanelOnTheLine, CalibrationButtonsMoveTheStationAndTheValue) {
-    rig.link().calibration(true);
+    rig.click("cmbManualCalibration");
+    ASSERT_NE(rig.panel("SelWSCal"), nullptr);
+    rig.click(rig.panelControl("SelWSCal", "cmdOK"));
     ASSERT_TRUE(panelShownInPhase(6));
     EXPECT_FALSE(panel().fraServiceMenuItem[1]->isHidden());
     EXPECT_EQ(rig.text("txtKVPCal"), QStringLiteral("70"));
@@ -115,10 +123,7 @@ TEST_F(PanelOnTheLine, CalibrationButtonsMoveTheStationAndTheValue) {
     for (const char* c : {"C+", "CS"})
         EXPECT_TRUE(rig.commands().contains(c)) << c;
 
-    rig.link().calibration(false);
-    ASSERT_TRUE(rig.advanceUntil([&] { return rig.console().state().LastPhase == 2; }, 2000));
-    rig.advance(100);
-    EXPECT_FALSE(rig.shown("fraBrontixSerial"));
+    ASSERT_TRUE(leftToIdle());
     EXPECT_TRUE(rig.violations().isEmpty()) << rig.violations().join('\n').toStdString();
 }
 
