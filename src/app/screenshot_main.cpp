@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -132,31 +131,29 @@ struct Session {
         return console().state().LastPhase == phase && !control("fraBrontixSerial")->isHidden() &&
                link().isVisible();
     }
-    // A finger on a button: press and release where it is, as the console's handlers expect.
-    void click(QWidget* w) {
+    // A finger on a button, where it is, as the console's handlers expect it.
+    static void mouse(QWidget* w, QEvent::Type type) {
         const QPointF centre = QRectF(w->rect()).center();
-        const QPointF global = w->mapToGlobal(centre);
-        QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+        QMouseEvent event(type, centre, w->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                           Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &release);
+        QApplication::sendEvent(w, &event);
+    }
+    void press(QWidget* w) { mouse(w, QEvent::MouseButtonPress); }
+    void release(QWidget* w) { mouse(w, QEvent::MouseButtonRelease); }
+    void click(QWidget* w) {
+        press(w);
+        release(w);
+    }
+    // A pop-up panel of the console ("SelWSCal", ...) and a control on it.
+    QWidget* popup(const char* name) {
+        return console().findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    }
+    QWidget* popupControl(const char* panel, const char* name) {
+        QWidget* p = popup(panel);
+        return p ? p->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
     }
 };
-
-// The counter screen as the exposure counter mode shows it, with a reset question.
-void stageCounterScreen(Session& s) {
-    auto* counters = s.control<QGroupBox>("fraExposureCounters");
-    for (const char* name : {"lblTube1", "lblTube2", "lblFluoro", "lblTube3"})
-        ui::setText(s.control(name), QStringLiteral("001234"));
-    for (const char* name : {"lblT3RAD", "lblTube3", "cmdResetT1", "cmdResetT2", "cmdResetFluoro",
-                             "cmdResetT3", "fraResetCounterConfirm"})
-        s.control(name)->show();
-    ui::setText(s.control("lblResetRADCounter"), s.console().captions().sResetExposureCounterTube1);
-    counters->show();
-    counters->raise();
-}
 
 void sessionShots(const QString& home, const QString& folder, bool fromScreen,
                   const QString& commandLine, const QSize& size, const QString& tag) {
@@ -208,55 +205,64 @@ void sessionShots(const QString& home, const QString& folder, bool fromScreen,
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     s.runUntil([&] { return s.idle(); }, 15000, "idle after the error panel");
 
-    // The counter screen through the console's own button when it reads the counters,
-    // otherwise set out as it would show them.
+    // The counter screen, and the reset question after ten seconds on a Reset button.
     s.click(s.control("cmbReadExposureCounters"));
-    const bool read =
-        s.runUntil([&] { return !s.control("fraExposureCounters")->isHidden(); }, 10000,
-                   "the counter screen from Read Exposure Counters; shown as staged");
-    if (!read)
-        stageCounterScreen(s);
+    s.runUntil([&] { return !s.control("fraExposureCounters")->isHidden(); }, 15000,
+               "the counter screen");
+    s.run(500);
     shot("07_counters");
-    if (read) {
-        // Close leaves the counter screen.
-        s.click(s.control("cmbClose"));
-        s.runUntil([&] { return s.control("fraExposureCounters")->isHidden(); }, 5000,
-                   "the counter screen closed");
-        s.runUntil([&] { return s.idle(); }, 15000, "idle after the counters");
-    } else {
-        s.control("fraExposureCounters")->hide();
-    }
+    s.press(s.control("cmdResetT1"));
+    s.runUntil([&] { return !s.control("fraResetCounterConfirm")->isHidden(); }, 12000,
+               "the counter reset question");
+    shot("08_counter_reset");
+    s.click(s.control("cmdResetCounterNo"));
+    s.run(500);
+    s.click(s.control("cmbClose"));
+    s.runUntil([&] { return s.control("fraExposureCounters")->isHidden() && s.idle(); }, 30000,
+               "idle after the counters");
 
-    // The service pages as the link's own entry commands bring them about.
     GeneratorPanel& panel = s.link().panel();
-    s.link().Configuration(true);
-    s.runUntil([&] { return s.panelShown(8); }, 5000, "configuration");
-    shot("08_configuration");
+    const auto serviceReady = [&](int code) {
+        return phase(code) && s.panelShown(code) && s.link().isEnabled() &&
+               ui::enabledFlag(s.control("cmbClose"));
+    };
+    s.click(s.control("cmbConfiguration"));
+    s.runUntil([&] { return serviceReady(8); }, 15000, "configuration");
+    shot("09_configuration");
     panelShot(QStringLiteral("service_0_configuration"));
-    s.link().Configuration(false);
-    s.runUntil([&] { return phase(2); }, 5000, "back from configuration");
+    s.click(s.control("cmbClose"));
+    s.runUntil([&] { return s.idle(); }, 30000, "idle after configuration");
 
-    s.link().calibration(true);
-    s.runUntil([&] { return s.panelShown(6); }, 5000, "calibration");
-    shot("09_calibration");
+    // Manual calibration: the workstation first, then the calibration page.
+    s.click(s.control("cmbManualCalibration"));
+    s.runUntil([&] { return s.popup("SelWSCal") != nullptr; }, 2000, "the workstation panel");
+    shot("10_calibration_workstation");
+    if (QWidget* ok = s.popupControl("SelWSCal", "cmdOK"))
+        s.click(ok);
+    s.runUntil([&] { return serviceReady(6); }, 15000, "calibration");
+    shot("11_calibration");
     panelShot(QStringLiteral("service_1_calibration"));
+    // The Comm page is not offered while the console holds the panel; shown for a look.
     panel.setServicePageIndex(2);
     panel.ShowServiceMenu();
     panelShot(QStringLiteral("service_2_comm"));
     panel.setServicePageIndex(1);
     panel.ShowServiceMenu();
 
-    // The user view over calibration: the RAD page for test exposures, with their values.
-    s.link().setRXEnable(true);
-    s.link().setTempUserMode(true);
-    s.link().calibration(false);
-    s.runUntil([&] { return phase(2); }, 5000, "user mode");
-    s.run(1000);
+    // User mode: the RAD page for test exposures, and the values of the last one.
+    s.click(s.control("cmbGoToUserMode"));
+    s.runUntil(
+        [&] {
+            return s.link().TempUserMode() && phase(2) && s.link().isEnabled() &&
+                   ui::backColor(s.control("cmbGoToUserMode")) == s.console().ButtonOnColor();
+        },
+        15000, "user mode");
+    s.run(500);
     s.generator().makeExposure();
     s.runUntil([&] { return phase(4); }, 3000, "exposure in user mode");
     s.runUntil([&] { return phase(2); }, 3000, "back from the exposure in user mode");
     s.run(500);
-    shot("10_user_mode");
+    shot("12_user_mode");
     const char* const mainPages[] = {"rad", "aec", "daec", "fluoro"};
     for (int i = 0; i < 4; ++i) {
         panel.SelectMainPage(i);
@@ -265,11 +271,16 @@ void sessionShots(const QString& home, const QString& folder, bool fromScreen,
     }
     panel.SelectMainPage(0);
     panel.ShowMainMenu();
+    // Exit goes back into calibration, Exit again leaves it.
+    s.click(s.control("cmbClose"));
+    s.runUntil([&] { return serviceReady(6); }, 15000, "calibration again");
+    s.click(s.control("cmbClose"));
+    s.runUntil([&] { return s.idle(); }, 30000, "idle after calibration");
 
     s.generator().setSilent(true);
     s.runUntil([&] { return s.text("lblHelp") == s.console().captions().sCommError; }, 60000,
                "communications error");
-    shot("11_comm_error");
+    shot("13_comm_error");
 
     const int violations = s.generator().violationCount();
     if (violations > 0)
