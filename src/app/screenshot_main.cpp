@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -39,8 +40,7 @@ private:
     QDir dir_;
 };
 
-// One window on a virtual clock and a fake line; the generator's side is played through the
-// link control's events.
+// One window on a virtual clock and a fake line on which the generator's replies are played.
 struct Session {
     VirtualClock clock;
     FakeSerialPort serial{&clock};
@@ -55,7 +55,8 @@ struct Session {
     }
     ctrMendoraConsole& console() { return *window.Mendora(); }
     BrontixSerialEvents& events() { return *console().BrontixSerial()->events(); }
-    void phase(int code) { emit events().GeneratorPhaseChange(code); }
+    void reply(const QByteArray& line) { serial.pushLine(line); }
+    void phase(int code) { reply("ST" + QByteArray::number(code)); }
     void resize(int w, int h) { window.setFixedSize(w, h); }
 };
 
@@ -71,20 +72,22 @@ void consoleStates(const QString& home, const QString& folder, int w, int h, con
 
     s.phase(2);
     s.clock.advance(5000);
-    emit s.events().GeneratorSoftwareVersion(QStringLiteral("V12.04"));
+    s.reply("VRV12.04");
     s.clock.advance(10000);
     shots.take(&s.window, QStringLiteral("console_%1_3_idle").arg(tag));
 
     s.phase(3);
-    emit s.events().ReadyStatusChange(true);
+    s.reply("PR1");
     s.phase(4);
     shots.take(&s.window, QStringLiteral("console_%1_4_exposure").arg(tag));
     s.phase(2);
 
-    emit s.events().GeneratorERROR(212, QStringLiteral("Filament current out of range"), 1);
-    emit s.events().GeneratorAECError(1);
+    s.phase(7);
+    s.reply("ER212");
+    s.reply("AR1");
     shots.take(&s.window, QStringLiteral("console_%1_5_error").arg(tag));
-    emit s.events().GeneratorERRORResetAck();
+    s.reply("AR0");
+    s.phase(2);
 
     s.console().ErrorMessage(1);
     shots.take(&s.window, QStringLiteral("console_%1_6_error_panel").arg(tag));
@@ -126,7 +129,8 @@ void consoleStates(const QString& home, const QString& folder, int w, int h, con
     shots.take(&s.window, QStringLiteral("console_%1_10_user_mode").arg(tag));
 
     s.phase(2);
-    emit s.events().GeneratorERROR(33, QString(), 2);
+    // The generator falls silent until the link gives up on it.
+    s.clock.advance(60000);
     shots.take(&s.window, QStringLiteral("console_%1_11_comm_error").arg(tag));
 }
 
@@ -170,6 +174,10 @@ int main(int argc, char** argv) {
     // A program folder and settings store of its own, so nothing real is read or written.
     QTemporaryDir home;
     qputenv("MENDORA_HOME", home.path().toLocal8Bit());
+    QFile errors(QDir(home.path()).filePath(QStringLiteral("error_info.txt")));
+    if (errors.open(QIODevice::WriteOnly))
+        errors.write("212\t=Filament current out of range=1\r\n");
+    errors.close();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
     consoleStates(home.path(), folder, 634, 456, QStringLiteral("design"));
     consoleStates(home.path(), folder, 800, 600, QStringLiteral("800x600"));
