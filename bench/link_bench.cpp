@@ -73,6 +73,27 @@ void ReceivePath(benchmark::State& state) {
 }
 BENCHMARK(ReceivePath)->Unit(benchmark::kMillisecond);
 
+// The engine alone: acknowledgements and lines no table knows, so the receiver's byte loop and
+// the longest-key search carry the cost, not the model behind them.
+void ReceiveEngineOnly(benchmark::State& state) {
+    Rig rig;
+    QByteArray stream;
+    const int lines = 20000;
+    for (int i = 0; i < lines; ++i)
+        stream.append(i % 2 ? "AK\r\x03" : "QZ1234\r\x03");
+    rig.serial.push(stream);
+    std::uint64_t allocs = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = alloc_counter::count();
+        rig.serial.push(stream);
+        allocs += alloc_counter::count() - before;
+    }
+    const double bytes = double(stream.size()) * state.iterations();
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    state.counters["allocs_per_byte"] = double(allocs) / bytes;
+}
+BENCHMARK(ReceiveEngineOnly)->Unit(benchmark::kMillisecond);
+
 void SendAndTransmit(benchmark::State& state) {
     Rig rig;
     std::uint64_t allocs = 0;

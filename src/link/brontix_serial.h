@@ -7,6 +7,7 @@
 #include "link/link_state.h"
 #include "link/model/model_state.h"
 #include "link/panel/generator_panel.h"
+#include "link/panel/panel_state.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -321,17 +322,226 @@ public:
     void fmessURS(QByteArrayView value);
 
     // ---- AEC and digital AEC (model/aec.cpp) ----------------------------------------------------
+    void AECFieldRequest();
+    void AECRefresh(bool WithACK = false);
+    void ToggleAECFieldLeft();
+    void ToggleAECFieldCenter();
+    void ToggleAECFieldRight();
+    void SetAECFieldLeft(bool NewValue);
+    void SetAECFieldCenter(bool NewValue);
+    void SetAECFieldRight(bool NewValue);
+    void SetAECFilmScreen(qint32 FilmScreen, bool WithACK = false);
+    // Sends nothing for a density below 0 or above the maximum density.
+    void SetAECDensity(qint32 Density);
+    void AECDensityUp();
+    void AECDensityDown();
+    // The maximum density becomes 2 x value - 8; nothing is sent.
+    void setMaxAECDensity(qint32 value);
+    // Density is a density button element (0 to 8); it is replaced by the generator's density
+    // step that was sent. FilmScreen and Density both 1000 send the fields alone.
+    void AECCommand(qint16 fieldLeft, qint16 fieldCenter, qint16 fieldRight, qint16 FilmScreen,
+                    qint16& Density);
+    void AECCommandWithDefaults(qint16 fieldLeft, qint16 fieldCenter, qint16 fieldRight);
+    void ToggleDAEC();
+    void SetDAEC(bool NewValue, bool WithACK = false);
+    void TogglePhotomultiplier();
+    void SetPhotomultiplier(bool NewValue, bool WithACK = false);
+    void SetRoadMapping(bool bValRequest, bool WithACK = false);
+    void BrightnessUp();
+    void BrightnessUpUp();
+    void BrightnessDown();
+    void BrightnessDownDown();
+    void BrightnessOneUp();
+    void BrightnessOneDown();
+    void SetBrightness(qint16 newBrightness);
+    bool AECFieldLeft() const;
+    bool AECFieldCenter() const;
+    bool AECFieldRight() const;
+    qint32 AECDensity() const;
+    // The highest film-screen number whose flag is set, 0 when none is.
+    qint32 AECFilmScreen() const;
+    bool Roadmapping() const;
+    void fmessAECCommand(QByteArrayView value);
+    void fmessAECField(QByteArrayView value);
+    void fmessAECDensity(QByteArrayView value);
+    void fmessAECFilmScreen(QByteArrayView value);
+    void fmessPhotomultiplier(QByteArrayView value);
+    void fmessDigitalAEC(QByteArrayView value);
+    void fmessBrightness(QByteArrayView value);
+    void fmessRoadMapping(QByteArrayView value);
 
     // ---- Fluoroscopy (model/fluoroscopy.cpp) ----------------------------------------------------
     void FlRefresh(bool WithACK = false);
+    void FlKVPUp();
+    void FlKVPUpUp();
+    void FlKVPDown();
+    void FlKVPDownDown();
+    void FlKVPOneUp();
+    void FlKVPOneDown();
+    void FlKVPRequest();
+    void FlMAUp();
+    void FlMADown();
+    void FlMAOneUp();
+    void FlMAOneDown();
+    void FlTimeRequest();
+    void FlTimeReset(bool WithACK = false);
+    void FlAlarmReset(bool WithACK = false);
+    void FlPPSNext();
+    void FlPPSUp();
+    void FlPPSDown();
+    void FlPPSOneUp();
+    void FlPPSOneDown();
+    void FlPPSReq();
+    void SetFlPPS(qint16 newPPS);
+    void FlContinuousToggle();
+    void FlABSToggle();
+    void SetFlABS(bool NewValue, bool WithACK = false);
+    void FlABSReq();
+    void FlMagnification(qint32 Mag, bool WithACK = false);
+    void FlHighDose(bool WithACK = false);
+    void SetFlHighDose(bool NewValue, bool WithACK = false);
+    void FlContrastUp();
+    void FlContrastDown();
+    void FlContrast(qint32 Contrast, bool WithACK = false);
+    // 0 switches kVp tracking off.
+    void FlKVPTracking(qint32 Tracking, bool WithACK = false);
+    void FlKVPToggleKVPTracking();
+    void FlKVPTrackingUp();
+    void FlKVPTrackingDown();
+    void KVPTrackingFormula(qint32 formula, qint16 a, qint16 b, qint16 mA, qint16 ms);
+    qint16 FlKVP() const;
+    void setFlKVP(qint16 value);
+    QString FlKVPDisplay() const;
+    qint16 FlTime() const;
+    QString FlTimeDisplay() const;
+    qint16 FlPPS() const;
+    QString FlPPSDisplay() const;
+    // 0 while tracking is on, otherwise the formula that FlKVPToggleKVPTracking would switch on.
+    qint32 FlKVPTrackingActive() const;
+    void fmessFlKVPValue(QByteArrayView value);
+    void fmessFlKVPDisplay(QByteArrayView value);
+    void fmessFlTimeValue(QByteArrayView value);
+    void fmessFlTimeDisplay(QByteArrayView value);
+    void fmessFlPPSValue(QByteArrayView value);
+    void fmessFlPPSDisplay(QByteArrayView value);
+    void fmessFlExposureStatus(QByteArrayView value);
+    void fmessFlABS(QByteArrayView value);
+    void fmessFlMAG(QByteArrayView value);
+    void fmessFlHighDose(QByteArrayView value);
+    void fmessFlAlarm(QByteArrayView value);
+    void fmessFlMA(QByteArrayView value);
+    void fmessFlMADisplay(QByteArrayView value);
+    void fmessFlContrast(QByteArrayView value);
+    void fmessFLKVPTracking(QByteArrayView value);
+    void fmessFlDetected(QByteArrayView value);
 
     // ---- APR transactions (model/apr.cpp) -------------------------------------------------------
+    // A whole technique in one message. The text members send their texts as given (kVp, mA,
+    // ms, brightness, fluoroscopy kVp and pulse rate widened with leading zeros) and only in
+    // Normal Operation; the number members leave the phase test to SendMessage. AECDensity is
+    // a density button element (0 to 8, "-4" to "+4").
+    void SendAPRRAD(const QString& ws, const QString& KVP, const QString& mA, const QString& ms,
+                    const QString& Focus, const QString& AECFieldLeft,
+                    const QString& AECFieldCenter, const QString& AECFieldRight,
+                    const QString& AECFilmScreen, const QString& AECDensity);
+    void APRRAD(qint32 ws, qint32 KVP, qint32 mA, qint32 ms, qint32 Focus, qint32 AECFieldLeft,
+                qint32 AECFieldCenter, qint32 AECFieldRight, qint32 AECFilmScreen,
+                qint32 AECDensity);
+    void SendAPRDigital(const QString& ws, const QString& KVP, const QString& mA, const QString& ms,
+                        const QString& Focus, const QString& AEC, const QString& Brightness,
+                        const QString& Roadmapping);
+    void APRDigital(qint32 ws, qint32 KVP, qint32 mA, qint32 ms, qint32 Focus, qint32 AEC,
+                    qint32 Brightness, qint32 Roadmapping);
+    void SendAPRFluoro(const QString& ws, const QString& FlKVP, const QString& PPS,
+                       const QString& ABC, const QString& HighDose, const QString& Contrast,
+                       const QString& Tracking);
+    void APRFluoro(qint32 ws, qint32 FlKVP, qint32 PPS, qint32 ABC, qint32 HighDose,
+                   qint32 Contrast, qint32 Tracking);
+    void SendAPRRADFluoro(const QString& ws, const QString& KVP, const QString& mA,
+                          const QString& ms, const QString& Focus, const QString& AECFieldLeft,
+                          const QString& AECFieldCenter, const QString& AECFieldRight,
+                          const QString& AECFilmScreen, const QString& AECDensity,
+                          const QString& FlKVP, const QString& PPS, const QString& ABC,
+                          const QString& HighDose, const QString& Contrast,
+                          const QString& Tracking);
+    void APRRADFluoro(qint32 ws, qint32 KVP, qint32 mA, qint32 ms, qint32 Focus,
+                      qint32 AECFieldLeft, qint32 AECFieldCenter, qint32 AECFieldRight,
+                      qint32 AECFilmScreen, qint32 AECDensity, qint32 FlKVP, qint32 PPS, qint32 ABC,
+                      qint32 HighDose, qint32 Contrast, qint32 Tracking);
+    void SendAPRDigitalFluoro(const QString& ws, const QString& KVP, const QString& mA,
+                              const QString& ms, const QString& Focus, const QString& AEC,
+                              const QString& Brightness, const QString& Roadmapping,
+                              const QString& FlKVP, const QString& PPS, const QString& ABC,
+                              const QString& HighDose, const QString& Contrast,
+                              const QString& Tracking);
+    void APRRADDigitalFluoro(qint32 ws, qint32 KVP, qint32 mA, qint32 ms, qint32 Focus, qint32 AEC,
+                             qint32 Brightness, qint32 Roadmapping, qint32 FlKVP, qint32 PPS,
+                             qint32 ABC, qint32 HighDose, qint32 Contrast, qint32 Tracking);
+    void fmessAcknowledgeAPRRAD(QByteArrayView value);
+    void fmessAcknowledgeAPRDigital(QByteArrayView value);
+    void fmessAcknowledgeAPRFluoro(QByteArrayView value);
+    void fmessAcknowledgeAPRRADFluoro(QByteArrayView value);
+    void fmessAcknowledgeAPRDigitalFluoro(QByteArrayView value);
+    void fmessAPRTechniqueWarning(QByteArrayView value);
 
-    // ---- Panel input behaviour (panel/panel_input.cpp) ------------------------------------------
+    // ---- Panel input behaviour (panel/panel_input.cpp, panel/panel_input_aec_fluoro.cpp) -------
+    // The panel's press-and-hold buttons: a press sends one step at once and repeats while the
+    // button is held (the status poll pauses meanwhile); the release ends it. A host may call
+    // them as the buttons do.
+    void KVPUpMouseDown();
+    void KVPUpMouseUp();
+    void KVPDownMouseDown();
+    void KVPDownMouseUp();
+    void MAUpMouseDown();
+    void MAUpMouseUp();
+    void MADownMouseDown();
+    void MADownMouseUp();
+    void MASUpMouseDown();
+    void MASUpMouseUp();
+    void MASDownMouseDown();
+    void MASDownMouseUp();
+    void MSUpMouseDown();
+    void MSUpMouseUp();
+    void MSDownMouseDown();
+    void MSDownMouseUp();
+    // The AEC, DAEC and Fluoro pages (panel/panel_input_aec_fluoro.cpp).
+    void FlKVPUpMouseDown();
+    void FLKVPUpMouseUp();
+    void FlKVPDownMouseDown();
+    void FLKVPDownMouseUp();
+    void FLPPSUpMouseDown();
+    void FLPPSUpMouseUp();
+    void FLPPSDownMouseDown();
+    void FLPPSDownMouseUp();
+    void BrightnessUpMouseDown();
+    void BrightnessUpMouseUp();
+    void BrightnessDownMouseDown();
+    void BrightnessDownMouseUp();
+    // Density steps are local while held (AECDensityChange, nothing sent); the release sends the
+    // density reached.
+    void AECDensityUpMouseDown();
+    void AECDensityUpMouseUp();
+    void AECDensityDownMouseDown();
+    void AECDensityDownMouseUp();
+    void AECDensityUpLocal();
+    void AECDensityDownLocal();
+    // Enter or leave manual calibration (Normal Operation or Calibration only).
     void ToggleCalibrationFeature();
+    // Start auto calibration from Calibration or Autocalibration, or stop a running one.
     void ToggleAutocalibrationFeature();
 
     // ---- Panel layout and iconized mode (panel/panel_layout.cpp) --------------------------------
+    // The iconized form: the panel shrunk to its pale yellow Iconized button, because its
+    // container made it too small. Warning read-outs do not blink then.
+    bool panelIconized() const;
+    // The minimized form: the panel reduced to its cmbMinimize button by the technician.
+    bool panelMinimized() const { return layout_.minimized; }
+    // 0 no border (as at start-up and while minimized), 1 a single line.
+    qint16 BorderStyle() const { return layout_.borderStyle; }
+    // 0 transparent (while minimized), 1 opaque.
+    qint16 BackStyle() const { return layout_.backStyle; }
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class LinkTestAccess;
@@ -389,6 +599,7 @@ private:
     void buildOwnTable();
     void addURSEntry();
     void processByte(quint8 b);
+    qsizetype plainRun(const char* p, const char* end) const;
     bool reducedCommandConsumes(quint8 b);
     void dispatchChunk(QByteArrayView chunk);
     void dispatchLine(QByteArrayView line);
@@ -465,16 +676,71 @@ private:
     void sendRemotePositioner(const QByteArray& subcodeAndData);
 
     // ---- model/aec.cpp
+    // The density button element that shows generator density step d, and the step that a
+    // button element stands for: the generator's steps are centred on "0", halves go to even.
+    qint64 densityButtonFor(qint64 d) const;
+    qint64 densityStepFor(qint64 button) const;
+    // A field's button on the page that shows it now: configuration or AEC page.
+    QPushButton* aecFieldButton(int field) const;
+    void setAecField(int field, bool on);
 
     // ---- model/fluoroscopy.cpp
     void setUpFluoroscopy();
+    // Resends a fluoroscopy kVp single step until the generator reports the new kVp.
+    std::unique_ptr<Timer> tmrAutorepFlKVP;
+    void onAutorepFlKVPTick();
+    void startFlKVPStepWait(bool up);
 
     // ---- model/apr.cpp
+    // The density a text member sends: the button element moved onto the generator's scale,
+    // a half kept as it is.
+    double aprDensity(double button) const;
+    void sendAPR(const QByteArray& message, QByteArrayView entry, bool textMember,
+                 bool longTimeout);
 
     // ---- panel/panel_input.cpp
+    // Creates the confirm and dismiss timers and connects the panel's buttons.
     void setUpPanelInput();
+    using PanelStep = std::function<void()>;
+    // A press-and-hold whose condition has been met: the immediate step now, then the slow step
+    // ten times and the fast step until the release.
+    void startAutoRepeat(const PanelStep& immediate, const PanelStep& slow, int slowInterval,
+                         const PanelStep& fast, int fastInterval);
+    void onAutoRepeatTick();
+    // What every release does: the repeat stops and the status poll may send again.
+    void stopAutoRepeat();
+    // Button wiring, page by page.
+    void wireRadButtons();
+    void wireConfigurationButtons();
+    void wireCalibrationButtons();
+    void wireStatusButtons();
+    // panel/panel_input_aec_fluoro.cpp
+    void wireAecButtons();
+    void wireFluoroButtons();
+    bool anyAecFieldOn() const;
+    // "DSI", "CINE" and "DSA": the working modes of the digital AEC controls.
+    bool digitalWorkingMode() const;
+    void calibrationButtonReleased();
+    void prepareCalibrationPageForAutocal();
+    void autocalConfirmClicked();
+    void onConfirmTick();
+    void autocalDismissClicked();
+    void onDismissTick();
+
+    AutoRepeatState autoRepeat_;
+    AutocalSequenceState autocalSequence_;
+    std::unique_ptr<Timer> tmrConfirm;
+    std::unique_ptr<Timer> tmrDismiss;
 
     // ---- panel/panel_layout.cpp
     // Records the design place of every control of the panel.
     void setUpPanelLayout();
+    void ArrangePanel();
+    void toggleMinimized();
+    void minimizePanel();
+    void restorePanel();
+    void showBorderAndBackStyle();
+
+    PanelLayoutState layout_;
+    QWidget* panelBorder_ = nullptr;
 };

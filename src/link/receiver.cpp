@@ -26,8 +26,16 @@ void BrontixSerialV3_07_MDC1::OnComm(int kind) {
         const QByteArray bytes = serial_->read(serial_->bytesWaiting());
         if (bytes.isEmpty())
             break;
-        for (char c : bytes) {
-            processByte(static_cast<quint8>(c));
+        const char* p = bytes.constData();
+        const char* const end = p + bytes.size();
+        while (p < end) {
+            if (const qsizetype run = plainRun(p, end)) {
+                receive_.chunk.append(p, run);
+                receive_.byteCount = static_cast<qint16>(receive_.byteCount + run);
+                p += run;
+                continue;
+            }
+            processByte(static_cast<quint8>(*p++));
             // Had the port been read a byte at a time, a close inside a handler would have left
             // the rest unread.
             if (!serial_->isOpen())
@@ -35,6 +43,21 @@ void BrontixSerialV3_07_MDC1::OnComm(int kind) {
         }
     }
     receive_.draining = false;
+}
+
+qsizetype BrontixSerialV3_07_MDC1::plainRun(const char* p, const char* end) const {
+    // Bytes that only join the chunk (no terminator, no reduced command, no dropped 512th byte,
+    // no chunk limit reached) are taken in one go; processByte treats every other byte.
+    const ReceiveState& r = receive_;
+    if (r.reducedCommandCineAndDSI)
+        return 0;
+    const qsizetype limit =
+        std::min({static_cast<qsizetype>(end - p), static_cast<qsizetype>(WrapCount - r.byteCount),
+                  MaxChunk - r.chunk.size()});
+    qsizetype n = 0;
+    while (n < limit && p[n] != char(ETX) && p[n] != char(LF))
+        ++n;
+    return n;
 }
 
 void BrontixSerialV3_07_MDC1::processByte(quint8 b) {

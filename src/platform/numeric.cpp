@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -63,10 +64,17 @@ qsizetype numberShape(QByteArrayView t) {
 }
 
 double parse(QByteArrayView shape) {
-    // Qt's conversion ignores the process locale, which a decimal comma would otherwise break.
-    bool ok = false;
-    const double v = shape.toByteArray().toDouble(&ok);
-    return ok ? v : std::numeric_limits<double>::infinity();
+    // from_chars reads the view in place and ignores the process locale, which a decimal comma
+    // would otherwise break. It does not take a leading "+".
+    const char* first = shape.data();
+    const char* last = first + shape.size();
+    if (first != last && *first == '+')
+        ++first;
+    double v = 0;
+    const auto [end, error] = std::from_chars(first, last, v);
+    if (error != std::errc() || end != last)
+        return std::numeric_limits<double>::infinity();
+    return v;
 }
 
 QByteArray latin1(QStringView text) {

@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -11,12 +12,41 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <optional>
+
 namespace ui {
 
 namespace {
 
-constexpr const char* BackProperty = "mendoraBackColor";
-constexpr const char* ForeProperty = "mendoraForeColor";
+// The colour values given to each widget. Replies repaint the same controls many times a
+// second, and a dynamic property lookup walks the whole meta-object first; a table keyed by the
+// widget answers at once. An entry goes with its widget.
+struct GivenColors {
+    std::optional<ColorValue> back;
+    std::optional<ColorValue> fore;
+};
+
+QHash<const QObject*, GivenColors>& givenColors() {
+    static QHash<const QObject*, GivenColors> table;
+    return table;
+}
+
+GivenColors& entryFor(QWidget* widget) {
+    auto& table = givenColors();
+    auto it = table.find(widget);
+    if (it == table.end()) {
+        it = table.insert(widget, GivenColors{});
+        QObject::connect(widget, &QObject::destroyed,
+                         [](QObject* gone) { givenColors().remove(gone); });
+    }
+    return *it;
+}
+
+const GivenColors* findEntry(const QWidget* widget) {
+    const auto& table = givenColors();
+    const auto it = table.constFind(widget);
+    return it == table.constEnd() ? nullptr : &*it;
+}
 
 QPalette::ColorRole systemRole(ColorValue n) {
     switch (n) {
@@ -57,7 +87,11 @@ ColorValue fromQColor(const QColor& color) {
 void setBackColor(QWidget* widget, ColorValue value) {
     if (!widget)
         return;
-    widget->setProperty(BackProperty, static_cast<qulonglong>(value));
+    // Replies repaint the same buttons many times a second; an unchanged colour costs nothing.
+    GivenColors& given = entryFor(widget);
+    if (given.back == value)
+        return;
+    given.back = value;
     QPalette pal = widget->palette();
     const QColor c = toQColor(value);
     if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget)) {
@@ -76,9 +110,8 @@ void setBackColor(QWidget* widget, ColorValue value) {
 ColorValue backColor(const QWidget* widget) {
     if (!widget)
         return 0;
-    const QVariant v = widget->property(BackProperty);
-    if (v.isValid())
-        return static_cast<ColorValue>(v.toULongLong());
+    if (const GivenColors* given = findEntry(widget); given && given->back)
+        return *given->back;
     if (qobject_cast<const QAbstractButton*>(widget))
         return ButtonFace;
     return isTextBox(widget) ? WindowBackground : SystemColor + 15;
@@ -87,7 +120,10 @@ ColorValue backColor(const QWidget* widget) {
 void setForeColor(QWidget* widget, ColorValue value) {
     if (!widget)
         return;
-    widget->setProperty(ForeProperty, static_cast<qulonglong>(value));
+    GivenColors& given = entryFor(widget);
+    if (given.fore == value)
+        return;
+    given.fore = value;
     QPalette pal = widget->palette();
     const QColor c = toQColor(value);
     pal.setColor(QPalette::WindowText, c);
@@ -99,8 +135,8 @@ void setForeColor(QWidget* widget, ColorValue value) {
 ColorValue foreColor(const QWidget* widget) {
     if (!widget)
         return 0;
-    const QVariant v = widget->property(ForeProperty);
-    return v.isValid() ? static_cast<ColorValue>(v.toULongLong()) : WindowText;
+    const GivenColors* given = findEntry(widget);
+    return given && given->fore ? *given->fore : WindowText;
 }
 
 } // namespace ui

@@ -4,7 +4,8 @@
 
 Timer& LinkTestAccess::timer(BrontixSerialV3_07_MDC1& link, const QString& name) {
     for (Timer* t : {link.tmrProtocolHandshaking.get(), link.tmrWaitAfterRx.get(),
-                     link.timerStatusUpdate.get(), link.tmrBlink.get(), link.tmrAutoRepeat.get()})
+                     link.timerStatusUpdate.get(), link.tmrBlink.get(), link.tmrAutoRepeat.get(),
+                     link.tmrAutorepFlKVP.get(), link.tmrConfirm.get(), link.tmrDismiss.get()})
         if (t && t->name() == name)
             return *t;
     for (Timer* t : {link.tmrWarning.get(), link.tmrBlinking.get(), link.tmrBlinkingOff.get()})

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
 
 // Reaches the link control's inner state where a test has no public way to set it up
 // (for example a generator phase before the phase reply is handled).
@@ -60,6 +61,20 @@ public:
     static const FluoroState& fluoro(const BrontixSerialV3_07_MDC1& link) { return link.fluoro_; }
     static FluoroState& fluoro(BrontixSerialV3_07_MDC1& link) { return link.fluoro_; }
     static ErrorState& errors(BrontixSerialV3_07_MDC1& link) { return link.errors_; }
+    static const AutoRepeatState& autoRepeat(const BrontixSerialV3_07_MDC1& link) {
+        return link.autoRepeat_;
+    }
+    static const AutocalSequenceState& autocalSequence(const BrontixSerialV3_07_MDC1& link) {
+        return link.autocalSequence_;
+    }
+    // Records the panel's geometry again, as start-up does, from the controls' current places.
+    static void recordPanelLayout(BrontixSerialV3_07_MDC1& link) {
+        link.layout_.geometry.record(&link, GeneratorPanel::DesignWidth,
+                                     GeneratorPanel::DesignHeight);
+    }
+    static const ui::ProportionalLayout& panelGeometry(const BrontixSerialV3_07_MDC1& link) {
+        return link.layout_.geometry;
+    }
 };
 
 // A container object whose methods the link control calls by name through its parent table;
@@ -81,6 +96,9 @@ public:
         qint64 time;
         QByteArray text;
         bool operator==(const Frame&) const = default;
+        friend void PrintTo(const Frame& f, std::ostream* os) {
+            *os << '{' << f.time << ", \"" << f.text.toStdString() << "\"}";
+        }
     };
 
     using Files = QList<std::pair<QString, QByteArray>>;

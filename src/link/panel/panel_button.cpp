@@ -7,11 +7,28 @@
 
 #include <algorithm>
 
+namespace {
+
+// The style loads its arrow pictures from image files on every request; a panel has dozens of
+// arrow buttons, so each picture is loaded once per style.
+QIcon arrowIcon(const QStyle* style, GeneratorPanelButton::Arrow arrow) {
+    static const QStyle* cachedFor = nullptr;
+    static QIcon up;
+    static QIcon down;
+    if (style != cachedFor) {
+        up = style->standardIcon(QStyle::SP_ArrowUp);
+        down = style->standardIcon(QStyle::SP_ArrowDown);
+        cachedFor = style;
+    }
+    return arrow == GeneratorPanelButton::Arrow::Up ? up : down;
+}
+
+} // namespace
+
 GeneratorPanelButton::GeneratorPanelButton(QWidget* parent, Arrow arrow)
     : QPushButton(parent), arrow_(arrow) {
     if (arrow_ != Arrow::None)
-        setIcon(
-            style()->standardIcon(arrow_ == Arrow::Up ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
+        setIcon(arrowIcon(style(), arrow_));
 }
 
 void GeneratorPanelButton::paintEvent(QPaintEvent*) {

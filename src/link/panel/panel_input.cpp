@@ -1,3 +1,569 @@
 #include "link/brontix_serial.h"
 
-void BrontixSerialV3_07_MDC1::setUpPanelInput() {}
+#include "link/panel/panel_wiring.h"
+#include "ui/colors.h"
+#include "ui/controls.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// Slow ticks before a held button changes to its fast form.
+constexpr qint16 SlowTicks = 10;
+// The fixed intervals of the buttons without an interval property.
+constexpr int MsInterval = 400;
+constexpr int CalValueSlowInterval = 400;
+constexpr int CalValueFastForParameters = 400;
+constexpr int CalValueFastForMA = 350;
+
+// The auto calibration confirm and dismiss sequences.
+constexpr int SequenceStartMs = 20;
+constexpr int ConfirmWaitMs = 4000;
+constexpr int ConfirmResendAfterMs = 2000;
+constexpr qint16 UnansweredWaitsBeforeResend = 5;
+constexpr int DismissStepMs = 1000;
+
+constexpr qint32 NormalOperation = 2;
+constexpr qint32 CalibrationMode = 6;
+constexpr qint32 ConfigurationMode = 8;
+constexpr qint32 AutocalibrationMode = 9;
+constexpr qint32 AutocalIdle = 0;
+constexpr qint32 AutocalRequested = 1;
+constexpr qint32 AutocalAnswerSent = 2;
+constexpr qint32 AutocalRunning = 4;
+
+using panel_wiring::onClick;
+using panel_wiring::onPress;
+using panel_wiring::onRelease;
+
+} // namespace
+
+void BrontixSerialV3_07_MDC1::setUpPanelInput() {
+    tmrConfirm = platform_.clock->createTimer(QStringLiteral("tmrConfirm"));
+    tmrDismiss = platform_.clock->createTimer(QStringLiteral("tmrDismiss"));
+    tmrAutoRepeat->onTick([this] { onAutoRepeatTick(); });
+    tmrConfirm->onTick([this] { onConfirmTick(); });
+    tmrDismiss->onTick([this] { onDismissTick(); });
+
+    wireRadButtons();
+    wireAecButtons();
+    wireFluoroButtons();
+    wireConfigurationButtons();
+    wireCalibrationButtons();
+    wireStatusButtons();
+}
+
+// ---- press and hold ----------------------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::startAutoRepeat(const PanelStep& immediate, const PanelStep& slow,
+                                              int slowInterval, const PanelStep& fast,
+                                              int fastInterval) {
+    // Sent before the repeat runs, so it may still ask for an acknowledgement.
+    if (immediate)
+        immediate();
+    // A second press while one is held replaces the steps and counts from now.
+    tmrAutoRepeat->restart(slowInterval);
+    autoRepeat_.fastInterval = static_cast<qint16>(fastInterval);
+    autoRepeat_.repeatCount = 0;
+    autoRepeat_.slowStep = slow;
+    autoRepeat_.fastStep = fast;
+    phase_.pollRelease = false;
+}
+
+void BrontixSerialV3_07_MDC1::onAutoRepeatTick() {
+    AutoRepeatState& r = autoRepeat_;
+    // Copies: a step may press another button (a host's handler) and replace the steps.
+    if (r.repeatCount < SlowTicks) {
+        ++r.repeatCount;
+        if (const PanelStep step = r.slowStep)
+            step();
+    } else if (r.repeatCount == SlowTicks) {
+        r.repeatCount = SlowTicks + 1;
+        tmrAutoRepeat->restart(r.fastInterval);
+        if (const PanelStep step = r.fastStep)
+            step();
+    } else {
+        if (const PanelStep step = r.fastStep)
+            step();
+    }
+    // A full queue ends the repeat; the poll stays paused until the button comes up.
+    if (transmit_.queue.full())
+        tmrAutoRepeat->stop();
+}
+
+void BrontixSerialV3_07_MDC1::stopAutoRepeat() {
+    tmrAutoRepeat->stop();
+    phase_.pollRelease = true;
+}
+
+// ---- the press-and-hold entry points -------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::KVPUpMouseDown() {
+    startAutoRepeat([this] { KVPOneUp(); }, [this] { KVPUp(); },
+                    settings_.kvpAutorepeatSlowInterval, [this] { KVPUpUp(); },
+                    settings_.kvpAutorepeatFastInterval);
+}
+
+void BrontixSerialV3_07_MDC1::KVPUpMouseUp() {
+    stopAutoRepeat();
+}
+
+void BrontixSerialV3_07_MDC1::KVPDownMouseDown() {
+    startAutoRepeat([this] { KVPOneDown(); }, [this] { KVPDown(); },
+                    settings_.kvpAutorepeatSlowInterval, [this] { KVPDownDown(); },
+                    settings_.kvpAutorepeatFastInterval);
+}
+
+void BrontixSerialV3_07_MDC1::KVPDownMouseUp() {
+    stopAutoRepeat();
+}
+
+void BrontixSerialV3_07_MDC1::MAUpMouseDown() {
+    const int interval = settings_.maAutorepeatSlowInterval;
+    startAutoRepeat([this] { MAOneUp(); }, [this] { MAUp(); }, interval, [this] { MAUp(); },
+                    interval);
+}
+
+void BrontixSerialV3_07_MDC1::MAUpMouseUp() {
+    stopAutoRepeat();
+}
+
+void BrontixSerialV3_07_MDC1::MADownMouseDown() {
+    const int interval = settings_.maAutorepeatSlowInterval;
+    startAutoRepeat([this] { MAOneDown(); }, [this] { MADown(); }, interval, [this] { MADown(); },
+                    interval);
+}
+
+void BrontixSerialV3_07_MDC1::MADownMouseUp() {
+    stopAutoRepeat();
+}
+
+void BrontixSerialV3_07_MDC1::MASUpMouseDown() {
+    const int interval = settings_.masAutorepeatSlowInterval;
+    startAutoRepeat([this] { MASOneUp(); }, [this] { MASUp(); }, interval, [this] { MASUp(); },
+                    interval);
+}
+
+void BrontixSerialV3_07_MDC1::MASUpMouseUp() {
+    stopAutoRepeat();
+}
+
+void BrontixSerialV3_07_MDC1::MASDownMouseDown() {
+    // The mAs down buttons have always repeated at the mA interval.
+    const int interval = settings_.maAutorepeatSlowInterval;
+    startAutoRepeat([this] { MASOneDown(); }, [this] { MASDown(); }, interval,
+                    [this] { MASDown(); }, interval);
+}
+
+void BrontixSerialV3_07_MDC1::MASDownMouseUp() {
+    stopAutoRepeat();
+}
+
+void BrontixSerialV3_07_MDC1::MSUpMouseDown() {
+    startAutoRepeat([this] { MSOneUp(); }, [this] { MSUp(); }, MsInterval, [this] { MSUp(); },
+                    MsInterval);
+}
+
+void BrontixSerialV3_07_MDC1::MSUpMouseUp() {
+    stopAutoRepeat();
+}
+
+void BrontixSerialV3_07_MDC1::MSDownMouseDown() {
+    startAutoRepeat([this] { MSOneDown(); }, [this] { MSDown(); }, MsInterval, [this] { MSDown(); },
+                    MsInterval);
+}
+
+void BrontixSerialV3_07_MDC1::MSDownMouseUp() {
+    stopAutoRepeat();
+}
+
+// ---- RAD page --------------------------------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::wireRadButtons() {
+    GeneratorPanel& p = panel_;
+    onPress(p.cmbKVPUp, this, [this] { KVPUpMouseDown(); });
+    onRelease(p.cmbKVPUp, this, [this] { KVPUpMouseUp(); });
+    onPress(p.cmbKVPDown, this, [this] { KVPDownMouseDown(); });
+    onRelease(p.cmbKVPDown, this, [this] { KVPDownMouseUp(); });
+    onPress(p.cmbMAUp, this, [this] { MAUpMouseDown(); });
+    onRelease(p.cmbMAUp, this, [this] { MAUpMouseUp(); });
+    onPress(p.cmbMADown, this, [this] { MADownMouseDown(); });
+    onRelease(p.cmbMADown, this, [this] { MADownMouseUp(); });
+    onPress(p.cmbMASUp, this, [this] { MASUpMouseDown(); });
+    onRelease(p.cmbMASUp, this, [this] { MASUpMouseUp(); });
+    onPress(p.cmbMASDown, this, [this] { MASDownMouseDown(); });
+    onRelease(p.cmbMASDown, this, [this] { MASDownMouseUp(); });
+    onPress(p.cmbMSUp, this, [this] { MSUpMouseDown(); });
+    onRelease(p.cmbMSUp, this, [this] { MSUpMouseUp(); });
+    onPress(p.cmbMSDown, this, [this] { MSDownMouseDown(); });
+    onRelease(p.cmbMSDown, this, [this] { MSDownMouseUp(); });
+
+    onRelease(p.cmbToggleFocus, this, [this] {
+        if (!transmit_.handshaking)
+            ToggleFocus();
+        else if (technique_.smallFocus == 1)
+            SetFocalSpot(1, false);
+        else if (technique_.largeFocus == 1)
+            SetFocalSpot(0, false);
+    });
+    for (int i = 0; i < static_cast<int>(p.cmbTM.size()); ++i)
+        onClick(p.cmbTM[i], this, [this, i] {
+            sendCommand("TM", QByteArray::number(i), transmit_.handshaking, 350, false);
+        });
+
+    onRelease(p.cmbReadExposureCounter, this, [this] {
+        ReadExposureCounter(panel_.comboReadExposureCounter->currentIndex(), false);
+    });
+    connect(p.comboReadExposureCounter, &QComboBox::activated, this,
+            [this](int) { ui::setText(panel_.txtExposureCounter, QString()); });
+    onRelease(p.cmbDoseLastExposure, this, [this] { LastExposureDose(); });
+    onRelease(p.cmbDoseAccumulated, this, [this] { AccumulatedDose(); });
+    onRelease(p.cmbDoseReset, this, [this] { DosemeterReset(false); });
+}
+
+// ---- Configuration page ----------------------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::wireConfigurationButtons() {
+    GeneratorPanel& p = panel_;
+    onRelease(p.cmbConfTubeUp, this, [this] { ConfTubeUp(); });
+    onRelease(p.cmbConfTubeDown, this, [this] { ConfTubeDown(); });
+    onRelease(p.cmbConfWMUp, this, [this] { ConfWorkingModeUp(); });
+    onRelease(p.cmbConfWMDown, this, [this] { ConfWorkingModeDown(); });
+    onRelease(p.cmbConfAECUp, this, [this] { ConfICUp(); });
+    onRelease(p.cmbConfAECDown, this, [this] { ConfICDown(); });
+    onRelease(p.cmbKVTrackingUp, this, [this] { ConfKVTrackingUp(); });
+    onRelease(p.cmbKVTrackingDown, this, [this] { ConfKVTrackingDown(); });
+
+    // The selected workstation's interlock, fail-safe and sync type, never acknowledged.
+    const struct {
+        QPushButton* button;
+        const char* mnemonic;
+        const char* direction;
+    } workstationSteps[] = {
+        {p.cmbConfWSInterlockUp, "WSI", "+"}, {p.cmbConfWSInterlockDown, "WSI", "-"},
+        {p.cmbConfFailSafeUp, "WSF", "+"},    {p.cmbConfFailSafeDown, "WSF", "-"},
+        {p.cmbConfSyncTypeUp, "WSS", "+"},    {p.cmbConfSyncTypeDown, "WSS", "-"},
+    };
+    for (const auto& s : workstationSteps)
+        onClick(s.button, this, [this, mnemonic = s.mnemonic, direction = s.direction] {
+            sendCommand(mnemonic, direction, false, 350, false);
+        });
+
+    onClick(p.cmbDfltConfig, this, [this] { DefaultConfiguration(false); });
+    onRelease(p.cmbConfiguration, this, [this] {
+        GeneratorPanel& q = panel_;
+        if (phase_.operatingMode == NormalOperation) {
+            Configuration(true, false);
+        } else if (phase_.operatingMode == ConfigurationMode) {
+            Configuration(false, false);
+            GeneratorPanel::buttonFace(q.cmbConfiguration);
+            ui::setText(q.cmbConfiguration, QStringLiteral("ON"));
+            for (QWidget* w : {q.txtCfgTube, q.txtCfgWorkingMode, q.txtCfgAECIC, q.txtCfgKVTracking,
+                               q.txtRAD_RF})
+                ui::setText(w, QString());
+            for (QPushButton* b :
+                 {q.cmbAECFieldLeft[1], q.cmbAECFieldCenter[1], q.cmbAECFieldRight[1]})
+                GeneratorPanel::buttonFace(b);
+        }
+    });
+}
+
+// ---- Calibration page ------------------------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::wireCalibrationButtons() {
+    GeneratorPanel& p = panel_;
+    // Single kVp steps: calibrating, or auto calibrating an extended-memory parameter.
+    onPress(p.cmbKVPCalUp, this, [this] {
+        const qint32 mode = phase_.operatingMode;
+        if (mode == CalibrationMode ||
+            (mode == AutocalibrationMode && technique_.calibrationType != 0))
+            KVPOneUp();
+    });
+    onRelease(p.cmbKVPCalUp, this, [this] { KVPUpMouseUp(); });
+    onPress(p.cmbKVPCalDown, this, [this] {
+        const qint32 mode = phase_.operatingMode;
+        if (mode == CalibrationMode ||
+            (mode == AutocalibrationMode && technique_.calibrationType != 0))
+            KVPOneDown();
+    });
+    onRelease(p.cmbKVPCalDown, this, [this] { KVPDownMouseUp(); });
+
+    onPress(p.cmbMASCalUp, this, [this] { MASUpMouseDown(); });
+    onRelease(p.cmbMASCalUp, this, [this] { MASUpMouseUp(); });
+    onPress(p.cmbMASCalDown, this, [this] { MASDownMouseDown(); });
+    onRelease(p.cmbMASCalDown, this, [this] { MASDownMouseUp(); });
+
+    // A new mA makes the calibration value shown so far meaningless.
+    const auto clearCalValue = [this] {
+        ui::setText(panel_.txtCalValue, QString());
+        panel_.sldCalValue->setValue(0);
+        panel_.sldCalValue->setSelectionLength(0);
+    };
+    onPress(p.cmbMACalUp, this, [this, clearCalValue] {
+        if (phase_.operatingMode != CalibrationMode)
+            return;
+        clearCalValue();
+        MAUpMouseDown();
+    });
+    onRelease(p.cmbMACalUp, this, [this] { MAUpMouseUp(); });
+    onPress(p.cmbMACalDown, this, [this, clearCalValue] {
+        if (phase_.operatingMode != CalibrationMode)
+            return;
+        clearCalValue();
+        MADownMouseDown();
+    });
+    onRelease(p.cmbMACalDown, this, [this] { MADownMouseUp(); });
+
+    const auto calValueRepeat = [this](PanelStep step) {
+        const qint32 mode = phase_.operatingMode;
+        if (mode != CalibrationMode && mode != AutocalibrationMode)
+            return;
+        const qint32 type = technique_.calibrationType;
+        const int fast = type == 1 || type == 2 ? CalValueFastForParameters : CalValueFastForMA;
+        startAutoRepeat(step, step, CalValueSlowInterval, step, fast);
+    };
+    onPress(p.cmbCalValueUp, this,
+            [this, calValueRepeat] { calValueRepeat([this] { CalibrationValueUp(); }); });
+    onRelease(p.cmbCalValueUp, this, [this] { stopAutoRepeat(); });
+    onPress(p.cmbCalValueDown, this,
+            [this, calValueRepeat] { calValueRepeat([this] { CalibrationValueDown(); }); });
+    onRelease(p.cmbCalValueDown, this, [this] { stopAutoRepeat(); });
+
+    connect(p.sldCalValue, &CalibrationSlider::scrolled, this,
+            [this](int value) { panel_.sldCalValue->setSelectionLength(value); });
+    connect(p.sldCalValue, &CalibrationSlider::released, this, [this](int value) {
+        sendCommand("CV", QByteArray::number(value).rightJustified(4, '0'), transmit_.handshaking,
+                    350, false);
+    });
+    onClick(p.cmbSaveCalValue, this, [this] { CalibrationValueRead(); });
+    onRelease(p.cmbStoreCalValue, this, [this] { CalibrationValueStore(false); });
+    onRelease(p.cmbResetExposureCounter, this, [this] {
+        const int counter = panel_.comboResetExposureCounter->currentIndex();
+        counters_.counterResetPending = true;
+        ResetExposureCounter(counter, false);
+        ReadExposureCounter(counter, false);
+    });
+
+    const auto showFocusAnswers = [this] {
+        for (QPushButton* b : {panel_.cmbToggleFocusConfirm, panel_.cmbToggleFocusDismiss}) {
+            b->show();
+            GeneratorPanel::highlight(b);
+        }
+    };
+    const auto hideFocusAnswers = [this] {
+        GeneratorPanel::buttonFace(panel_.cmbCalFocusSet);
+        for (QPushButton* b : {panel_.cmbToggleFocusConfirm, panel_.cmbToggleFocusDismiss}) {
+            b->hide();
+            GeneratorPanel::buttonFace(b);
+        }
+    };
+    onClick(p.cmbToggleFocusCal, this, showFocusAnswers);
+    onRelease(p.cmbCalFocusSet, this, [this, showFocusAnswers] {
+        GeneratorPanel::highlight(panel_.cmbCalFocusSet);
+        showFocusAnswers();
+    });
+    onClick(p.cmbToggleFocusConfirm, this, [this, hideFocusAnswers] {
+        CalibrationSetFocus(false);
+        hideFocusAnswers();
+    });
+    onClick(p.cmbToggleFocusDismiss, this, hideFocusAnswers);
+
+    onRelease(p.cmbCalibration, this, [this] { calibrationButtonReleased(); });
+    onRelease(p.cmbAutocalibration, this, [this] { ToggleAutocalibrationFeature(); });
+    onClick(p.cmbAutocalConfirm, this, [this] { autocalConfirmClicked(); });
+    onClick(p.cmbAutocalDismiss, this, [this] { autocalDismissClicked(); });
+}
+
+void BrontixSerialV3_07_MDC1::calibrationButtonReleased() {
+    if (service_.autocalState != AutocalIdle)
+        return;
+    const auto forgetTechnique = [this] {
+        technique_.smallFocus = 0;
+        technique_.largeFocus = 0;
+        technique_.kvpDisplay.clear();
+        technique_.masDisplay.clear();
+        technique_.maDisplay.clear();
+        technique_.msDisplay.clear();
+    };
+    if (phase_.operatingMode == CalibrationMode) {
+        forgetTechnique();
+        enableCalibrationControls(false);
+        enableTechniqueControls(true);
+        calibration(false, false);
+    } else {
+        enableTechniqueControls(false);
+        enableCalibrationControls(true);
+        forgetTechnique();
+        calibration(true, false);
+    }
+}
+
+void BrontixSerialV3_07_MDC1::ToggleCalibrationFeature() {
+    if (phase_.operatingMode == NormalOperation) {
+        calibration(true, false);
+        enableCalibrationControls(true);
+    } else if (phase_.operatingMode == CalibrationMode) {
+        calibration(false, false);
+        enableCalibrationControls(false);
+    }
+}
+
+void BrontixSerialV3_07_MDC1::ToggleAutocalibrationFeature() {
+    ui::setText(panel_.txtInfo, QString());
+    const qint32 mode = phase_.operatingMode;
+    if (mode != CalibrationMode && mode != AutocalibrationMode)
+        return;
+    if (service_.autocalState == AutocalIdle) {
+        service_.autocalState = AutocalRequested;
+        Autocalibration(true, false);
+        panel_.cmbAutocalConfirm->setEnabled(true);
+        panel_.cmbAutocalDismiss->setEnabled(true);
+        if (settings_.fromGUI)
+            prepareCalibrationPageForAutocal();
+    } else if (service_.autocalState == AutocalRunning) {
+        Autocalibration(false, false);
+    }
+}
+
+void BrontixSerialV3_07_MDC1::prepareCalibrationPageForAutocal() {
+    GeneratorPanel& p = panel_;
+    p.fraResetExposureCounter->hide();
+    const QList<QPushButton*> techniqueSteps{p.cmbKVPCalUp,   p.cmbKVPCalDown, p.cmbMASCalUp,
+                                             p.cmbMASCalDown, p.cmbMACalUp,    p.cmbMACalDown,
+                                             p.cmbMSCalUp,    p.cmbMSCalDown};
+    if (technique_.calibrationType != 0) {
+        // An extended-memory parameter: the technique is the technician's to set.
+        for (QPushButton* b : techniqueSteps)
+            b->setEnabled(true);
+        p.cmbToggleFocusCal->setEnabled(true);
+        p.cmbCalFocusSet->hide();
+        p.txtFocusCal->hide();
+        p.lblFocusCal->hide();
+    } else {
+        // The mA calibration runs on its own: only the focus question remains.
+        for (QPushButton* b : techniqueSteps)
+            b->setEnabled(false);
+        p.cmbCalFocusSet->setEnabled(false);
+        p.cmbToggleFocusCal->setEnabled(false);
+        p.txtFocusCal->show();
+        p.lblFocusCal->show();
+        p.fraCalValue->setEnabled(false);
+        p.cmbToggleFocusConfirm->show();
+        p.cmbToggleFocusDismiss->show();
+    }
+    p.fraResetExposureCounter->setEnabled(false);
+    p.cmbResetExposureCounter->setEnabled(false);
+    p.comboResetExposureCounter->setEnabled(false);
+    ui::setText(p.txtInfo, QString());
+    p.cmbGotoMainMenu->setEnabled(false);
+    for (QPushButton* b : p.cmbServiceMenu)
+        b->setEnabled(false);
+    for (QPushButton* b : p.cmbWS)
+        b->setEnabled(false);
+}
+
+// ---- auto calibration confirm and dismiss ----------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::autocalConfirmClicked() {
+    timerStatusUpdate->stop();
+    autocalSequence_.confirmStep = 0;
+    autocalSequence_.dismissStep = 3;
+    // Each confirmation deserves its own resend of the start.
+    autocalSequence_.unansweredWaits = 0;
+    phase_.pollRelease = false;
+    tmrConfirm->restart(SequenceStartMs);
+    service_.autocalAcknowledged = false;
+    emit events_->AutocalibrationConfirm();
+    panel_.cmbAutocalConfirm->setEnabled(false);
+    panel_.cmbAutocalDismiss->setEnabled(false);
+}
+
+void BrontixSerialV3_07_MDC1::onConfirmTick() {
+    AutocalSequenceState& s = autocalSequence_;
+    switch (s.confirmStep) {
+    case 0:
+        Autocalibration(true, false);
+        service_.autocalState = AutocalAnswerSent;
+        technique_.kvp = 0;
+        technique_.kvpDisplay.clear();
+        s.confirmStep = 1;
+        tmrConfirm->setInterval(ConfirmWaitMs);
+        break;
+    case 1:
+        if (service_.autocalAcknowledged) {
+            tmrConfirm->stop();
+            phase_.pollRelease = true;
+            s.confirmStep = 2;
+            service_.autocalAcknowledged = false;
+        } else if (++s.unansweredWaits == UnansweredWaitsBeforeResend) {
+            s.confirmStep = 0;
+            tmrConfirm->setInterval(ConfirmResendAfterMs);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void BrontixSerialV3_07_MDC1::autocalDismissClicked() {
+    timerStatusUpdate->stop();
+    autocalSequence_.dismissStep = 1;
+    autocalSequence_.confirmStep = 2;
+    phase_.pollRelease = false;
+    tmrDismiss->restart(SequenceStartMs);
+    service_.autocalAcknowledged = false;
+    emit events_->AutocalibrationDismiss();
+    panel_.cmbAutocalConfirm->setEnabled(false);
+    panel_.cmbAutocalDismiss->setEnabled(false);
+}
+
+void BrontixSerialV3_07_MDC1::onDismissTick() {
+    AutocalSequenceState& s = autocalSequence_;
+    switch (s.dismissStep) {
+    case 1:
+        Autocalibration(false, false);
+        service_.autocalState = AutocalIdle;
+        technique_.kvp = 0;
+        technique_.kvpDisplay.clear();
+        s.dismissStep = 2;
+        tmrDismiss->setInterval(DismissStepMs);
+        break;
+    case 2:
+        if (service_.autocalAcknowledged) {
+            calibration(false, false);
+            s.dismissStep = 3;
+        }
+        break;
+    case 3:
+        GeneratorPanel::buttonFace(panel_.cmbAutocalibration);
+        timerStatusUpdate->start();
+        tmrDismiss->stop();
+        phase_.pollRelease = true;
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- workstation row and status strip --------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::wireStatusButtons() {
+    GeneratorPanel& p = panel_;
+    for (int i = 0; i < static_cast<int>(p.cmbWS.size()); ++i)
+        onRelease(p.cmbWS[i], this, [this, i] {
+            Workstation(i + 1, false);
+            // Taking the buttons away and back drops the pressed look and the focus frame.
+            for (QPushButton* b : panel_.cmbWS)
+                b->setEnabled(false);
+            for (QPushButton* b : panel_.cmbWS)
+                b->setEnabled(true);
+        });
+    onRelease(p.cmbResetError, this, [this] {
+        ui::setText(panel_.cmbResetError, QStringLiteral("Reset Error"));
+        GeneratorPanel::buttonFace(panel_.cmbResetError);
+        ResetError(false);
+    });
+}

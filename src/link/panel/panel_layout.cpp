@@ -1,3 +1,178 @@
 #include "link/brontix_serial.h"
 
-void BrontixSerialV3_07_MDC1::setUpPanelLayout() {}
+#include "ui/colors.h"
+#include "ui/controls.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+namespace {
+
+// The panel's single-line border. Drawn by a widget of its own on top of the controls, so that
+// the workstation row and the status strip, which reach the panel's edges, do not hide it. It is
+// not a control: the layout never records or moves it, and it lets every mouse press through.
+class PanelBorder : public QWidget {
+public:
+    explicit PanelBorder(QWidget* panel) : QWidget(panel) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+constexpr double IconizedMargin = 50;
+constexpr double IconizedBorder = 25;
+
+qint32 wholeUnits(double value) {
+    return static_cast<qint32>(ui::roundHalfEven(value));
+}
+
+} // namespace
+
+void BrontixSerialV3_07_MDC1::setUpPanelLayout() {
+    // The control is at its design size here; that size is the reference of every layout.
+    layout_.layoutReady = false;
+    layout_.geometry.record(this, ui::innerWidthUnits(this), ui::innerHeightUnits(this));
+    layout_.layoutReady = true;
+
+    panelBorder_ = new PanelBorder(this);
+    panelBorder_->setGeometry(rect());
+    connect(panel_.cmbMinimize, &QPushButton::clicked, this,
+            &BrontixSerialV3_07_MDC1::toggleMinimized);
+}
+
+bool BrontixSerialV3_07_MDC1::panelIconized() const {
+    return panel_.Iconized && !panel_.Iconized->isHidden();
+}
+
+void BrontixSerialV3_07_MDC1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A window coming back from the task bar changes nothing here. While minimized the pages stay
+    // where they are: a layout would move the minimize button out of the small panel and leave
+    // the technician without a way back.
+    if (event->spontaneous() || layout_.minimized)
+        return;
+    ArrangePanel();
+}
+
+void BrontixSerialV3_07_MDC1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (panelBorder_)
+        panelBorder_->setGeometry(rect());
+    if (!layout_.layoutReady)
+        return;
+    // Both dimensions must differ from the design size before the panel lays itself out again.
+    if (ui::innerWidthUnits(this) != layout_.geometry.designWidth() &&
+        ui::innerHeightUnits(this) != layout_.geometry.designHeight())
+        ArrangePanel();
+}
+
+void BrontixSerialV3_07_MDC1::ArrangePanel() {
+    GeneratorPanel& p = panel_;
+    ui::ProportionalLayout::Options options;
+    options.keepParkedControls = true;
+    // The iconized button keeps its size and font, so that it stays readable at every size.
+    options.fixedSize = [icon = p.Iconized](const QWidget* w) { return w == icon; };
+    layout_.geometry.apply(this, options);
+
+    const QRectF icon = ui::place(p.Iconized);
+    const QRectF panel = ui::place(this);
+    if (icon.width() + IconizedMargin >= panel.width() ||
+        icon.height() + IconizedMargin >= panel.height()) {
+        GeneratorPanel::highlight(p.Iconized);
+        p.Iconized->show();
+        // Shrinking to the button must not lay the panel out once more.
+        layout_.layoutReady = false;
+        ui::resizePlace(this, icon.width() + IconizedBorder, icon.height() + IconizedBorder);
+        layout_.layoutReady = true;
+    } else {
+        p.Iconized->hide();
+    }
+}
+
+void BrontixSerialV3_07_MDC1::toggleMinimized() {
+    if (layout_.minimized)
+        restorePanel();
+    else
+        minimizePanel();
+}
+
+void BrontixSerialV3_07_MDC1::minimizePanel() {
+    GeneratorPanel& p = panel_;
+    layout_.layoutReady = false;
+    for (QPushButton* b : p.cmbWS)
+        b->hide();
+
+    const QRectF status = ui::place(p.fraStatus);
+    const QRectF minimize = ui::place(p.cmbMinimize);
+    layout_.savedStatusTop = wholeUnits(status.top());
+    layout_.savedStatusLeft = wholeUnits(status.left());
+    layout_.savedMinimizeTop = wholeUnits(minimize.top());
+    layout_.savedMinimizeLeft = wholeUnits(minimize.left());
+
+    // The status strip holds the minimize button; it is shown even while the traffic window
+    // stands in its place.
+    p.fraStatus->show();
+    ui::movePlace(p.fraStatus, 0, 0);
+    p.cmbMinimize->show();
+    p.fraMainMenu->hide();
+    p.fraServiceMenu->hide();
+    layout_.minimized = true;
+    ui::movePlace(p.cmbMinimize, 0, 0);
+
+    const QRectF panel = ui::place(this);
+    layout_.savedWidth = wholeUnits(panel.width());
+    layout_.savedHeight = wholeUnits(panel.height());
+    const QRectF button = ui::place(p.cmbMinimize);
+    ui::resizePlace(this, button.width(), button.height());
+
+    layout_.borderStyle = 0;
+    layout_.backStyle = 0;
+    showBorderAndBackStyle();
+    p.cmbMinimize->setFocus(Qt::OtherFocusReason);
+}
+
+void BrontixSerialV3_07_MDC1::restorePanel() {
+    GeneratorPanel& p = panel_;
+    for (QPushButton* b : p.cmbWS)
+        b->show();
+    if (p.mainMenuShown()) {
+        p.fraMainMenu->show();
+        p.fraServiceMenu->hide();
+        p.fraMainMenuItem[p.mainPageIndex()]->show();
+    } else {
+        p.fraMainMenu->hide();
+        p.fraServiceMenu->show();
+        p.fraServiceMenuItem[p.servicePageIndex()]->show();
+    }
+    layout_.minimized = false;
+    ui::resizePlace(this, layout_.savedWidth, layout_.savedHeight);
+
+    layout_.borderStyle = 1;
+    layout_.backStyle = 1;
+    showBorderAndBackStyle();
+
+    ui::movePlace(p.fraStatus, layout_.savedStatusLeft, layout_.savedStatusTop);
+    ui::movePlace(p.cmbMinimize, layout_.savedMinimizeLeft, layout_.savedMinimizeTop);
+    layout_.layoutReady = true;
+}
+
+void BrontixSerialV3_07_MDC1::showBorderAndBackStyle() {
+    // Transparent: the light grey is not painted, so only the minimize button shows.
+    setAutoFillBackground(layout_.backStyle != 0);
+    if (!panelBorder_)
+        return;
+    panelBorder_->setVisible(layout_.borderStyle != 0);
+    if (layout_.borderStyle != 0)
+        panelBorder_->raise();
+}

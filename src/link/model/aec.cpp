@@ -1,0 +1,337 @@
+#include "link/brontix_serial.h"
+#include "link/model/wire_format.h"
+#include "platform/numeric.h"
+#include "ui/controls.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int DensityButtons = 9;
+// Working modes above this one are the digital ones ("DSI", "CINE", "DSA"), which use the
+// DAEC page's density buttons.
+constexpr qint32 LastAnalogWorkingMode = 4;
+constexpr qint32 ConfigurationMode = 8;
+constexpr qint16 NoFilmScreenOrDensity = 1000;
+
+void paint(QPushButton* button, bool on) {
+    if (!button)
+        return;
+    if (on)
+        GeneratorPanel::highlight(button);
+    else
+        GeneratorPanel::buttonFace(button);
+}
+
+} // namespace
+
+// ---- Density scale -----------------------------------------------------------------------------
+
+qint64 BrontixSerialV3_07_MDC1::densityButtonFor(qint64 d) const {
+    const double offset = (8.0 - technique_.maxAecDensity) / 2.0;
+    return static_cast<qint64>(ui::roundHalfEven(offset + static_cast<double>(d)));
+}
+
+qint64 BrontixSerialV3_07_MDC1::densityStepFor(qint64 button) const {
+    const double offset = (8.0 - technique_.maxAecDensity) / 2.0;
+    return static_cast<qint64>(ui::roundHalfEven(static_cast<double>(button) - offset));
+}
+
+void BrontixSerialV3_07_MDC1::setMaxAECDensity(qint32 value) {
+    const qint64 maximum = 2 * static_cast<qint64>(value) - 8;
+    technique_.maxAecDensity = static_cast<qint32>(std::clamp<qint64>(
+        maximum, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
+// ---- Replies -----------------------------------------------------------------------------------
+
+QPushButton* BrontixSerialV3_07_MDC1::aecFieldButton(int field) const {
+    const int page = phase_.operatingMode == ConfigurationMode ? 1 : 0;
+    switch (field) {
+    case 0:
+        return panel_.cmbAECFieldLeft[page];
+    case 1:
+        return panel_.cmbAECFieldCenter[page];
+    case 2:
+        return panel_.cmbAECFieldRight[page];
+    default:
+        return nullptr;
+    }
+}
+
+void BrontixSerialV3_07_MDC1::setAecField(int field, bool on) {
+    if (field < 0 || field >= static_cast<int>(aec_.fields.size()))
+        return;
+    aec_.fields[static_cast<size_t>(field)] = on;
+    if (settings_.eventEnabled)
+        emit events_->AECFieldChange(field, on);
+    paint(aecFieldButton(field), on);
+}
+
+void BrontixSerialV3_07_MDC1::fmessAECCommand(QByteArrayView value) {
+    if (value.size() < 3 || !numeric::isNumeric(value))
+        return;
+    for (int i = 0; i < 3; ++i)
+        setAecField(i, value[i] == '1');
+}
+
+void BrontixSerialV3_07_MDC1::fmessAECField(QByteArrayView value) {
+    if (!numeric::isNumeric(value))
+        return;
+    const std::optional<int> field = wire::digitAt(value, 0);
+    if (!field || *field >= static_cast<int>(aec_.fields.size()))
+        return;
+    setAecField(*field, wire::onAt(value, 1));
+}
+
+void BrontixSerialV3_07_MDC1::fmessAECFilmScreen(QByteArrayView value) {
+    if (!numeric::isNumeric(value))
+        return;
+    const std::optional<int> screen = wire::digitAt(value, 0);
+    if (!screen || *screen >= static_cast<int>(aec_.filmScreens.size()))
+        return;
+    const bool on = wire::onAt(value, 1);
+    aec_.filmScreens[static_cast<size_t>(*screen)] = on;
+    if (settings_.eventEnabled)
+        emit events_->AECFilmScreenChange(*screen, on);
+    paint(panel_.cmbAECFilmScreen[static_cast<size_t>(*screen)], on);
+}
+
+void BrontixSerialV3_07_MDC1::fmessAECDensity(QByteArrayView value) {
+    // Without a maximum the generator's density cannot be placed on the buttons: ask for the
+    // maximum and for the AEC state again.
+    const int d = wire::digitAt(value, 0).value_or(0);
+    const qint32 maximum = technique_.maxAecDensity;
+    if (maximum == 0 || maximum < d) {
+        MaxDensityRequest();
+        AECRefresh(false);
+        return;
+    }
+    if (!numeric::isNumeric(value) || !wire::digitAt(value, 0))
+        return;
+    const bool on = wire::onAt(value, 1);
+    const qint64 b = densityButtonFor(d);
+    // A maximum above 8 can put a step beyond the nine buttons; it is reported, not shown.
+    const bool shown = b >= 0 && b < DensityButtons;
+
+    if (settings_.eventEnabled)
+        emit events_->AECDensityChange(static_cast<qint32>(b), on);
+
+    const bool digital = service_.workingMode > LastAnalogWorkingMode;
+    if (on) {
+        aec_.density = d;
+        // One density is selected at a time, on either page.
+        for (int i = 0; i < DensityButtons; ++i) {
+            const auto at = static_cast<size_t>(i);
+            if (digital)
+                paint(panel_.cmbDAECDensity[at], i == b);
+            paint(panel_.cmbAECDensity[at], i == b);
+        }
+    } else if (shown) {
+        const auto at = static_cast<size_t>(b);
+        if (digital)
+            paint(panel_.cmbDAECDensity[at], false);
+        paint(panel_.cmbAECDensity[at], false);
+    }
+}
+
+void BrontixSerialV3_07_MDC1::fmessPhotomultiplier(QByteArrayView value) {
+    const std::optional<double> v = numeric::toDouble(value);
+    if (!v)
+        return;
+    const bool on = *v != 0;
+    if (on == aec_.photomultiplier)
+        return;
+    aec_.photomultiplier = on;
+    if (settings_.eventEnabled)
+        emit events_->Photomultiplier(on);
+    paint(panel_.cmbPhotomultiplier, on);
+}
+
+void BrontixSerialV3_07_MDC1::fmessDigitalAEC(QByteArrayView value) {
+    const std::optional<double> v = numeric::toDouble(value);
+    if (!v)
+        return;
+    const bool on = *v != 0;
+    if (on == aec_.digitalAec)
+        return;
+    aec_.digitalAec = on;
+    if (settings_.eventEnabled)
+        emit events_->DigitalAEC(on);
+    paint(panel_.cmbDigitalAEC, on);
+}
+
+void BrontixSerialV3_07_MDC1::fmessBrightness(QByteArrayView value) {
+    const std::optional<qint16> v = numeric::toInt16(value);
+    if (!v)
+        return;
+    aec_.brightness = *v;
+    if (settings_.eventEnabled)
+        emit events_->Brightness(*v);
+    const QString shown = *v == 0 ? QString() : QString::number(*v);
+    ui::setText(panel_.txtAECBrightness, shown);
+    if (service_.workingMode > LastAnalogWorkingMode)
+        ui::setText(panel_.txtDAECBrightness, shown);
+}
+
+void BrontixSerialV3_07_MDC1::fmessRoadMapping(QByteArrayView value) {
+    const std::optional<double> v = numeric::toDouble(value);
+    if (!v)
+        return;
+    aec_.roadmapping = *v != 0;
+    if (settings_.eventEnabled)
+        emit events_->Roadmapping(aec_.roadmapping);
+}
+
+// ---- Commands ----------------------------------------------------------------------------------
+
+void BrontixSerialV3_07_MDC1::AECFieldRequest() {
+    sendCommand("FI?", {}, withAck(false));
+}
+
+void BrontixSerialV3_07_MDC1::AECRefresh(bool WithACK) {
+    sendCommand("AF", {}, withAck(WithACK));
+}
+
+void BrontixSerialV3_07_MDC1::ToggleAECFieldLeft() {
+    sendCommand("FI", "0");
+}
+
+void BrontixSerialV3_07_MDC1::ToggleAECFieldCenter() {
+    sendCommand("FI", "1");
+}
+
+void BrontixSerialV3_07_MDC1::ToggleAECFieldRight() {
+    sendCommand("FI", "2");
+}
+
+void BrontixSerialV3_07_MDC1::SetAECFieldLeft(bool NewValue) {
+    sendCommand("FI", "0" + wire::flag(NewValue), withAck(false));
+}
+
+void BrontixSerialV3_07_MDC1::SetAECFieldCenter(bool NewValue) {
+    sendCommand("FI", "1" + wire::flag(NewValue), withAck(false));
+}
+
+void BrontixSerialV3_07_MDC1::SetAECFieldRight(bool NewValue) {
+    sendCommand("FI", "2" + wire::flag(NewValue), withAck(false));
+}
+
+void BrontixSerialV3_07_MDC1::SetAECFilmScreen(qint32 FilmScreen, bool WithACK) {
+    sendCommand("FS", QByteArray::number(FilmScreen), withAck(WithACK));
+}
+
+void BrontixSerialV3_07_MDC1::SetAECDensity(qint32 Density) {
+    if (Density < 0 || Density > technique_.maxAecDensity)
+        return;
+    sendCommand("FN", QByteArray::number(Density), withAck(false));
+}
+
+void BrontixSerialV3_07_MDC1::AECDensityUp() {
+    aec_.density =
+        static_cast<qint32>(std::min<qint64>(qint64(aec_.density) + 1, technique_.maxAecDensity));
+    SetAECDensity(aec_.density);
+}
+
+void BrontixSerialV3_07_MDC1::AECDensityDown() {
+    aec_.density = static_cast<qint32>(std::max<qint64>(qint64(aec_.density) - 1, 0));
+    SetAECDensity(aec_.density);
+}
+
+void BrontixSerialV3_07_MDC1::AECCommand(qint16 fieldLeft, qint16 fieldCenter, qint16 fieldRight,
+                                         qint16 FilmScreen, qint16& Density) {
+    QByteArray tail =
+        wire::flag(fieldLeft != 0) + wire::flag(fieldCenter != 0) + wire::flag(fieldRight != 0);
+    if (FilmScreen != NoFilmScreenOrDensity || Density != NoFilmScreenOrDensity) {
+        const qint64 d = densityStepFor(Density);
+        Density = static_cast<qint16>(std::clamp<qint64>(d, std::numeric_limits<qint16>::min(),
+                                                         std::numeric_limits<qint16>::max()));
+        tail += QByteArray::number(FilmScreen) + QByteArray::number(d);
+    }
+    sendCommand("AEC", tail, withAck(false));
+}
+
+void BrontixSerialV3_07_MDC1::AECCommandWithDefaults(qint16 fieldLeft, qint16 fieldCenter,
+                                                     qint16 fieldRight) {
+    qint16 density = NoFilmScreenOrDensity;
+    AECCommand(fieldLeft, fieldCenter, fieldRight, NoFilmScreenOrDensity, density);
+}
+
+void BrontixSerialV3_07_MDC1::ToggleDAEC() {
+    sendCommand("DA");
+}
+
+void BrontixSerialV3_07_MDC1::SetDAEC(bool NewValue, bool WithACK) {
+    sendCommand("DA", wire::flag(NewValue), withAck(WithACK));
+}
+
+void BrontixSerialV3_07_MDC1::TogglePhotomultiplier() {
+    sendCommand("PH");
+}
+
+void BrontixSerialV3_07_MDC1::SetPhotomultiplier(bool NewValue, bool WithACK) {
+    sendCommand("PH", wire::flag(NewValue), withAck(WithACK));
+}
+
+void BrontixSerialV3_07_MDC1::SetRoadMapping(bool bValRequest, bool WithACK) {
+    sendCommand("RM", wire::flag(bValRequest), withAck(WithACK));
+}
+
+void BrontixSerialV3_07_MDC1::BrightnessUp() {
+    sendCommand("BR+");
+}
+
+void BrontixSerialV3_07_MDC1::BrightnessUpUp() {
+    sendCommand("BR++");
+}
+
+void BrontixSerialV3_07_MDC1::BrightnessDown() {
+    sendCommand("BR-");
+}
+
+void BrontixSerialV3_07_MDC1::BrightnessDownDown() {
+    sendCommand("BR--");
+}
+
+void BrontixSerialV3_07_MDC1::BrightnessOneUp() {
+    // With handshaking the generator takes the single-step form, which it acknowledges.
+    sendCommand(transmit_.handshaking ? "BRU" : "BR+", {}, withAck(false));
+}
+
+void BrontixSerialV3_07_MDC1::BrightnessOneDown() {
+    sendCommand(transmit_.handshaking ? "BRD" : "BR-", {}, withAck(false));
+}
+
+void BrontixSerialV3_07_MDC1::SetBrightness(qint16 newBrightness) {
+    sendCommand("BR", wire::padded(newBrightness, 3), withAck(false));
+}
+
+// ---- State -------------------------------------------------------------------------------------
+
+bool BrontixSerialV3_07_MDC1::AECFieldLeft() const {
+    return aec_.fields[0];
+}
+
+bool BrontixSerialV3_07_MDC1::AECFieldCenter() const {
+    return aec_.fields[1];
+}
+
+bool BrontixSerialV3_07_MDC1::AECFieldRight() const {
+    return aec_.fields[2];
+}
+
+qint32 BrontixSerialV3_07_MDC1::AECDensity() const {
+    return aec_.density;
+}
+
+qint32 BrontixSerialV3_07_MDC1::AECFilmScreen() const {
+    for (int i = static_cast<int>(aec_.filmScreens.size()) - 1; i >= 0; --i)
+        if (aec_.filmScreens[static_cast<size_t>(i)])
+            return i;
+    return 0;
+}
+
+bool BrontixSerialV3_07_MDC1::Roadmapping() const {
+    return aec_.roadmapping;
+}
