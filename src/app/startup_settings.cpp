@@ -36,7 +36,10 @@ void readCommandLine(const QStringList& pieces, StartupSettings& s) {
         } else if (piece == QLatin1String("ResetCounters")) {
             s.calls.append({Call::Kind::ResetCounterEnable, true});
         } else if (piece == QLatin1String("VEXA")) {
+            // As "VEXA=YES" in the file: the console keeps offering the autotracking screen
+            // after the service phases, which hide and show the positioner buttons by it.
             s.calls.append({Call::Kind::EnableVexa, true});
+            s.positionerToCalibrate = 1;
         }
     }
 }

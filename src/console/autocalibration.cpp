@@ -1,5 +1,426 @@
 #include "console/mendora_console.h"
 
-// The auto calibration sequence is built here; until then Close in Autocalibration hands over
-// to this and nothing happens.
-void ctrMendoraConsole::AutocalibrationToggle() {}
+#include "dialogs/autocal_warning.h"
+#include "dialogs/popup_panel.h"
+#include "dialogs/sel_focus_or_param.h"
+#include "dialogs/sel_ws.h"
+#include "link/brontix_serial.h"
+#include "ui/controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+// Auto calibration of the mA stations of one focus or of one extended memory location. Three
+// panels ask for the workstation, the focus or location and a last confirmation; then the
+// console selects the workstation, enters calibration, steps the generator's calibration
+// display to the choice, starts the generator's auto calibration and waits for it. The
+// technician confirms or dismisses on the generator panel and makes the exposures. Every way
+// out of the sequence hands the status poll back, so a generator lost afterwards is noticed.
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString SelWSAutocal = QStringLiteral("SelWSAutocal");
+const QString SelFocusOrParameter = QStringLiteral("AutocalSelFocusOrParameter");
+const QString AutocalWarning = QStringLiteral("AutocalWarning");
+
+constexpr qint32 NormalOperation = 2;
+constexpr qint32 CalibrationMode = 6;
+constexpr qint32 ErrorPhase = 7;
+constexpr qint32 AutocalibrationMode = 9;
+constexpr qint32 ConfirmDismiss = 11;
+constexpr qint32 AutocalError = 12;
+constexpr qint32 AutocalOK = 13;
+
+} // namespace
+
+void ctrMendoraConsole::connectAutocalibration() {
+    tmrAutocalON->onTick([this] { onAutocalONTick(); });
+    tmrAutocalOFF->onTick([this] { onAutocalOFFTick(); });
+    tmrDelayAutocal->onTick([this] { onDelayAutocalTick(); });
+    tmrIniAutocal->onTick([this] { onIniAutocalTick(); });
+    connect(cmbAutocalibration, &QPushButton::released, this,
+            &ctrMendoraConsole::cmbAutocalibration_MouseUp);
+
+    const BrontixSerialEvents* e = BrontixSerial_->events();
+    connect(e, &BrontixSerialEvents::AutocalConfirmDismiss, this,
+            &ctrMendoraConsole::onAutocalConfirmDismiss);
+    connect(e, &BrontixSerialEvents::AutocalibrationConfirm, this,
+            &ctrMendoraConsole::onAutocalibrationConfirm);
+    connect(e, &BrontixSerialEvents::AutocalibrationDismiss, this,
+            &ctrMendoraConsole::onAutocalibrationDismiss);
+    connect(e, &BrontixSerialEvents::AutocalibrationACK, this,
+            &ctrMendoraConsole::onAutocalibrationACK);
+}
+
+QString ctrMendoraConsole::autocalLeaveText() const {
+    if (state_.LastPhase == AutocalOK)
+        return captions_.sExitAutocal;
+    // An mA calibration that did not finish is aborted; a location keeps what it has.
+    return BrontixSerial_->CalibrationType() == 0 ? captions_.sStopAutocal : captions_.sExitAutocal;
+}
+
+// ---- the button and the three panels -----------------------------------------------------------
+
+void ctrMendoraConsole::cmbAutocalibration_MouseUp() {
+    if (errorDisplayed())
+        return;
+    state_.ProtocolErrorSeen = false;
+    AutocalibrationToggle();
+}
+
+void ctrMendoraConsole::AutocalibrationToggle() {
+    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    if (state_.ConsoleMode == NormalOperation) {
+        link.setStatusUpdateEnable(false);
+        fraBrontixSerial->setEnabled(false);
+        // A new entry: the generator's end of an earlier run means nothing to the panels.
+        AutocalOnStep = 0;
+        emit Busy(1);
+        auto* panel = dialogs::findOrCreatePanel<dialogs::ctrSelWS>(this, SelWSAutocal);
+        if (!panel)
+            return;
+        connect(panel, &dialogs::ctrSelWS::OK, this, &ctrMendoraConsole::onSelWSAutocalOK,
+                Qt::UniqueConnection);
+        panel->setConsoleBackColor(consoleBackColor_);
+        panel->setButtonOffColor(buttonOffColor_);
+        panel->setButtonOnColor(buttonOnColor_);
+        placePanel(panel);
+        panel->show();
+        ShowCalibrationButton(false);
+    } else if (state_.ConsoleMode == AutocalibrationMode) {
+        fraBrontixSerial->setEnabled(false);
+        showWaitText(autocalLeaveText());
+        state_.CalibrationStarting = false;
+        startAutocalLeave(0);
+        setModeButtonsAndClose(false);
+        emit Busy(1);
+    }
+}
+
+void ctrMendoraConsole::onAutocalPanelAnswered() {
+    cmdExposure->setEnabled(true);
+    cmdPrep->setEnabled(true);
+}
+
+void ctrMendoraConsole::onSelWSAutocalOK(qint16 WorkstationSelected) {
+    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    dialogs::removePanel(this, SelWSAutocal);
+    state_.SelectedWorkstation = WorkstationSelected;
+    auto* panel =
+        dialogs::findOrCreatePanel<dialogs::ctrASelFocusOrParam>(this, SelFocusOrParameter);
+    if (panel) {
+        connect(panel, &dialogs::ctrASelFocusOrParam::OK, this,
+                &ctrMendoraConsole::onAutocalSelFocusOrParameterOK, Qt::UniqueConnection);
+        connect(panel, &dialogs::ctrASelFocusOrParam::Cancel, this,
+                &ctrMendoraConsole::onAutocalSelFocusOrParameterCancel, Qt::UniqueConnection);
+        panel->setConsoleBackColor(consoleBackColor_);
+        panel->setButtonOffColor(buttonOffColor_);
+        panel->setButtonOnColor(buttonOnColor_);
+        placePanel(panel);
+        // The focus the generator has now is offered first.
+        panel->setSmallFocus(link.SmallFocus());
+        panel->setLargeFocus(link.LargeFocus());
+        panel->show();
+    }
+    ShowCalibrationButton(false);
+    onAutocalPanelAnswered();
+}
+
+void ctrMendoraConsole::onAutocalSelFocusOrParameterOK() {
+    auto* panel =
+        findChild<dialogs::ctrASelFocusOrParam*>(SelFocusOrParameter, Qt::FindDirectChildrenOnly);
+    if (panel) {
+        autocalChoice_.SelAutocalmA = panel->SelAutocalmA();
+        autocalChoice_.SelAutocalParameter = panel->SelAutocalParameter();
+        autocalChoice_.SmallFocus = panel->SmallFocus();
+        autocalChoice_.LargeFocus = panel->LargeFocus();
+        autocalChoice_.AutocalParameter = panel->AutocalParameter();
+    }
+    dialogs::removePanel(this, SelFocusOrParameter);
+    auto* warning = dialogs::findOrCreatePanel<dialogs::ctrAWarning>(this, AutocalWarning);
+    if (warning) {
+        connect(warning, &dialogs::ctrAWarning::OK, this, &ctrMendoraConsole::onAutocalWarningOK,
+                Qt::UniqueConnection);
+        connect(warning, &dialogs::ctrAWarning::Cancel, this,
+                &ctrMendoraConsole::onAutocalWarningCancel, Qt::UniqueConnection);
+        warning->setBackColor(consoleBackColor_);
+        warning->setButtonOffColor(buttonOffColor_);
+        placePanel(warning);
+        warning->show();
+    }
+    onAutocalPanelAnswered();
+}
+
+void ctrMendoraConsole::onAutocalSelFocusOrParameterCancel() {
+    emit Busy(0);
+    dialogs::removePanel(this, SelFocusOrParameter);
+    ShowCalibrationButton(true);
+    BrontixSerial_->setStatusUpdateEnable(true);
+    onAutocalPanelAnswered();
+}
+
+void ctrMendoraConsole::onAutocalWarningCancel() {
+    emit Busy(0);
+    dialogs::removePanel(this, AutocalWarning);
+    ShowCalibrationButton(true);
+    BrontixSerial_->setStatusUpdateEnable(true);
+    onAutocalPanelAnswered();
+}
+
+void ctrMendoraConsole::onAutocalWarningOK() {
+    dialogs::removePanel(this, AutocalWarning);
+    fraBrontixSerial->setEnabled(false);
+    showWaitText(captions_.sEnterAutocal);
+    BrontixSerial_->setStatusUpdateEnable(false);
+    state_.AutocalActive = true;
+    AutocalOnStep = 1;
+    autocalMoves_ = 0;
+    tmrAutocalON->restart(500);
+    setModeButtonsAndClose(false);
+    onAutocalPanelAnswered();
+}
+
+// ---- the entry ---------------------------------------------------------------------------------
+
+void ctrMendoraConsole::onAutocalONTick() {
+    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    switch (AutocalOnStep) {
+    case 1:
+        link.Workstation(state_.SelectedWorkstation);
+        AutocalOnStep = 2;
+        tmrAutocalON->restart(3000);
+        return;
+    case 2:
+        link.ToggleCalibrationFeature();
+        AutocalOnStep = 3;
+        tmrAutocalON->restart(3000);
+        return;
+    case 3:
+        if (state_.ConsoleMode != CalibrationMode)
+            return autocalEntryFailed();
+        return stepToAutocalChoice();
+    case 4:
+        link.ToggleAutocalibrationFeature();
+        tmrAutocalON->setInterval(5000);
+        AutocalWaitTicks = 1;
+        AutocalOnStep = 5;
+        return;
+    case 5:
+        break;
+    default:
+        tmrAutocalON->stop();
+        return;
+    }
+
+    link.setRXEnable(true);
+    ++AutocalWaitTicks;
+    // The technician decides on the generator panel, as long as it takes.
+    if (state_.LastPhase == ConfirmDismiss) {
+        AutocalWaitTicks = 0;
+        return;
+    }
+    const bool mode9 = state_.ConsoleMode == AutocalibrationMode;
+    if ((!mode9 && state_.ProtocolErrorSeen) || AutocalWaitTicks >= AutocalMaxWaitTicks)
+        return autocalWaitFailed();
+    if (!mode9)
+        return;
+    tmrIniAutocal->stop();
+    link.setStatusUpdateEnable(true);
+    tmrAutocalON->stop();
+    fraBrontixSerial->setEnabled(true);
+    // The blinking ends; once the delay after reaching Autocalibration is over, the
+    // instruction takes its place.
+    if (!state_.AutocalActive && !tmrDelayAutocal->isActive())
+        showPressPrepExpose();
+}
+
+void ctrMendoraConsole::stepToAutocalChoice() {
+    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    const AutocalChoice& choice = autocalChoice_;
+    const bool locationShown = link.CalibrationType() != 0;
+    if (choice.SelAutocalmA) {
+        if ((link.LargeFocus() && choice.LargeFocus) || (link.SmallFocus() && choice.SmallFocus)) {
+            tmrAutocalON->setInterval(2000);
+            AutocalOnStep = 4;
+            return;
+        }
+    } else if (link.CalibrationParameter() == choice.AutocalParameter && locationShown) {
+        tmrAutocalON->setInterval(4000);
+        link.Flush();
+        AutocalOnStep = 4;
+        return;
+    }
+
+    // A display that never gets there (a location the generator does not have, a focus it
+    // cannot switch to) must not keep the console stepping with every button locked.
+    if (++autocalMoves_ > AutocalMaxMoves)
+        return autocalWaitFailed();
+    tmrAutocalON->setInterval(500);
+    if (choice.SelAutocalmA) {
+        if (locationShown)
+            link.MADown();
+        else if (link.SolapeFocos())
+            link.ToggleFocus();
+        else if (choice.LargeFocus)
+            link.MAUp();
+        else
+            link.MADown();
+        return;
+    }
+    if (!locationShown || link.CalibrationParameter() < choice.AutocalParameter)
+        link.MAUp();
+    else
+        link.MADown();
+}
+
+void ctrMendoraConsole::autocalEntryFailed() {
+    emit Busy(0);
+    state_.AutocalActive = false;
+    setModeButtonsAndClose(true);
+    AutocalOffStep = 2;
+    tmrAutocalON->stop();
+    clearHelp();
+    BrontixSerial_->setStatusUpdateEnable(true);
+    ErrorMessage(state_.ProtocolErrorSeen ? 0 : 1);
+}
+
+void ctrMendoraConsole::autocalWaitFailed() {
+    tmrAutocalON->stop();
+    tmrIniAutocal->stop();
+    emit Busy(0);
+    state_.AutocalActive = false;
+    setModeButtonsAndClose(true);
+    AutocalOffStep = 2;
+    clearHelp();
+    fraBrontixSerial->hide();
+    ShowCalibrationButton(true);
+    BrontixSerial_->setStatusUpdateEnable(true);
+    ErrorMessage(0);
+}
+
+// ---- what the generator and its panel report during the entry ----------------------------------
+
+void ctrMendoraConsole::onAutocalConfirmDismiss() {
+    // The technician answers on the generator panel's Confirm and Dismiss.
+    fraBrontixSerial->setEnabled(true);
+    showHelp(captions_.sPressConfirm + CrLf + captions_.sPressDismiss);
+}
+
+void ctrMendoraConsole::onAutocalibrationConfirm() {
+    fraBrontixSerial->setEnabled(false);
+    showHelp(captions_.sInitAutocal + CrLf + captions_.sPleaseWait);
+    tmrIniAutocal->start();
+}
+
+void ctrMendoraConsole::onIniAutocalTick() {
+    if (ui::text(lblHelp).isEmpty())
+        ui::setText(lblHelp, captions_.sInitAutocal + CrLf + captions_.sPleaseWait);
+    else
+        ui::setText(lblHelp, QString());
+}
+
+void ctrMendoraConsole::onAutocalibrationDismiss() {
+    fraBrontixSerial->setEnabled(false);
+    showWaitText(captions_.sStopAutocal);
+}
+
+void ctrMendoraConsole::onDelayAutocalTick() {
+    state_.AutocalActive = false;
+    tmrDelayAutocal->stop();
+    ui::setBackColor(cmbAutocalibration, buttonOnColor_);
+    // From here on the button leaves auto calibration.
+    cmbAutocalibration->setEnabled(true);
+    cmbClose->setEnabled(true);
+    BrontixSerial_->setStatusUpdateEnable(true);
+    showPressPrepExpose();
+    emit Busy(0);
+}
+
+void ctrMendoraConsole::showPressPrepExpose() {
+    // Not over the Confirm/Dismiss question, the blinking initialization or the result.
+    const qint32 phase = state_.LastPhase;
+    if (phase == ConfirmDismiss || phase == AutocalError || phase == AutocalOK ||
+        tmrIniAutocal->isActive())
+        return;
+    showHelp(captions_.sPressPrepExpose);
+}
+
+void ctrMendoraConsole::onAutocalibrationACK(bool status) {
+    // The generator's own end of the auto calibration. The answer to the console's own stop
+    // comes while its leave is already under way, which keeps its waits.
+    if (status || AutocalOnStep != 5 || tmrAutocalOFF->isActive())
+        return;
+    fraBrontixSerial->setEnabled(false);
+    showWaitText(autocalLeaveText());
+    startAutocalLeave(1);
+    // A leave like any other for the host, whoever started it.
+    emit Busy(1);
+}
+
+// ---- the leave ---------------------------------------------------------------------------------
+
+void ctrMendoraConsole::startAutocalLeave(qint32 step) {
+    state_.AutocalActive = false;
+    BrontixSerial_->setStatusUpdateEnable(false);
+    // Nothing of the entry may tick into the leave's screen.
+    tmrAutocalON->stop();
+    tmrIniAutocal->stop();
+    tmrDelayAutocal->stop();
+    AutocalOffStep = step;
+    tmrAutocalOFF->restart(1000);
+}
+
+void ctrMendoraConsole::onAutocalOFFTick() {
+    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    switch (AutocalOffStep) {
+    case 0:
+        link.Autocalibration(false);
+        AutocalOffStep = 1;
+        tmrAutocalOFF->restart(autocalChoice_.SelAutocalmA ? 15000 : 20000);
+        return;
+    case 1:
+        if (state_.LastPhase == CalibrationMode || state_.LastPhase == ErrorPhase) {
+            link.calibration(false);
+            AutocalOffStep = 2;
+            return;
+        }
+        // Already out of calibration: the leave ends here.
+        emit Busy(0);
+        state_.AutocalActive = false;
+        setModeButtons(true, false, false);
+        ui::setBackColor(cmbAutocalibration, buttonOffColor_);
+        cmbClose->setEnabled(true);
+        tmrAutocalOFF->stop();
+        AutocalOffStep = 2;
+        clearHelp();
+        link.setStatusUpdateEnable(true);
+        if (state_.ProtocolErrorSeen)
+            ErrorMessage(0);
+        return;
+    default:
+        endAutocalLeave();
+        return;
+    }
+}
+
+void ctrMendoraConsole::endAutocalLeave() {
+    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    link.setRXEnable(false);
+    tmrAutocalOFF->stop();
+    emit Busy(0);
+    ui::setBackColor(cmbAutocalibration, buttonOffColor_);
+    state_.AutocalActive = false;
+    setModeButtonsAndClose(true);
+    AutocalOffStep = 2;
+    tmrAutocalON->stop();
+    clearHelp();
+    link.setStatusUpdateEnable(true);
+    if (state_.LastPhase == NormalOperation)
+        return;
+    fraBrontixSerial->hide();
+    ShowCalibrationButton(true);
+    if (state_.ProtocolErrorSeen)
+        ErrorMessage(0);
+}

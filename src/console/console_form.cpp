@@ -165,6 +165,7 @@ void ctrMendoraConsole::buildForm() {
     fraRemote = addFrame(this, "fraRemote", QString(), 45, 30, 8835, 8940);
     ui::setBackColor(fraRemote, ui::LightBlue);
     fraRemote->hide();
+    // Their contents come from console/positioners.cpp; the buttons that open them are below.
 
     // ---- right column ------------------------------------------------------------------------
     fraPrepExp = addFrame(this, "fraPrepExp", QString(), ColumnLeft, 60, ColumnWidth, 840);
@@ -254,4 +255,6 @@ void ctrMendoraConsole::buildForm() {
     cmdVedurEzid->hide();
     y += ButtonStep;
     cmbClose = addButton(this, "cmbClose", QString(), 10, ColumnLeft, y, ColumnWidth, ButtonHeight);
+
+    buildPositionerScreens();
 }

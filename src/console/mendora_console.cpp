@@ -21,6 +21,8 @@ ctrMendoraConsole::ctrMendoraConsole(const Platform& platform, QWidget* parent)
     createTimers();
     buildForm();
     connectLinkEvents();
+    connectServiceModes();
+    connectAutocalibration();
     for (int size = 1; size <= 3; ++size) {
         imglstPrep[size - 1] = console::drawPrepPicture(console::IndicatorSide(size));
         imglstExp[size - 1] = console::drawExposurePicture(console::IndicatorSide(size));

@@ -16,6 +16,7 @@
 class BrontixSerialV3_07_MDC1;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace console {
@@ -238,13 +239,49 @@ public:
     void setResetCounterEnable(bool on) { resetCounterEnable_ = on; }
 
     // ---- auto calibration (console/autocalibration.cpp) ---------------------------------------
+    // Moves of the generator's calibration display towards the choice before the entry gives
+    // up: more than any display has items, so only a display that never gets there hits it.
+    static constexpr int AutocalMaxMoves = 200;
+    // Ticks of 5 s waiting for the Autocalibration phase (not counting Confirm/Dismiss).
+    static constexpr qint16 AutocalMaxWaitTicks = 20;
 
     // ---- positioners (console/positioners.cpp) ------------------------------------------------
+    // One calibration point of the remote positioner: its parameter in tenths and its reading.
+    struct RemotePointRecord {
+        qint16 parameter = 0;
+        qint16 reading = 0;
+    };
+    struct PositionerState {
+        // The autotracking screen.
+        bool VexaShown = false;
+        // 0 longitudinal, 1 tray, 2 alfa, 3 beta, 4 SID.
+        int VexaPage = 0;
+        // The mode buttons' enabled state when a positioner screen was opened, given back when
+        // the last one closes.
+        bool SavedModeButtonsEnabled = false;
+        // The remote positioner screen.
+        bool RemoteShown = false;
+        int RemotePoint = 1;
+        qint16 RemoteParameter = 40;
+        std::array<RemotePointRecord, 4> RemotePoints{{{400, 0}, {1100, 0}, {1560, 0}, {1800, 0}}};
+        qint16 RemoteSID = 1000;
+    };
+    // The parameter range the "+" and "-" buttons keep for each remote point.
+    struct ParameterRange {
+        qint16 lowest;
+        qint16 highest;
+    };
+    static constexpr std::array<ParameterRange, 4> RemoteParameterRanges{
+        {{0, 50}, {50, 100}, {100, 150}, {150, 200}}};
+    static constexpr int RequestADCIntervalMs = 1500;
+    static constexpr qint16 AllPhasesMask = 16383;
+
     void EnableVexa(bool status);
     void EnableVedurEzid(bool status);
     // The parent handler of "URS" replies of the autotracking positioner: the reading goes into
     // the readout box of its signal and point.
     Q_INVOKABLE void fmessVexa(const QString& value);
+    const PositionerState& positionerState() const { return positioners_; }
 
 signals:
     void Goodbye();
@@ -330,11 +367,105 @@ private:
     void ManualCalibrationToggle();
     void ExposureCounterToggle();
     void setUpExposureCounterScreen();
+    void connectServiceModes();
+    void cmbConfiguration_MouseUp();
+    void cmbManualCalibration_MouseUp();
+    void cmbReadExposureCounters_MouseUp();
+    void onConfigONTick();
+    void onConfigOFFTick();
+    void onSelWSCalOK(qint16 WorkstationSelected);
+    void onCalONTick();
+    void onCalOFFTick();
+    void onReadExposureCountersTick();
+    void onExposureCounter(qint32 counter, const QString& value);
+    void showTube3Row();
+    void cmdResetCounter_MouseDown(qint32 counter);
+    void onResetTubeCounterTick();
+    void cmdResetCounterYes_MouseDown();
+    // The mode text and "Please Wait" in the help label.
+    void showWaitText(const QString& modeText);
+    // A selection panel over the generator panel's frame, in the console's colours.
+    void placePanel(QWidget* panel);
+    // The buttons that start or leave a mode and Close, all at once.
+    void setModeButtonsAndClose(bool enabled);
 
     // ---- auto calibration (console/autocalibration.cpp) ---------------------------------------
     void AutocalibrationToggle();
+    void connectAutocalibration();
+    void cmbAutocalibration_MouseUp();
+    void onSelWSAutocalOK(qint16 WorkstationSelected);
+    void onAutocalSelFocusOrParameterOK();
+    void onAutocalSelFocusOrParameterCancel();
+    void onAutocalWarningOK();
+    void onAutocalWarningCancel();
+    void onAutocalPanelAnswered();
+    void onAutocalONTick();
+    void stepToAutocalChoice();
+    void autocalEntryFailed();
+    void autocalWaitFailed();
+    void onAutocalOFFTick();
+    void endAutocalLeave();
+    void onDelayAutocalTick();
+    void onIniAutocalTick();
+    void onAutocalConfirmDismiss();
+    void onAutocalibrationConfirm();
+    void onAutocalibrationDismiss();
+    void onAutocalibrationACK(bool status);
+    // Leaving: "Exiting" after a finished or a location calibration, "Aborting" otherwise.
+    QString autocalLeaveText() const;
+    void startAutocalLeave(qint32 step);
+    // The instruction for the calibration exposures, once nothing else is asked of the
+    // technician.
+    void showPressPrepExpose();
 
     // ---- positioners (console/positioners.cpp) ------------------------------------------------
+    // One row of an autotracking page: value box, Set button and ADC readout.
+    struct VexaRow {
+        QLineEdit* value = nullptr;
+        QPushButton* set = nullptr;
+        QLineEdit* readout = nullptr;
+        // '+' for the "+", "0" and "Max" rows, '-' for the "-" and "Min" rows.
+        char sign = '+';
+        bool zero = false;
+    };
+    struct VexaPageControls {
+        QGroupBox* frame = nullptr;
+        QPushButton* button = nullptr;
+        // The signal's message code ("PS", "PB", "AA", "AB", "SI").
+        const char* code = "";
+        std::vector<VexaRow> rows;
+    };
+    // Fills the two positioner frames; part of the designed form.
+    void buildPositionerScreens();
+    void buildVexaScreen();
+    void buildRemoteScreen();
+    QLineEdit* addTextBox(QWidget* parent, const char* name, const QString& text, double points,
+                          double left, double top, double width, double height);
+    bool anyPositionerScreenShown() const;
+    void saveModeButtons();
+    void disableModeButtons();
+    void giveBackModeButtons();
+    // A screen whose button has been hidden (a service phase took the panel's area) is closed.
+    void closeScreensOfHiddenButtons();
+    void cmdVexa_MouseDown();
+    void closeVexa(bool restoreModeButtons);
+    void selectVexaPage(int page);
+    void setVexaPoint(const VexaPageControls& page, const VexaRow& row);
+    void cmdVedurEzid_MouseDown();
+    void openRemote();
+    void closeRemote(bool restoreModeButtons);
+    void backToFirstRemotePoint();
+    void showRemotePoint(int point);
+    void cmdNextCalibPoint_Click();
+    void cmdUpParameter_Click();
+    void cmdDownParameter_Click();
+    void cmdStoreCalibPoint_Click();
+    void cmdUPSid_Click();
+    void cmdDownSID_Click();
+    void cmdSetNewSID_Click();
+    void onURSCalibrationGet(const QString& newmessage);
+    void onURSRequestADC(const QString& newmessage);
+    void onURSSidGetResponse(qint16 newmessage);
 
     // ==== members ================================================================================
     const Platform platform_;
@@ -417,7 +548,20 @@ private:
     bool resetCounterEnable_ = true;
     // The exposure counter screen is open.
     bool CountersShown = false;
+    // The last counter (fluoroscopy) has arrived.
+    bool CountersComplete = false;
+    qint32 CounterReadStep = 1;
+    // 0 tube 1, 1 tube 2, 2 fluoroscopy, 3 tube 3: the Reset button pressed last.
+    qint32 CounterToReset = 0;
+    // The values last shown for tube 1, tube 2, tube 3 and fluoroscopy.
+    QString tube1Counter_;
+    QString tube2Counter_;
+    QString tube3Counter_;
+    QString fluoroCounter_;
+    bool ConfigStarting = false;
+    qint32 ConfigOnStep = 0;
     qint32 ConfigOffStep = 1;
+    qint32 CalOnStep = 0;
     qint32 CalOffStep = 2;
     std::unique_ptr<Timer> tmrConfigON;
     std::unique_ptr<Timer> tmrConfigOFF;
@@ -427,6 +571,18 @@ private:
     std::unique_ptr<Timer> tmrResetTubeCounter;
 
     // ==== auto calibration (console/autocalibration.cpp) =========================================
+    // What the focus or location panel answered.
+    struct AutocalChoice {
+        bool SelAutocalmA = false;
+        bool SelAutocalParameter = false;
+        bool SmallFocus = false;
+        bool LargeFocus = false;
+        qint16 AutocalParameter = 1;
+    };
+    AutocalChoice autocalChoice_;
+    qint32 AutocalOnStep = 0;
+    qint16 AutocalWaitTicks = 0;
+    int autocalMoves_ = 0;
     qint32 AutocalOffStep = 2;
     std::unique_ptr<Timer> tmrAutocalON;
     std::unique_ptr<Timer> tmrAutocalOFF;
@@ -434,4 +590,24 @@ private:
     std::unique_ptr<Timer> tmrIniAutocal;
 
     // ==== positioners (console/positioners.cpp) ==================================================
+    PositionerState positioners_;
+    // The autotracking screen's five pages, in page order.
+    std::vector<VexaPageControls> vexaPages_;
+    QLabel* lblURSWHCalib1lbl = nullptr;
+    QLineEdit* TxtParamCalib = nullptr;
+    QPushButton* cmdUpParameter = nullptr;
+    QPushButton* cmdDownParameter = nullptr;
+    QLineEdit* TxtADCValueCalib = nullptr;
+    QPushButton* cmdStoreCalibPoint = nullptr;
+    QPushButton* cmdNextCalibPoint = nullptr;
+    // LblParam1, LblValue1, ... LblParam4, LblValue4: the table's fields in reply order.
+    std::array<QLabel*, 8> remoteTableLabels_{};
+    QPushButton* cmdCalibrationGet = nullptr;
+    QLineEdit* txtRemoteSID = nullptr;
+    QPushButton* cmdUPSid = nullptr;
+    QPushButton* cmdDownSID = nullptr;
+    QPushButton* cmdSetNewSID = nullptr;
+    QLineEdit* TxtStoredSID = nullptr;
+    QPushButton* cmdRequestSID = nullptr;
+    std::unique_ptr<Timer> tmrRequestADC;
 };

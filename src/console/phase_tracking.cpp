@@ -318,6 +318,7 @@ void ctrMendoraConsole::ShowCalibrationButton(bool status) {
     default:
         break;
     }
+    closeScreensOfHiddenButtons();
 }
 
 void ctrMendoraConsole::PostdisplayKVP(const QString&) {}

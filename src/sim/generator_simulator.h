@@ -105,6 +105,10 @@ public:
     // Counter numbers as on the line: 0 tube 1, 1 tube 2, 2 fluoroscopy seconds, 3 tube 3.
     void setCounter(int counter, quint32 value);
     void setAdcReading(int value) { state_.positioner.adc = value; }
+    // Where the calibration display stands when calibration is next entered, as the control
+    // desk left it: 0 the mA station nearest the technique, n the extended memory location En
+    // (a location the generator does not have counts as 0).
+    void setCalibrationStart(int location) { state_.calibration.startLocation = location; }
 
     const GeneratorState& state() const { return state_; }
     const SimulatorOptions& options() const { return options_; }

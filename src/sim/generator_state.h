@@ -75,6 +75,7 @@ struct CalibrationState {
     std::vector<int> stored; // one calibration value per position
     int working = 0;         // value being adjusted, not yet stored
     int entryTarget = 0;     // phase the pending entry or leave goes to
+    int startLocation = 0;   // 0 the station nearest the technique, n location En
 };
 
 struct AutocalState {

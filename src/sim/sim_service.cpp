@@ -214,7 +214,10 @@ void GeneratorSimulator::reportCalibrationDisplay() {
 
 void GeneratorSimulator::enterCalibrationDisplay() {
     CalibrationState& cal = state_.calibration;
-    cal.position = stationNear(state_.technique.ma, state_.technique.largeFocus);
+    if (cal.startLocation >= 1 && cal.startLocation <= options_.extendedLocations)
+        cal.position = stationCount() + cal.startLocation - 1;
+    else
+        cal.position = stationNear(state_.technique.ma, state_.technique.largeFocus);
     cal.working = cal.stored[cal.position];
     reportCalibrationDisplay();
 }

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,62 @@ TEST(MainWindow, ASizeFromTheSettingsFileKeepsTheWindowOnTop) {
     EXPECT_EQ(f.console().state().PositionerToCalibrate, 2);
     EXPECT_FALSE(f.console().findChild<QWidget*>(QStringLiteral("cmdVedurEzid"))->isHidden());
     EXPECT_TRUE(f.console().findChild<QWidget*>(QStringLiteral("cmdVexa"))->isHidden());
+}
+
+TEST(MainWindow, ThePositionerSettingsOfferTheirScreenAlsoAfterAServicePhase) {
+    struct Case {
+        const char* commandLine;
+        const char* config; // lines of section CONFIG
+        qint32 positioner;
+        bool vexaAtStart;
+        bool remoteAtStart;
+        // After a calibration phase and back in Normal Operation.
+        bool vexaAfter;
+        bool remoteAfter;
+    };
+    const Case cases[] = {
+        {"-P2 -VEXA", "", 1, true, false, true, false},
+        {"", "VEXA=YES", 1, true, false, true, false},
+        {"", "REMOTE=YES", 2, false, true, false, true},
+        {"", "VEXA=NO", 0, false, false, false, false},
+        {"", "VEXA=YES\r\nREMOTE=NO", 1, true, false, true, false},
+        // Both fitted: both at start, then the last one named.
+        {"", "VEXA=YES\r\nREMOTE=YES", 2, true, true, false, true},
+        // A command line keeps the file from being read.
+        {"-P2", "VEXA=YES", 0, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.commandLine) + " " + c.config);
+        MainWindowFixture f(QString::fromLatin1(c.commandLine),
+                            QByteArray("[CONFIG]\r\n") + c.config + "\r\n");
+        f.window->load();
+        auto shown = [&](const char* name) {
+            return !f.console().findChild<QWidget*>(QString::fromLatin1(name))->isHidden();
+        };
+        EXPECT_EQ(f.window->PositionerToCalibrate(), c.positioner);
+        EXPECT_EQ(f.console().state().PositionerToCalibrate, c.positioner);
+        EXPECT_EQ(shown("cmdVexa"), c.vexaAtStart);
+        EXPECT_EQ(shown("cmdVedurEzid"), c.remoteAtStart);
+
+        BrontixSerialEvents& events = *f.console().BrontixSerial()->events();
+        emit events.GeneratorPhaseChange(2);
+        emit events.GeneratorPhaseChange(6);
+        f.clock.advance(500);
+        EXPECT_FALSE(shown("cmdVexa"));
+        EXPECT_FALSE(shown("cmdVedurEzid"));
+        emit events.GeneratorPhaseChange(2);
+        EXPECT_EQ(shown("cmdVexa"), c.vexaAfter);
+        EXPECT_EQ(shown("cmdVedurEzid"), c.remoteAfter);
+
+        // The button offered opens its screen.
+        if (c.vexaAfter || c.remoteAfter) {
+            const char* button = c.vexaAfter ? "cmdVexa" : "cmdVedurEzid";
+            const char* frame = c.vexaAfter ? "fraVexa" : "fraRemote";
+            QTest::mouseClick(f.console().findChild<QWidget*>(QString::fromLatin1(button)),
+                              Qt::LeftButton);
+            EXPECT_TRUE(shown(frame));
+        }
+    }
 }
 
 TEST(MainWindow, OnlyGoodbyeLetsTheWindowClose) {

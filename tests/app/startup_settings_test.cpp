@@ -49,7 +49,8 @@ TEST(StartupCommandLine, SwitchesAfterADashReplaceTheSettingsFile) {
         EXPECT_EQ(s.fitToScreen, c.fit);
         EXPECT_EQ(s.sizeFromSettings, c.fit);
         EXPECT_EQ(s.calls, c.calls);
-        EXPECT_EQ(s.positionerToCalibrate, 0);
+        // "VEXA" offers the autotracking calibration, as in the file.
+        EXPECT_EQ(s.positionerToCalibrate, c.calls.contains(Call{Kind::EnableVexa, true}) ? 1 : 0);
         EXPECT_TRUE(s.ignored.isEmpty());
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -351,13 +352,10 @@ TEST(ConsolePositioners, TheCalibrationButtonFollowsThePositionerFitted) {
 
 TEST(ConsolePositioners, AnAutotrackingReadingLandsInTheReadoutOfItsPoint) {
     ConsoleFixture f;
-    auto* fraVexa = f.control<QGroupBox>("fraVexa");
-    QLabel* zero = new QLabel(fraVexa);
-    zero->setObjectName(QStringLiteral("txtOTCLongZeroADC"));
-    QLabel* sidMax = new QLabel(fraVexa);
-    sidMax->setObjectName(QStringLiteral("txtSIDPlusADC"));
-    QLabel* betaMinus = new QLabel(fraVexa);
-    betaMinus->setObjectName(QStringLiteral("txtTubeBetaMinusADC"));
+    auto* zero = f.control<QLineEdit>("txtOTCLongZeroADC");
+    auto* sidMax = f.control<QLineEdit>("txtSIDPlusADC");
+    auto* betaMinus = f.control<QLineEdit>("txtTubeBetaMinusADC");
+    ASSERT_TRUE(zero && sidMax && betaMinus);
     f.console().fmessVexa(QStringLiteral("PS+0000512"));
     f.console().fmessVexa(QStringLiteral("SI+0001023"));
     f.console().fmessVexa(QStringLiteral("AB-0400077"));

@@ -62,6 +62,15 @@ public:
         return console_->findChild<W*>(QString::fromLatin1(name));
     }
     bool shown(const char* name) { return !control(name)->isHidden(); }
+    // The pop-up panel the console shows under that name ("SelWSCal", ...), or nullptr once it
+    // has been removed; and a control on it.
+    QWidget* panel(const char* name) {
+        return console_->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    }
+    template <class W = QWidget> W* panelControl(const char* panelName, const char* name) {
+        QWidget* p = panel(panelName);
+        return p ? p->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+    }
     bool enabled(const char* name);
     quint32 color(const char* name);
     QString text(const char* name);

@@ -108,6 +108,20 @@ TEST_F(ServiceModesTest, MaStepsWalkTheStationsOfBothFociThenTheMemoryLocations)
     EXPECT_TRUE(sim->violations().empty()) << testing::PrintToString(texts(sim->violations()));
 }
 
+TEST_F(ServiceModesTest, TheDisplayCanStartOnAMemoryLocationLeftThereByTheControlDesk) {
+    sim->setCalibrationStart(8);
+    enterCalibration();
+    EXPECT_EQ(ask("MA?"), (Lines{"AK", "MASE08", cv(31)}));
+    EXPECT_EQ(ask("MA-"), (Lines{"AK", "MASE07", cv(30)}));
+    EXPECT_EQ(ask("CA0", 1000).at(1), "ST2");
+
+    // A location the generator does not have: the station nearest the technique, as usual.
+    sim->setCalibrationStart(21);
+    enterCalibration();
+    EXPECT_EQ(ask("MA?"), (Lines{"AK", "MAS100", "FO11", "FO20", cv(10)}));
+    EXPECT_TRUE(sim->violations().empty()) << testing::PrintToString(texts(sim->violations()));
+}
+
 TEST_F(ServiceModesTest, CalibrationValuesAreSteppedReadAndStored) {
     enterCalibration();
     const int stored = sim->state().calibration.stored[10];

@@ -1,0 +1,365 @@
+#include "console/console_fixture.h"
+
+#include "ui/colors.h"
+#include "ui/controls.h"
+
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+// The service modes with the generator played on a fake line, for what the simulator does not
+// do: a generator that will not enter a mode, replies of unusual shapes, a reply that never
+// comes.
+
+namespace {
+
+const char* const ModeButtons[] = {"cmbReadExposureCounters", "cmbConfiguration",
+                                   "cmbManualCalibration", "cmbAutocalibration"};
+
+using Answers = QMap<QByteArray, QList<QByteArray>>;
+
+// Moves time on as a generator that acknowledges every frame and answers the listed commands
+// with their lines.
+void play(ConsoleFixture& f, qint64 ms, const Answers& answers = {}) {
+    qsizetype seen = f.serial().writes().size();
+    for (qint64 done = 0; done < ms; done += 10) {
+        f.advance(std::min<qint64>(10, ms - done));
+        const QList<QByteArray> frames = f.writtenTexts();
+        for (; seen < frames.size(); ++seen) {
+            f.reply("AK");
+            for (const QByteArray& line : answers.value(frames[seen]))
+                f.reply(line);
+        }
+    }
+}
+
+void bringToIdle(ConsoleFixture& f) {
+    f.start();
+    play(f, 1000);
+    f.reply("ST1");
+    play(f, 2000);
+    f.reply("ST2");
+    f.reply("FO11");
+    f.reply("FO20");
+    play(f, 15500);
+    ASSERT_TRUE(f.enabled("cmbConfiguration"));
+    f.clearWritten();
+}
+
+QWidget* panel(ConsoleFixture& f, const char* name) {
+    return f.console().findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+QString caption(ConsoleFixture& f, const char* panelName) {
+    QWidget* p = panel(f, panelName);
+    return p ? ui::text(p->findChild<QLabel*>(QStringLiteral("myCaption"))) : QString();
+}
+
+void clickOn(ConsoleFixture& f, const char* panelName, const char* button) {
+    QWidget* p = panel(f, panelName);
+    ASSERT_NE(p, nullptr) << panelName;
+    auto* b = p->findChild<QPushButton*>(QString::fromLatin1(button));
+    ASSERT_NE(b, nullptr) << button;
+    b->click();
+}
+
+// The commands without the exposure enables, which auto calibration repeats while it waits.
+QList<QByteArray> withoutRx(const QList<QByteArray>& commands) {
+    QList<QByteArray> out;
+    for (const QByteArray& c : commands)
+        if (c != "RX0" && c != "RX1")
+            out.append(c);
+    return out;
+}
+
+QList<qint16> busyEvents(const QSignalSpy& spy) {
+    QList<qint16> out;
+    for (const QList<QVariant>& args : spy)
+        out.append(args.at(0).value<qint16>());
+    return out;
+}
+
+// ---- failed entries ----------------------------------------------------------------------------
+
+TEST(ServiceModeEntry, AGeneratorThatStaysInNormalOperationShowsTheDipSwitchPanel) {
+    struct Case {
+        const char* name;
+        std::function<void(ConsoleFixture&)> enter;
+        qint64 check;
+    };
+    const Case cases[] = {
+        {"configuration", [](ConsoleFixture& f) { f.click("cmbConfiguration"); }, 3000},
+        {"manual calibration",
+         [](ConsoleFixture& f) {
+             f.click("cmbManualCalibration");
+             clickOn(f, "SelWSCal", "cmdOK");
+         },
+         4500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConsoleFixture f;
+        bringToIdle(f);
+        QSignalSpy busy(&f.console(), &ctrMendoraConsole::Busy);
+        c.enter(f);
+        play(f, c.check - 1);
+        EXPECT_EQ(panel(f, "Error"), nullptr);
+        play(f, 1);
+        EXPECT_EQ(caption(f, "Error"), QStringLiteral("ATP Calibration Dip Switch Error"));
+        EXPECT_EQ(busyEvents(busy), (QList<qint16>{1, 0}));
+        EXPECT_FALSE(f.shown("lblHelp"));
+        EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Close"));
+        EXPECT_TRUE(f.link().StatusUpdateEnable());
+        for (const char* b : ModeButtons) {
+            EXPECT_TRUE(f.shown(b)) << b;
+            // Locked under the panel, and given back enabled by its OK.
+            EXPECT_FALSE(f.enabled(b)) << b;
+        }
+        EXPECT_FALSE(f.shown("cmbGoToUserMode"));
+        clickOn(f, "Error", "cmbOK");
+        for (const char* b : ModeButtons)
+            EXPECT_TRUE(f.enabled(b)) << b;
+        EXPECT_TRUE(f.enabled("cmbClose"));
+    }
+}
+
+TEST(ServiceModeEntry, ACalibrationEntryEndingInAGeneratorErrorLeavesItToTheErrorDisplay) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    f.click("cmbManualCalibration");
+    clickOn(f, "SelWSCal", "cmdOK");
+    play(f, 3000);
+    f.reply("ST7");
+    f.reply("ER212");
+    play(f, 1500);
+    EXPECT_EQ(panel(f, "Error"), nullptr);
+    EXPECT_EQ(f.text("lblError"), QStringLiteral("212"));
+    EXPECT_TRUE(f.enabled("cmbClose"));
+    EXPECT_TRUE(f.enabled("cmbManualCalibration"));
+    EXPECT_FALSE(f.shown("fraBrontixSerial"));
+    EXPECT_TRUE(f.shown("cmbConfiguration"));
+    EXPECT_FALSE(f.shown("cmbGoToUserMode"));
+}
+
+TEST(ServiceModeButtons, OnlyManualCalibrationStartsWhileAnErrorIsDisplayed) {
+    const char* const blocked[] = {"cmbConfiguration", "cmbReadExposureCounters",
+                                   "cmbAutocalibration"};
+    for (const char* b : blocked) {
+        SCOPED_TRACE(b);
+        ConsoleFixture f;
+        bringToIdle(f);
+        f.reply("ER212");
+        ASSERT_TRUE(f.console().errorDisplayed());
+        QSignalSpy busy(&f.console(), &ctrMendoraConsole::Busy);
+        f.click(b);
+        play(f, 3000);
+        EXPECT_TRUE(busy.isEmpty());
+        EXPECT_TRUE(f.commands().isEmpty());
+        EXPECT_EQ(panel(f, "SelWSAutocal"), nullptr);
+    }
+    ConsoleFixture f;
+    bringToIdle(f);
+    f.reply("ER212");
+    f.click("cmbManualCalibration");
+    EXPECT_NE(panel(f, "SelWSCal"), nullptr);
+}
+
+// ---- exposure counters -------------------------------------------------------------------------
+
+TEST(ExposureCounterScreen, TheTube2ReplyMayCarryTube3) {
+    struct Case {
+        const char* reply;
+        const char* tube2;
+        const char* tube3; // nullptr: the row stays hidden
+    };
+    const Case cases[] = {
+        {"TC112 - 34", "12", "34"},  {"TC112", "12", nullptr}, {"TC1", "", nullptr},
+        {"TC1 1 - 2 - 3", "1", "2"}, {"TC1-7", "", "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        ConsoleFixture f;
+        bringToIdle(f);
+        f.click("cmbReadExposureCounters");
+        play(f, 4500);
+        ASSERT_EQ(f.commands(), (QList<QByteArray>{"TC0", "TC1"}));
+        f.reply("TC00001234");
+        f.reply(c.reply);
+        play(f, 2000);
+        f.reply("TC2003600");
+        EXPECT_TRUE(f.shown("fraExposureCounters"));
+        EXPECT_EQ(f.text("lblTube1"), QStringLiteral("0001234"));
+        EXPECT_EQ(f.text("lblTube2"), QString::fromLatin1(c.tube2));
+        EXPECT_EQ(f.text("lblFluoro"), QStringLiteral("003600"));
+        const bool tube3 = c.tube3 != nullptr;
+        EXPECT_EQ(f.shown("lblT3RAD"), tube3);
+        EXPECT_EQ(f.shown("lblTube3"), tube3);
+        EXPECT_EQ(f.shown("cmdResetT3"), tube3);
+        if (tube3) {
+            EXPECT_EQ(f.text("lblTube3"), QString::fromLatin1(c.tube3));
+        }
+    }
+}
+
+TEST(ExposureCounterScreen, WithoutResetTheRowsHaveNoResetButtons) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    f.console().setResetCounterEnable(false);
+    f.click("cmbReadExposureCounters");
+    play(f, 8500);
+    f.reply("TC3000089");
+    f.reply("TC2003600");
+    EXPECT_TRUE(f.shown("lblTube3"));
+    for (const char* b : {"cmdResetT1", "cmdResetT2", "cmdResetFluoro", "cmdResetT3"})
+        EXPECT_FALSE(f.shown(b)) << b;
+}
+
+TEST(ExposureCounterScreen, AMissingFluoroscopyValueLeavesTheScreenClosableAndUnseen) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    QSignalSpy busy(&f.console(), &ctrMendoraConsole::Busy);
+    f.click("cmbReadExposureCounters");
+    play(f, 7999);
+    EXPECT_EQ(f.commands(), (QList<QByteArray>{"TC0", "TC1", "TC2"}));
+    for (const char* b : ModeButtons)
+        EXPECT_FALSE(f.enabled(b)) << b;
+    play(f, 1);
+    // After the last request: the buttons come back, the screen stays unseen.
+    for (const char* b : ModeButtons)
+        EXPECT_TRUE(f.enabled(b)) << b;
+    EXPECT_FALSE(f.shown("fraExposureCounters"));
+    EXPECT_TRUE(f.link().StatusUpdateEnable());
+    EXPECT_EQ(busyEvents(busy), (QList<qint16>{1, 0}));
+
+    f.click("cmbReadExposureCounters");
+    EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Close"));
+    EXPECT_TRUE(f.enabled("cmbClose"));
+    // Counter values now arrive for nobody.
+    f.reply("TC2003600");
+    EXPECT_FALSE(f.shown("fraExposureCounters"));
+    EXPECT_EQ(f.text("lblFluoro"), QString());
+}
+
+// ---- auto calibration --------------------------------------------------------------------------
+
+// Through the three panels to the warning's Yes, small focus chosen.
+void startSmallFocusAutocal(ConsoleFixture& f) {
+    f.click("cmbAutocalibration");
+    clickOn(f, "SelWSAutocal", "cmdOK");
+    clickOn(f, "AutocalSelFocusOrParameter", "cmbAutocalSmallFocus");
+    clickOn(f, "AutocalSelFocusOrParameter", "cmbOKFocus");
+    clickOn(f, "AutocalWarning", "cmbAutocalYes");
+}
+
+// The generator enters calibration on "CA1" with the small focus on display.
+const Answers EntersCalibration{
+    {"CA1", {"ST6", "MAS100", "FO11", "FO20", "CV400"}},
+};
+
+TEST(AutocalEntry, CalibrationNotEnteredShowsTheDipSwitchPanel) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    QSignalSpy busy(&f.console(), &ctrMendoraConsole::Busy);
+    startSmallFocusAutocal(f);
+    play(f, 6499);
+    EXPECT_EQ(panel(f, "Error"), nullptr);
+    play(f, 1);
+    EXPECT_EQ(caption(f, "Error"), QStringLiteral("ATP Calibration Dip Switch Error"));
+    EXPECT_EQ(f.commands(), (QList<QByteArray>{"WS1", "CA1"}));
+    EXPECT_EQ(busyEvents(busy), (QList<qint16>{1, 0}));
+    EXPECT_FALSE(f.console().state().AutocalActive);
+    EXPECT_FALSE(f.shown("lblHelp"));
+    EXPECT_TRUE(f.link().StatusUpdateEnable());
+}
+
+TEST(AutocalEntry, TheFocusOnDisplayNeedsNoMove) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    startSmallFocusAutocal(f);
+    // The start leaves a second after it is queued, its own time-out.
+    play(f, 6500 + 2000 + 1100, EntersCalibration);
+    EXPECT_EQ(f.commands(), (QList<QByteArray>{"WS1", "CA1", "CAU1"}));
+}
+
+TEST(AutocalEntry, GivesUpAfterTwentyTicksWithoutAutocalibration) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    QSignalSpy busy(&f.console(), &ctrMendoraConsole::Busy);
+    startSmallFocusAutocal(f);
+    // The start goes out 8.5 s after Yes; then a tick every 5 s, the 19th gives up.
+    const qint64 start = f.clock().now() + 8500;
+    play(f, 8500, EntersCalibration);
+    play(f, start + 19 * 5000 - 1 - f.clock().now());
+    EXPECT_EQ(withoutRx(f.commands()), (QList<QByteArray>{"WS1", "CA1", "CAU1"}));
+    EXPECT_EQ(panel(f, "Error"), nullptr);
+    EXPECT_EQ(f.text("lblHelp"), QStringLiteral("Entering Auto Calibration\r\nPlease Wait"));
+    play(f, 1);
+    EXPECT_EQ(caption(f, "Error"), QStringLiteral("Protocol Error"));
+    EXPECT_FALSE(f.shown("fraBrontixSerial"));
+    EXPECT_FALSE(f.console().state().AutocalActive);
+    EXPECT_EQ(busyEvents(busy), (QList<qint16>{1, 0}));
+    EXPECT_TRUE(f.link().StatusUpdateEnable());
+}
+
+TEST(AutocalEntry, WaitsWithoutLimitWhileTheGeneratorAsksConfirmOrDismiss) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    startSmallFocusAutocal(f);
+    const qint64 start = f.clock().now() + 8500;
+    play(f, 8500, EntersCalibration);
+    // Ten ticks, then the question for five minutes.
+    play(f, start + 10 * 5000 + 1 - f.clock().now());
+    f.reply("ST11");
+    EXPECT_TRUE(f.enabled("fraBrontixSerial"));
+    EXPECT_EQ(f.text("lblHelp"), QStringLiteral("Press Confirm to Start\r\nOr Dismiss to Exit"));
+    play(f, 300000);
+    EXPECT_EQ(panel(f, "Error"), nullptr);
+    // Answered, but the generator stays out of Autocalibration: twenty ticks from the last
+    // one that saw the question.
+    const qint64 lastQuestionTick = start + 70 * 5000;
+    f.reply("ST6");
+    play(f, lastQuestionTick + 20 * 5000 - 1 - f.clock().now());
+    EXPECT_EQ(panel(f, "Error"), nullptr);
+    play(f, 1);
+    EXPECT_EQ(caption(f, "Error"), QStringLiteral("Protocol Error"));
+}
+
+TEST(AutocalEntry, OnlyAFalseAcknowledgementAfterTheStartLeaves) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    // During the panels, and true at any time: nothing happens.
+    f.click("cmbAutocalibration");
+    f.reply("CAU0");
+    clickOn(f, "SelWSAutocal", "cmdOK");
+    f.reply("CAU1");
+    EXPECT_NE(panel(f, "AutocalSelFocusOrParameter"), nullptr);
+    clickOn(f, "AutocalSelFocusOrParameter", "cmbAutocalSmallFocus");
+    clickOn(f, "AutocalSelFocusOrParameter", "cmbOKFocus");
+    clickOn(f, "AutocalWarning", "cmbAutocalYes");
+    play(f, 8500, EntersCalibration);
+    f.reply("ST9");
+    f.reply("CAU1");
+    play(f, 5000);
+    EXPECT_FALSE(f.timer("tmrAutocalOFF").isActive());
+    EXPECT_TRUE(f.enabled("fraBrontixSerial"));
+
+    // The generator's own end: a second to calibration off.
+    f.clearWritten();
+    f.reply("CAU0");
+    const qint64 end = f.clock().now();
+    EXPECT_TRUE(f.timer("tmrAutocalOFF").isActive());
+    EXPECT_EQ(f.text("lblHelp"), QStringLiteral("Aborting Auto Calibration\r\nPlease Wait"));
+    f.reply("ST6");
+    play(f, 2500);
+    EXPECT_EQ(withoutRx(f.commands()), (QList<QByteArray>{"CA0"}));
+    for (const ConsoleFixture::Frame& fr : f.commandFrames()) {
+        if (fr.text == "CA0") {
+            EXPECT_GE(fr.time, end + 1000);
+        }
+    }
+}
+
+} // namespace
