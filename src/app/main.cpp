@@ -1,4 +1,6 @@
 #include "app/frm_main.h"
+#include "app/simulated_generator.h"
+#include "app/startup_settings.h"
 #include "platform/environment.h"
 #include "platform/ini_file.h"
 #include "platform/message_boxes.h"
@@ -9,19 +11,28 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <memory>
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mendora"));
     // Fusion draws the background colours the console relies on on every platform.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
+    const QString line = commandLine();
+    // "-Simulate" is a switch after a "-", so the settings file has no say in it.
+    const bool simulate = StartupSettings::read(line, {}).simulate;
+
     QtClock clock;
     QtSerialPort serial;
+    std::unique_ptr<SimulatedGenerator> generator;
+    if (simulate)
+        generator = std::make_unique<SimulatedGenerator>(&clock);
     IniFile ini;
     SettingsStore settings;
     QtMessageBoxes messages;
-    const Platform platform{&clock,       &serial, &ini, &settings, &messages, programDirectory(),
-                            commandLine()};
+    SerialPort* port = generator ? generator->consoleEnd() : &serial;
+    const Platform platform{&clock, port, &ini, &settings, &messages, programDirectory(), line};
 
     frmMain window(platform);
     messages.setParent(&window);
@@ -29,5 +40,7 @@ int main(int argc, char** argv) {
     QObject::connect(&window, &frmMain::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.load();
+    if (generator)
+        generator->showBeside(window);
     return QApplication::exec();
 }

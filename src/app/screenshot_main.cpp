@@ -1,179 +1,332 @@
-// Renders the console in its main states and the generator panel's pages to PNG files, for a
-// look at the layout without hardware: mendora-screenshot [folder].
+// Renders the program in its main states to PNG files, for a look at the layout without
+// hardware: mendora-screenshot [--x11] [folder]. The console runs against the generator
+// simulator of -Simulate on a virtual clock, so every state is reached the way the generator
+// would bring it about, in moments. Without --x11 the widgets are rendered offscreen at three
+// window sizes; with --x11 the windows are shown on the X server named by DISPLAY and grabbed
+// from the screen as it shows them, at the designed size and fitted to the screen.
 #include "app/frm_main.h"
+#include "app/simulated_generator.h"
 #include "console/mendora_console.h"
 #include "link/brontix_serial.h"
 #include "platform/ini_file.h"
 #include "platform/settings_store.h"
-#include "platform/testing/fake_serial_port.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/virtual_clock.h"
 #include "ui/controls.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QGroupBox>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <functional>
+
 namespace {
+
+QTextStream& out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream& err() {
+    static QTextStream stream(stderr);
+    return stream;
+}
 
 class Shots {
 public:
-    explicit Shots(const QString& folder) : dir_(folder) {}
+    Shots(const QString& folder, bool fromScreen) : dir_(folder), fromScreen_(fromScreen) {}
 
     void take(QWidget* w, const QString& name) {
-        QApplication::processEvents();
+        settle();
+        QPixmap picture;
+        if (fromScreen_ && w->isVisible() && w->screen()) {
+            // What the X server shows in the widget's place, not what the widget would paint.
+            const QPoint at = w->mapToGlobal(QPoint(0, 0));
+            picture = w->screen()->grabWindow(0, at.x(), at.y(), w->width(), w->height());
+        } else {
+            picture = w->grab();
+        }
         const QString file = dir_.filePath(name + QStringLiteral(".png"));
-        if (w->grab().save(file))
-            QTextStream(stdout) << file << '\n';
-        else
-            QTextStream(stderr) << "cannot write " << file << '\n';
+        if (picture.save(file)) {
+            out() << file << '\n';
+            out().flush();
+        } else {
+            err() << "cannot write " << file << '\n';
+        }
+    }
+
+    // Lets the windows be painted and, on a real display, reach the screen.
+    void settle() const {
+        QElapsedTimer waited;
+        waited.start();
+        const int ms = fromScreen_ ? 150 : 0;
+        do
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (waited.elapsed() < ms);
     }
 
 private:
     QDir dir_;
+    bool fromScreen_;
 };
 
-// One window on a virtual clock and a fake line; the generator's side is played through the
-// link control's events.
+// A generator quicker to answer than the real one: the screens are the same.
+sim::SimulatorOptions quickGenerator() {
+    sim::SimulatorOptions o;
+    o.responseLatencyMs = 5;
+    return o;
+}
+
+// The program as -Simulate builds it, on a virtual clock.
 struct Session {
     VirtualClock clock;
-    FakeSerialPort serial{&clock};
+    SimulatedGenerator simulated{&clock, quickGenerator()};
     IniFile ini;
     SettingsStore store;
     RecordingMessageBoxes messages;
     frmMain window;
 
     Session(const QString& home, const QString& commandLine)
-        : window(Platform{&clock, &serial, &ini, &store, &messages, home, commandLine}) {
+        : window(Platform{&clock, simulated.consoleEnd(), &ini, &store, &messages, home,
+                          commandLine}) {
         window.load();
     }
     ctrMendoraConsole& console() { return *window.Mendora(); }
-    BrontixSerialEvents& events() { return *console().BrontixSerial()->events(); }
-    void phase(int code) { emit events().GeneratorPhaseChange(code); }
-    void resize(int w, int h) { window.setFixedSize(w, h); }
+    BrontixSerialV3_07_MDC1& link() { return *console().BrontixSerial(); }
+    sim::GeneratorSimulator& generator() { return simulated.generator(); }
+    template <class W = QWidget> W* control(const char* name) {
+        return console().findChild<W*>(QString::fromLatin1(name));
+    }
+    QString text(const char* name) { return ui::text(control(name)); }
+
+    // Runs the clock in small steps until done() holds, at most maxMs; says so if it never did.
+    bool runUntil(const std::function<bool()>& done, qint64 maxMs, const char* what) {
+        for (qint64 t = 0; t < maxMs && !done(); t += 10) {
+            clock.advance(10);
+            QApplication::processEvents();
+        }
+        if (!done())
+            err() << "not reached: " << what << '\n';
+        return done();
+    }
+    void run(qint64 ms) {
+        for (qint64 t = 0; t < ms; t += 10) {
+            clock.advance(10);
+            QApplication::processEvents();
+        }
+    }
+    bool idle() {
+        return console().state().ConsoleMode == 2 && console().state().LastPhase == 2 &&
+               ui::enabledFlag(control("cmbConfiguration"));
+    }
+    bool panelShown(int phase) {
+        return console().state().LastPhase == phase && !control("fraBrontixSerial")->isHidden() &&
+               link().isVisible();
+    }
+    // A finger on a button, where it is, as the console's handlers expect it.
+    static void mouse(QWidget* w, QEvent::Type type) {
+        const QPointF centre = QRectF(w->rect()).center();
+        QMouseEvent event(type, centre, w->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+    }
+    void press(QWidget* w) { mouse(w, QEvent::MouseButtonPress); }
+    void release(QWidget* w) { mouse(w, QEvent::MouseButtonRelease); }
+    void click(QWidget* w) {
+        press(w);
+        release(w);
+    }
+    // A pop-up panel of the console ("SelWSCal", ...) and a control on it.
+    QWidget* popup(const char* name) {
+        return console().findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    }
+    QWidget* popupControl(const char* panel, const char* name) {
+        QWidget* p = popup(panel);
+        return p ? p->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+    }
 };
 
-void consoleStates(const QString& home, const QString& folder, int w, int h, const QString& tag) {
-    Shots shots(folder);
-    Session s(home, QStringLiteral("-P2 -VEXA"));
-    s.resize(w, h);
-    s.clock.advance(3000);
-    shots.take(&s.window, QStringLiteral("console_%1_1_waiting").arg(tag));
+void sessionShots(const QString& home, const QString& folder, bool fromScreen,
+                  const QString& commandLine, const QSize& size, const QString& tag) {
+    Shots shots(folder, fromScreen);
+    Session s(home, commandLine);
+    if (size.isValid())
+        s.window.setFixedSize(size);
+    const auto shot = [&](const char* state) {
+        shots.take(&s.window, QStringLiteral("console_%1_%2").arg(tag, QLatin1String(state)));
+    };
+    const auto panelShot = [&](const QString& page) {
+        shots.take(&s.link(), QStringLiteral("panel_%1_%2").arg(tag, page));
+    };
+    const auto phase = [&](int code) { return s.console().state().LastPhase == code; };
 
-    s.phase(1);
-    shots.take(&s.window, QStringLiteral("console_%1_2_powering_up").arg(tag));
+    s.run(3500);
+    shot("01_waiting");
 
-    s.phase(2);
-    s.clock.advance(5000);
-    emit s.events().GeneratorSoftwareVersion(QStringLiteral("V12.04"));
-    s.clock.advance(10000);
-    shots.take(&s.window, QStringLiteral("console_%1_3_idle").arg(tag));
+    s.generator().powerUp();
+    s.runUntil([&] { return phase(1); }, 5000, "initialization");
+    shot("02_powering_up");
+    s.runUntil([&] { return s.idle(); }, 60000, "idle");
+    s.run(500);
+    shot("03_idle");
 
-    s.phase(3);
-    emit s.events().ReadyStatusChange(true);
-    s.phase(4);
-    shots.take(&s.window, QStringLiteral("console_%1_4_exposure").arg(tag));
-    s.phase(2);
+    // The simulator's own window, once, beside the console.
+    if (tag == QLatin1String("design")) {
+        s.simulated.showBeside(s.window);
+        shots.take(&s.simulated.window(), QStringLiteral("simulator_idle"));
+        s.simulated.window().hide();
+    }
 
-    emit s.events().GeneratorERROR(212, QStringLiteral("Filament current out of range"), 1);
-    emit s.events().GeneratorAECError(1);
-    shots.take(&s.window, QStringLiteral("console_%1_5_error").arg(tag));
-    emit s.events().GeneratorERRORResetAck();
+    s.generator().makeExposure();
+    s.runUntil([&] { return phase(4); }, 3000, "exposure");
+    shot("04_exposure");
+    s.runUntil([&] { return phase(2); }, 3000, "back from the exposure");
+
+    s.generator().raiseError(212);
+    s.runUntil([&] { return !s.text("lblError").isEmpty(); }, 3000, "error");
+    shot("05_error");
+    s.click(s.control("cmbResetError"));
+    s.runUntil([&] { return s.generator().phase() == 2; }, 3000, "error reset");
+    s.runUntil([&] { return s.idle(); }, 30000, "idle after the error");
 
     s.console().ErrorMessage(1);
-    shots.take(&s.window, QStringLiteral("console_%1_6_error_panel").arg(tag));
+    shot("06_error_panel");
     if (auto* ok = s.console().findChild<QPushButton*>(QStringLiteral("cmbOK")))
         ok->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    s.runUntil([&] { return s.idle(); }, 15000, "idle after the error panel");
 
-    // The counter screen with a question, as the exposure counter mode shows it.
-    auto* counters = s.console().findChild<QGroupBox*>(QStringLiteral("fraExposureCounters"));
-    for (const char* name : {"lblTube1", "lblTube2", "lblFluoro", "lblTube3"})
-        ui::setText(s.console().findChild<QLabel*>(QString::fromLatin1(name)),
-                    QStringLiteral("123456"));
-    for (const char* name : {"lblT3RAD", "lblTube3", "cmdResetT1", "cmdResetT2", "cmdResetFluoro",
-                             "cmdResetT3", "fraResetCounterConfirm"})
-        s.console().findChild<QWidget*>(QString::fromLatin1(name))->show();
-    ui::setText(s.console().findChild<QLabel*>(QStringLiteral("lblResetRADCounter")),
-                s.console().captions().sResetExposureCounterTube1);
-    counters->show();
-    shots.take(&s.window, QStringLiteral("console_%1_7_counters").arg(tag));
-    counters->hide();
+    // The counter screen, and the reset question after ten seconds on a Reset button.
+    s.click(s.control("cmbReadExposureCounters"));
+    s.runUntil([&] { return !s.control("fraExposureCounters")->isHidden(); }, 15000,
+               "the counter screen");
+    s.run(500);
+    shot("07_counters");
+    s.press(s.control("cmdResetT1"));
+    s.runUntil([&] { return !s.control("fraResetCounterConfirm")->isHidden(); }, 12000,
+               "the counter reset question");
+    shot("08_counter_reset");
+    s.click(s.control("cmdResetCounterNo"));
+    s.run(500);
+    s.click(s.control("cmbClose"));
+    s.runUntil([&] { return s.control("fraExposureCounters")->isHidden() && s.idle(); }, 30000,
+               "idle after the counters");
 
-    s.phase(8);
-    s.clock.advance(500);
-    shots.take(&s.window, QStringLiteral("console_%1_8_configuration").arg(tag));
-    s.phase(2);
-    s.phase(6);
-    s.clock.advance(500);
-    auto* user = s.console().findChild<QPushButton*>(QStringLiteral("cmbGoToUserMode"));
-    user->show();
-    user->setEnabled(true);
-    for (const char* name : {"cmbConfiguration", "cmbAutocalibration", "cmbReadExposureCounters"})
-        s.console().findChild<QWidget*>(QString::fromLatin1(name))->hide();
-    shots.take(&s.window, QStringLiteral("console_%1_9_calibration").arg(tag));
+    GeneratorPanel& panel = s.link().panel();
+    const auto serviceReady = [&](int code) {
+        return phase(code) && s.panelShown(code) && s.link().isEnabled() &&
+               ui::enabledFlag(s.control("cmbClose"));
+    };
+    s.click(s.control("cmbConfiguration"));
+    s.runUntil([&] { return serviceReady(8); }, 15000, "configuration");
+    shot("09_configuration");
+    panelShot(QStringLiteral("service_0_configuration"));
+    s.click(s.control("cmbClose"));
+    s.runUntil([&] { return s.idle(); }, 30000, "idle after configuration");
 
-    s.console().BrontixSerial()->setTempUserMode(true);
-    emit s.events().KVPChangeValue(QStringLiteral("81"));
-    emit s.events().PostDisplay(QStringLiteral("320"), QStringLiteral("25.0"),
-                                QStringLiteral("8.0"));
-    shots.take(&s.window, QStringLiteral("console_%1_10_user_mode").arg(tag));
+    // Manual calibration: the workstation first, then the calibration page.
+    s.click(s.control("cmbManualCalibration"));
+    s.runUntil([&] { return s.popup("SelWSCal") != nullptr; }, 2000, "the workstation panel");
+    shot("10_calibration_workstation");
+    if (QWidget* ok = s.popupControl("SelWSCal", "cmdOK"))
+        s.click(ok);
+    s.runUntil([&] { return serviceReady(6); }, 15000, "calibration");
+    shot("11_calibration");
+    panelShot(QStringLiteral("service_1_calibration"));
+    // The Comm page is not offered while the console holds the panel; shown for a look.
+    panel.setServicePageIndex(2);
+    panel.ShowServiceMenu();
+    panelShot(QStringLiteral("service_2_comm"));
+    panel.setServicePageIndex(1);
+    panel.ShowServiceMenu();
 
-    s.phase(2);
-    emit s.events().GeneratorERROR(33, QString(), 2);
-    shots.take(&s.window, QStringLiteral("console_%1_11_comm_error").arg(tag));
-}
-
-void panelPages(const QString& home, const QString& folder) {
-    Shots shots(folder);
-    Session s(home, QStringLiteral("-P2"));
-    s.resize(1024, 768);
-    s.clock.advance(3000);
-    BrontixSerialV3_07_MDC1* link = s.console().BrontixSerial();
-    s.phase(2);
-    s.phase(8);
-    s.clock.advance(500);
-    GeneratorPanel& panel = link->panel();
+    // User mode: the RAD page for test exposures, and the values of the last one.
+    s.click(s.control("cmbGoToUserMode"));
+    s.runUntil(
+        [&] {
+            return s.link().TempUserMode() && phase(2) && s.link().isEnabled() &&
+                   ui::backColor(s.control("cmbGoToUserMode")) == s.console().ButtonOnColor();
+        },
+        15000, "user mode");
+    s.run(500);
+    s.generator().makeExposure();
+    s.runUntil([&] { return phase(4); }, 3000, "exposure in user mode");
+    s.runUntil([&] { return phase(2); }, 3000, "back from the exposure in user mode");
+    s.run(500);
+    shot("12_user_mode");
     const char* const mainPages[] = {"rad", "aec", "daec", "fluoro"};
     for (int i = 0; i < 4; ++i) {
         panel.SelectMainPage(i);
         panel.ShowMainMenu();
-        shots.take(link, QStringLiteral("panel_main_%1_%2").arg(i).arg(mainPages[i]));
+        panelShot(QStringLiteral("main_%1_%2").arg(i).arg(QLatin1String(mainPages[i])));
     }
-    const char* const servicePages[] = {"configuration", "calibration", "comm"};
-    for (int i = 0; i < 3; ++i) {
-        panel.setServicePageIndex(i);
-        panel.ShowServiceMenu();
-        shots.take(link, QStringLiteral("panel_service_%1_%2").arg(i).arg(servicePages[i]));
-    }
+    panel.SelectMainPage(0);
+    panel.ShowMainMenu();
+    // Exit goes back into calibration, Exit again leaves it.
+    s.click(s.control("cmbClose"));
+    s.runUntil([&] { return serviceReady(6); }, 15000, "calibration again");
+    s.click(s.control("cmbClose"));
+    s.runUntil([&] { return s.idle(); }, 30000, "idle after calibration");
+
+    s.generator().setSilent(true);
+    s.runUntil([&] { return s.text("lblHelp") == s.console().captions().sCommError; }, 60000,
+               "communications error");
+    shot("13_comm_error");
+
+    const int violations = s.generator().violationCount();
+    if (violations > 0)
+        err() << tag << ": " << violations << " protocol violations by the console\n";
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const bool x11 = args.removeAll(QStringLiteral("--x11")) > 0;
+    if (x11)
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QString folder =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("out/screenshots");
+    const QString folder = args.isEmpty() ? QStringLiteral("out/screenshots") : args.first();
     if (!QDir().mkpath(folder)) {
-        QTextStream(stderr) << "cannot create " << folder << '\n';
+        err() << "cannot create " << folder << '\n';
         return 1;
     }
     // A program folder and settings store of its own, so nothing real is read or written.
     QTemporaryDir home;
     qputenv("MENDORA_HOME", home.path().toLocal8Bit());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
-    consoleStates(home.path(), folder, 634, 456, QStringLiteral("design"));
-    consoleStates(home.path(), folder, 800, 600, QStringLiteral("800x600"));
-    consoleStates(home.path(), folder, 1280, 1024, QStringLiteral("1280x1024"));
-    panelPages(home.path(), folder);
+    {
+        QFile file(QDir(home.path()).filePath(QStringLiteral("error_info.txt")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("212\t=Filament current out of range\t=1\r\n");
+    }
+
+    if (x11) {
+        sessionShots(home.path(), folder, true, QStringLiteral("-P1"), QSize(),
+                     QStringLiteral("design"));
+        sessionShots(home.path(), folder, true, QStringLiteral("-P1 -FitToScreen"), QSize(),
+                     QStringLiteral("fullscreen"));
+    } else {
+        sessionShots(home.path(), folder, false, QStringLiteral("-P1"), QSize(),
+                     QStringLiteral("design"));
+        sessionShots(home.path(), folder, false, QStringLiteral("-P1"), QSize(800, 600),
+                     QStringLiteral("800x600"));
+        sessionShots(home.path(), folder, false, QStringLiteral("-P1"), QSize(1280, 1024),
+                     QStringLiteral("1280x1024"));
+    }
     return 0;
 }

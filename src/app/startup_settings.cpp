@@ -26,6 +26,8 @@ void readCommandLine(const QStringList& pieces, StartupSettings& s) {
             piece.at(1).unicode() < 128) {
             // One digit only: "P12" is port 1.
             s.port = piece.at(1).digitValue();
+        } else if (piece == QLatin1String("Simulate")) {
+            s.simulate = true;
         } else if (piece.at(0) == QLatin1Char('S')) {
             // Other switches begin with "S" too; only "S" and a number is a baud rate.
             if (const auto baud = numeric::toInt32(QStringView(piece).sliced(1)))

@@ -28,6 +28,9 @@ struct StartupSettings {
     qint16 iconSize = 0;
     qint32 positionerToCalibrate = 0;
     QList<ConsoleCall> calls;
+    // "-Simulate": the console talks to a generator simulator inside the program instead of a
+    // serial device.
+    bool simulate = false;
     // Whether the settings file was consulted (the command line held no "-").
     bool settingsFileRead = false;
     // Settings that were present but could not be used, one line each, for the technician.

@@ -35,6 +35,10 @@ constexpr double RowTop = 780;
 constexpr double RowStep = 600;
 constexpr double RowHeight = 540;
 
+// Pixels kept free inside the bordered text boxes: a text that would touch the border wraps
+// instead ("Communications ERROR" in the help box, long error descriptions).
+constexpr int TextBoxMargin = 4;
+
 } // namespace
 
 QPushButton* ctrMendoraConsole::addButton(QWidget* parent, const char* name, const QString& text,
@@ -122,14 +126,15 @@ void ctrMendoraConsole::buildForm() {
     fraResetCounterConfirm =
         addFrame(fraExposureCounters, "fraResetCounterConfirm", QString(), 240, 3240, 7920, 660);
     ui::setBackColor(fraResetCounterConfirm, ui::DarkGrey);
+    // The question takes what the two short answers leave, so that it stays on one line.
     lblResetRADCounter = addLabel(fraResetCounterConfirm, "lblResetRADCounter", QString(), 9, true,
-                                  120, 90, 5280, 480);
+                                  120, 90, 5640, 480);
     lblResetRADCounter->setWordWrap(true);
     ui::setForeColor(lblResetRADCounter, ui::Yellow);
     cmdResetCounterYes =
-        addButton(fraResetCounterConfirm, "cmdResetCounterYes", QString(), 10, 5520, 90, 1080, 480);
+        addButton(fraResetCounterConfirm, "cmdResetCounterYes", QString(), 10, 5880, 90, 900, 480);
     cmdResetCounterNo =
-        addButton(fraResetCounterConfirm, "cmdResetCounterNo", QString(), 10, 6720, 90, 1080, 480);
+        addButton(fraResetCounterConfirm, "cmdResetCounterNo", QString(), 10, 6900, 90, 900, 480);
     fraResetCounterConfirm->hide();
 
     // ---- splash ------------------------------------------------------------------------------
@@ -149,6 +154,8 @@ void ctrMendoraConsole::buildForm() {
         addLabel(this, "lblSoftwareVersion", QString(), 10, true, 4680, 1620, 4020, 3000);
     lblSoftwareVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblSoftwareVersion->setFrameShape(QFrame::Box);
+    lblSoftwareVersion->setWordWrap(true);
+    lblSoftwareVersion->setMargin(TextBoxMargin);
     ui::setBackColor(lblSoftwareVersion, ui::Black);
     ui::setForeColor(lblSoftwareVersion, ui::Yellow);
 
@@ -193,12 +200,14 @@ void ctrMendoraConsole::buildForm() {
                                    1620, ColumnWidth, 660);
     lblErrorDescription->setAlignment(Qt::AlignCenter);
     lblErrorDescription->setWordWrap(true);
+    lblErrorDescription->setMargin(TextBoxMargin);
     lblErrorDescription->setFrameShape(QFrame::Box);
     ui::setBackColor(lblErrorDescription, ui::Black);
     ui::setForeColor(lblErrorDescription, ui::Yellow);
     lblHelp = addLabel(this, "lblHelp", QString(), 12, true, ColumnLeft, 2340, ColumnWidth, 1020);
     lblHelp->setAlignment(Qt::AlignCenter);
     lblHelp->setWordWrap(true);
+    lblHelp->setMargin(TextBoxMargin);
     lblHelp->setFrameShape(QFrame::Box);
     ui::setBackColor(lblHelp, ui::Black);
     ui::setForeColor(lblHelp, ui::Yellow);

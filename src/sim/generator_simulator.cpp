@@ -36,10 +36,14 @@ GeneratorSimulator::GeneratorSimulator(Clock* clock, SerialPort* port, Simulator
       random_(options_.seed) {
     options_.extendedLocations = std::clamp(options_.extendedLocations, 0, 99);
     options_.autocalExposures = std::clamp(options_.autocalExposures, 1, 99);
+    if (options_.calibrationDataBits != 10 && options_.calibrationDataBits != 12)
+        options_.calibrationDataBits = 8;
     loadDefaultConfiguration();
+    // Stored values spread over the middle of the range, as a calibrated generator's would be.
+    const int max = calibrationValueMax();
     state_.calibration.stored.resize(positionCount());
     for (int p = 0; p < positionCount(); ++p)
-        state_.calibration.stored[p] = 400 + (p * 37) % 200;
+        state_.calibration.stored[p] = max * 2 / 5 + (p * 37) % (max * 2 / 5);
 
     tmrReply_ = clock_->createTimer(QStringLiteral("tmrReply"));
     tmrPower_ = clock_->createTimer(QStringLiteral("tmrPower"));

@@ -30,6 +30,9 @@ struct SimulatorOptions {
     bool autocalAsksRetry = false; // a failed series asks "CAR1" before giving up
     int prepMs = 800;
     int extendedLocations = 20; // E01 to E<n>, at most 99
+    // Width of a calibration value: 8, 10 or 12 bits (0 to 255, 1023 or 4095), as the console's
+    // calibration slider is set up for it.
+    int calibrationDataBits = 8;
     bool thirdTube = false;
     bool tube3InTube2Reply = false; // "TC1" carries "tube 2 - tube 3"
     bool fluoroscopy = true;
@@ -205,6 +208,7 @@ private:
     // Calibration display helpers (sim_service.cpp).
     int stationCount() const;
     int positionCount() const;
+    int calibrationValueMax() const;
     bool positionIsLocation(int position) const;
     QByteArray positionText(int position) const;
     bool positionLargeFocus(int position) const;

@@ -14,7 +14,6 @@ namespace {
 using namespace limits;
 using Stage = AutocalState::Stage;
 
-constexpr int CalibrationValueMax = 4095;
 constexpr int AutocalPhaseStepMs = 300; // preparation and exposure of one calibration shot
 
 int smallStations() {
@@ -141,6 +140,10 @@ int GeneratorSimulator::stationCount() const {
     return smallStations() + largeStations();
 }
 
+int GeneratorSimulator::calibrationValueMax() const {
+    return (1 << options_.calibrationDataBits) - 1;
+}
+
 int GeneratorSimulator::positionCount() const {
     return stationCount() + options_.extendedLocations;
 }
@@ -200,9 +203,15 @@ void GeneratorSimulator::switchCalibrationFocus(bool largeFocus) {
 
 void GeneratorSimulator::reportCalibrationPosition() {
     const CalibrationState& cal = state_.calibration;
-    reply("MAS" + positionText(cal.position));
-    if (!positionIsLocation(cal.position))
+    const QByteArray shown = positionText(cal.position);
+    reply("MAS" + shown);
+    if (!positionIsLocation(cal.position)) {
+        // A console passes over a display text it already shows, as on entering calibration at
+        // the technique's own mA; the value reply always reaches the calibration read-out.
+        reply("MA" + shown);
+        reply("MX" + masText(positionMa(cal.position) * state_.technique.ms / 1000.0));
         reportFocus();
+    }
     reply("CV" + QByteArray::number(cal.working));
 }
 
@@ -257,7 +266,7 @@ void GeneratorSimulator::onCalibration(const Command& c) {
             cal.working = cal.stored[cal.position];
         else
             cal.working =
-                std::clamp(m == "CV" ? c.number : cal.working + delta, 0, CalibrationValueMax);
+                std::clamp(m == "CV" ? c.number : cal.working + delta, 0, calibrationValueMax());
         return reply("CV" + QByteArray::number(cal.working));
     }
     if (m == "CS") {

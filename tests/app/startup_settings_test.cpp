@@ -16,6 +16,7 @@ TEST(StartupCommandLine, SwitchesAfterADashReplaceTheSettingsFile) {
         qint32 baud;
         bool fit;
         QList<Call> calls;
+        bool simulate = false;
     };
     const Case cases[] = {
         {"-P3 -S9600", 3, 9600, false, {}},
@@ -23,7 +24,11 @@ TEST(StartupCommandLine, SwitchesAfterADashReplaceTheSettingsFile) {
         {"-P12", 1, 19200, false, {}},
         {"-P", 1, 19200, false, {}},
         {"-Px -S", 1, 19200, false, {}},
-        {"-Simulate -swsync", 1, 19200, false, {}},
+        {"-Simulate -swsync", 1, 19200, false, {}, true},
+        {"-Simulate", 1, 19200, false, {}, true},
+        {"-P2 -S9600 -Simulate  ", 2, 9600, false, {}, true},
+        {"-simulate", 1, 19200, false, {}, false},
+        {"-Simulated", 1, 19200, false, {}, false},
         {"-S38400", 1, 38400, false, {}},
         {"-P2-S9600", 2, 9600, false, {}},
         {"- P3", 1, 19200, false, {}},
@@ -49,6 +54,7 @@ TEST(StartupCommandLine, SwitchesAfterADashReplaceTheSettingsFile) {
         EXPECT_EQ(s.fitToScreen, c.fit);
         EXPECT_EQ(s.sizeFromSettings, c.fit);
         EXPECT_EQ(s.calls, c.calls);
+        EXPECT_EQ(s.simulate, c.simulate);
         // "VEXA" offers the autotracking calibration, as in the file.
         EXPECT_EQ(s.positionerToCalibrate, c.calls.contains(Call{Kind::EnableVexa, true}) ? 1 : 0);
         EXPECT_TRUE(s.ignored.isEmpty());

@@ -170,11 +170,10 @@ TEST_F(Autocalibration, LargeFocusFromConfirmationToTheGeneratorsOwnEnd) {
     EXPECT_FALSE(rig.enabled("cmbClose"));
 
     advanceToConfirmDismiss();
-    // The small focus of 100 mA on display: up the stations until the large focus shows. The
-    // display repeats the mA the link showed before, so the link does not yet know it is a
-    // station: the first step goes down, as from a memory location.
-    EXPECT_EQ(withoutRx(rig.commands()), (QList<QByteArray>{"WS1", "CA1", "MA-"} +
-                                          repeated("MA+", 5) + QList<QByteArray>{"CAU1"}));
+    // The small focus of 100 mA on display: up the stations (125, 160, 200) until the large
+    // focus shows at 100 mA.
+    EXPECT_EQ(withoutRx(rig.commands()),
+              (QList<QByteArray>{"WS1", "CA1"} + repeated("MA+", 4) + QList<QByteArray>{"CAU1"}));
     EXPECT_TRUE(rig.link().LargeFocus());
     EXPECT_TRUE(rig.enabled("fraBrontixSerial"));
     EXPECT_EQ(rig.text("lblHelp"), QStringLiteral("Press Confirm to Start\r\nOr Dismiss to Exit"));
@@ -237,7 +236,7 @@ TEST_F(OverlappingFoci, TheFocusIsToggledAndLeavingAnUnfinishedCalibrationAborts
     ASSERT_TRUE(rig.link().SolapeFocos());
     choose(2, {Choice::Large});
     advanceToConfirmDismiss();
-    EXPECT_EQ(withoutRx(rig.commands()), (QList<QByteArray>{"WS2", "CA1", "MA-", "FO", "CAU1"}));
+    EXPECT_EQ(withoutRx(rig.commands()), (QList<QByteArray>{"WS2", "CA1", "FO", "CAU1"}));
     EXPECT_EQ(rig.generator().state().workstation, 2);
 
     // Auto Calibration again, once offered, leaves: 15 s before calibration off for an mA

@@ -56,7 +56,14 @@ GeneratorRig::~GeneratorRig() {
 
 void GeneratorRig::start() {
     console_->PortOpen(true);
+    console_->IniErrorDescription(home_.file(QStringLiteral("error_info.txt")));
     host_.show();
+}
+
+bool GeneratorRig::advanceUntil(const std::function<bool()>& done, qint64 maxMs) {
+    for (qint64 t = 0; t < maxMs && !done(); t += 10)
+        clock_.advance(10);
+    return done();
 }
 
 bool GeneratorRig::idle() {
@@ -68,8 +75,7 @@ void GeneratorRig::powerUpToIdle() {
     if (!generator_->isPowered())
         generator_->powerUp();
     // Power-up, the refresh 5 s after Normal Operation and the mode buttons 10 s after that.
-    for (int i = 0; i < 600 && !idle(); ++i)
-        clock_.advance(100);
+    advanceUntil([this] { return idle(); }, 60000);
 }
 
 bool GeneratorRig::enabled(const char* name) {

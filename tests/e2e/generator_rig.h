@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 // The whole console with its link control and panel, wired through an in-memory serial line to
@@ -52,9 +53,12 @@ public:
     TempHome& home() { return home_; }
     QWidget& host() { return host_; }
 
-    // Opens the port and shows the console, as the main window does at start-up.
+    // Opens the port, names the error description file and shows the console, as the main
+    // window does at start-up.
     void start();
     void advance(qint64 ms) { clock_.advance(ms); }
+    // Advances in steps of 10 ms until done() holds, for at most maxMs; returns done().
+    bool advanceUntil(const std::function<bool()>& done, qint64 maxMs);
     // Powers the generator up and waits until the console is idle with its mode buttons enabled.
     void powerUpToIdle();
     // True once the console shows Normal Operation with its mode buttons usable.

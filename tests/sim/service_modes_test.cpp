@@ -57,13 +57,14 @@ TEST_F(ServiceModesTest, CalibrationIsEnteredAfterAShortDelayAndLeftTheSameWay) 
     EXPECT_EQ(ask("CA1", 400), Lines{"AK"});
     clock.advance(200);
     // 100 mA on the small focus is station 10.
-    EXPECT_EQ(take(), (Lines{"ST6", "KV70", "MAS100", "FO11", "FO20", cv(10), "MS100"}));
-    EXPECT_EQ(ask("MA?"), (Lines{"AK", "MAS100", "FO11", "FO20", cv(10)}));
+    EXPECT_EQ(take(),
+              (Lines{"ST6", "KV70", "MAS100", "MA100", "MX10.0", "FO11", "FO20", cv(10), "MS100"}));
+    EXPECT_EQ(ask("MA?"), (Lines{"AK", "MAS100", "MA100", "MX10.0", "FO11", "FO20", cv(10)}));
     EXPECT_EQ(ask("KV+"), (Lines{"AK", "KV71"}));
     EXPECT_EQ(ask("MS?"), (Lines{"AK", "MS100"}));
 
     // A calibration exposure runs on the station on display and returns to Calibration.
-    EXPECT_EQ(ask("MA+"), (Lines{"AK", "MAS125", "FO11", "FO20", cv(11)}));
+    EXPECT_EQ(ask("MA+"), (Lines{"AK", "MAS125", "MA125", "MX12.5", "FO11", "FO20", cv(11)}));
     ASSERT_TRUE(sim->makeExposure());
     clock.advance(2000);
     EXPECT_EQ(take(),
@@ -89,7 +90,7 @@ TEST_F(ServiceModesTest, MaStepsWalkTheStationsOfBothFociThenTheMemoryLocations)
     for (int i = 0; i < 16; ++i) {
         const Lines answer = ask("MA+");
         ASSERT_GE(answer.size(), 3u);
-        shown.push_back(answer[1] + (answer.size() == 5 ? "/" + answer[3] : ""));
+        shown.push_back(answer[1] + (answer.size() == 7 ? "/" + answer[5] : ""));
     }
     EXPECT_EQ(shown,
               (std::vector<std::string>{"MAS125/FO20", "MAS160/FO20", "MAS200/FO20", "MAS100/FO21",
@@ -104,7 +105,7 @@ TEST_F(ServiceModesTest, MaStepsWalkTheStationsOfBothFociThenTheMemoryLocations)
     EXPECT_EQ(ask("MA+"), (Lines{"AK", "MASE20", cv(43)}));
     for (int i = 0; i < 50; ++i)
         ask("MA-");
-    EXPECT_EQ(ask("MA-"), (Lines{"AK", "MAS10", "FO11", "FO20", cv(0)}));
+    EXPECT_EQ(ask("MA-"), (Lines{"AK", "MAS10", "MA10", "MX1.00", "FO11", "FO20", cv(0)}));
     EXPECT_TRUE(sim->violations().empty()) << testing::PrintToString(texts(sim->violations()));
 }
 
@@ -118,7 +119,7 @@ TEST_F(ServiceModesTest, TheDisplayCanStartOnAMemoryLocationLeftThereByTheContro
     // A location the generator does not have: the station nearest the technique, as usual.
     sim->setCalibrationStart(21);
     enterCalibration();
-    EXPECT_EQ(ask("MA?"), (Lines{"AK", "MAS100", "FO11", "FO20", cv(10)}));
+    EXPECT_EQ(ask("MA?"), (Lines{"AK", "MAS100", "MA100", "MX10.0", "FO11", "FO20", cv(10)}));
     EXPECT_TRUE(sim->violations().empty()) << testing::PrintToString(texts(sim->violations()));
 }
 
@@ -131,22 +132,42 @@ TEST_F(ServiceModesTest, CalibrationValuesAreSteppedReadAndStored) {
     EXPECT_EQ(ask("C--"), value(stored + 1));
     EXPECT_EQ(ask("C-"), value(stored));
     EXPECT_EQ(ask("CV0042"), value(42));
-    EXPECT_EQ(ask("CV9999"), value(4095));
-    EXPECT_EQ(ask("CR"), value(stored)); // not stored: read back as it was
+    EXPECT_EQ(ask("CV9999"), value(255)); // eight-bit values
+    EXPECT_EQ(ask("CR"), value(stored));  // not stored: read back as it was
     EXPECT_EQ(ask("CV0100"), value(100));
     EXPECT_EQ(ask("CS"), Lines{"AK"});
-    EXPECT_EQ(ask("MA+"), (Lines{"AK", "MAS125", "FO11", "FO20", cv(11)}));
-    EXPECT_EQ(ask("MA-"), (Lines{"AK", "MAS100", "FO11", "FO20", "CV100"}));
+    EXPECT_EQ(ask("MA+"), (Lines{"AK", "MAS125", "MA125", "MX12.5", "FO11", "FO20", cv(11)}));
+    EXPECT_EQ(ask("MA-"), (Lines{"AK", "MAS100", "MA100", "MX10.0", "FO11", "FO20", "CV100"}));
 
     // The focus changes to the other focus's nearest station.
-    EXPECT_EQ(ask("CO"), (Lines{"AK", "MAS100", "FO10", "FO21", cv(14)}));
-    EXPECT_EQ(ask("FO"), (Lines{"AK", "MAS100", "FO11", "FO20", "CV100"}));
-    EXPECT_EQ(ask("MA150"), (Lines{"AK", "MAS160", "FO11", "FO20", cv(12)}));
+    EXPECT_EQ(ask("CO"), (Lines{"AK", "MAS100", "MA100", "MX10.0", "FO10", "FO21", cv(14)}));
+    EXPECT_EQ(ask("FO"), (Lines{"AK", "MAS100", "MA100", "MX10.0", "FO11", "FO20", "CV100"}));
+    EXPECT_EQ(ask("MA150"), (Lines{"AK", "MAS160", "MA160", "MX16.0", "FO11", "FO20", cv(12)}));
     EXPECT_TRUE(sim->violations().empty()) << testing::PrintToString(texts(sim->violations()));
 
     EXPECT_EQ(ask("CS1"), Lines{});
     EXPECT_EQ(ask("MS+"), Lines{}); // not a calibration command
     EXPECT_EQ(sim->violationCount(), 2);
+}
+
+// Calibration values have the width the console's slider is set up for; the stored ones lie
+// inside it.
+TEST_F(ServiceModesTest, CalibrationValuesKeepToTheirDataWidth) {
+    for (const auto& [bits, max] : {std::pair{8, 255}, std::pair{10, 1023}, std::pair{12, 4095}}) {
+        SCOPED_TRACE(bits);
+        sim::SimulatorOptions o = fastOptions();
+        o.calibrationDataBits = bits;
+        build(o);
+        for (int v : sim->state().calibration.stored) {
+            EXPECT_GT(v, 0);
+            EXPECT_LT(v, max);
+        }
+        enterCalibration();
+        EXPECT_EQ(ask("CV9999"), (Lines{"AK", "CV" + std::to_string(max)}));
+        EXPECT_EQ(ask("C+"), (Lines{"AK", "CV" + std::to_string(max)}));
+        EXPECT_EQ(ask("CV0000"), (Lines{"AK", "CV0"}));
+        EXPECT_EQ(ask("C-"), (Lines{"AK", "CV0"}));
+    }
 }
 
 // Ten calibration exposures, each through Preparation and RAD Exposure, reporting the exposure

@@ -54,7 +54,9 @@ void GeneratorPanel::buildMenus() {
     static const std::array<QString, ServicePageCount> serviceTexts{
         QStringLiteral("Configuration"), QStringLiteral("Calibration"), QStringLiteral("Comm")};
 
-    fraMainMenu = frame(owner_, "fraMainMenu", QStringLiteral(" Main Menu "), 120, 480, 4815, 800);
+    // Over the pages like the service menu: further right it would run past the panel's edge
+    // and lose its right border.
+    fraMainMenu = frame(owner_, "fraMainMenu", QStringLiteral(" Main Menu "), 38, 480, 4815, 800);
     for (int i = 0; i < MainMenuCount; ++i)
         cmbMainMenu[i] =
             button(fraMainMenu, "cmbMainMenu", mainTexts[i], 105 + i * 900, 270, 840, 420, i);
@@ -174,7 +176,9 @@ void GeneratorPanel::buildAecPage(QWidget* page) {
         cmbAECFilmScreen[i] =
             button(page, "cmbAECFilmScreen", filmTexts[i], 1110 + i * 960, 540, 900, 330, i);
 
-    fraDensity[0] = frame(page, "fraDensity", QStringLiteral("Density"), 105, 960, 1380, 2400, 0);
+    // Tall enough that the lowest density button clears the frame's bottom border, and short
+    // enough to clear the page's.
+    fraDensity[0] = frame(page, "fraDensity", QStringLiteral("Density"), 105, 960, 1380, 2430, 0);
     for (int i = 0; i < 9; ++i)
         cmbAECDensity[i] = button(fraDensity[0], "cmbAECDensity", DensityTexts[i], 105,
                                   densityTop(i), 750, 225, i);

@@ -1,5 +1,6 @@
 #include "link/panel/panel_button.h"
 
+#include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -45,9 +46,17 @@ void GeneratorPanelButton::paintEvent(QPaintEvent*) {
         icon().paint(&painter, square, Qt::AlignCenter,
                      isEnabled() ? QIcon::Normal : QIcon::Disabled);
     } else {
+        // A caption that would touch the sides goes onto two lines where the button is tall
+        // enough for them ("Default Configuration"); in a one-line button it keeps the width.
+        const QFontMetrics metrics(font());
+        const int air = metrics.averageCharWidth() / 2;
+        const QRect roomy = contents.adjusted(air, 0, -air, 0);
+        const bool twoLines = contents.height() >= 2 * metrics.lineSpacing();
+        const QRect textRect =
+            twoLines && metrics.horizontalAdvance(text()) > roomy.width() ? roomy : contents;
         // Mnemonics stay hidden: captions are set with their ampersands doubled (ui::setText),
         // and the doubled form is drawn as one.
-        painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextHideMnemonic,
+        painter.drawItemText(textRect, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextHideMnemonic,
                              palette(), isEnabled(), text(), QPalette::ButtonText);
     }
 

@@ -511,7 +511,7 @@ TEST(PanelPlaces, TheGivenElementsSitAtTheirDesignPlaces) {
     };
     std::vector<Place> places{
         {p.Iconized, &d.owner, {720, 0, 1095, 615}},
-        {p.fraMainMenu, &d.owner, {120, 480, 4815, 800}},
+        {p.fraMainMenu, &d.owner, {38, 480, 4815, 800}},
         {p.fraServiceMenu, &d.owner, {38, 450, 4815, 800}},
         {p.fraMainMenuItem[0], &d.owner, {50, 1200, 4815, 3495}},
         {p.fraMainMenuItem[1], &d.owner, {38, 1250, 4815, 3420}},
@@ -749,6 +749,28 @@ TEST(PanelPages, APanelDestroyedBeforeItsOwnerLeavesTheButtonsHarmless) {
     }
     emit service->released();
     SUCCEED();
+}
+
+// Nothing drawn at design reaches past its container, nor onto a frame's border: a control that
+// does loses an edge or a line of its caption once the panel is scaled.
+TEST(GeneratorPanelLayout, EveryControlClearsTheBordersOfItsContainer) {
+    DesignPanel d;
+    constexpr double FrameBorder = 30;
+    for (QWidget* w : ui::controlsOf(&d.owner)) {
+        // The list of slider maxima is kept below the visible area on purpose.
+        if (w->objectName() == QLatin1String("lstExtendedPosition"))
+            continue;
+        QWidget* parent = w->parentWidget();
+        const QRectF area = parent == &d.owner ? QRectF(0, 0, GeneratorPanel::DesignWidth,
+                                                        GeneratorPanel::DesignHeight)
+                                               : QRectF(QPointF(0, 0), ui::place(parent).size());
+        const double edge = ui::kindOf(parent) == Kind::Frame ? FrameBorder : 0;
+        const QRectF r = ui::place(w);
+        EXPECT_TRUE(area.adjusted(edge, edge, -edge, -edge).contains(r))
+            << w->objectName().toStdString() << " " << w->property("index").toInt() << " in "
+            << parent->objectName().toStdString() << ": " << r.left() << ", " << r.top() << ", "
+            << r.width() << " x " << r.height();
+    }
 }
 
 } // namespace
