@@ -66,8 +66,9 @@ void ctrMendoraConsole::connectServiceModes() {
                                                       {cmdResetFluoro, FluoroCounter},
                                                       {cmdResetT3, Tube3Counter}};
     for (const auto& [button, counter] : resets) {
+        // A copy of its own: clang 14 (the fuzz build) cannot capture a structured binding.
         connect(button, &QPushButton::pressed, this,
-                [this, counter] { cmdResetCounter_MouseDown(counter); });
+                [this, counter = counter] { cmdResetCounter_MouseDown(counter); });
         // Let go before the ten seconds are up: no question.
         connect(button, &QPushButton::released, this, [this] { tmrResetTubeCounter->stop(); });
     }
