@@ -42,6 +42,7 @@ namespace {
 
 constexpr double LineBytesPerSecond = 19200.0 / 10;
 constexpr int TimerIntervalMs = 10;
+constexpr long MaxGrowthKb = 4096;
 
 long residentKb() {
     long pages = 0;
@@ -273,7 +274,9 @@ int main(int argc, char** argv) {
                     static_cast<long long>(r.outOfOrder), r.p99LateMs, r.worstLateMs, r.rssStartKb,
                     r.rssMaxKb, r.rssEndKb);
         std::fflush(stdout);
-        ok = ok && lost == 0 && r.outOfOrder == 0 && r.worstLateMs < 50;
+        // Flat: no more than a few pages of growth once the buffers have their working size.
+        ok = ok && lost == 0 && r.outOfOrder == 0 && r.worstLateMs < 50 &&
+             r.rssMaxKb - r.rssStartKb < MaxGrowthKb;
     }
     return ok ? 0 : 1;
 }
