@@ -144,6 +144,14 @@ void ctrMendoraConsole::phaseNormalOperation() {
                !tmrAutocalOFF->isActive() && fraExposureCounters->isHidden() &&
                !link.TempUserMode()) {
         cmbManualCalibration->setEnabled(true);
+        // Preparation took all four mode buttons away; back in the idle screen after the
+        // exposure nothing else would ever give the other three back (no refresh follows an
+        // exposure), so they return with it, unless a positioner screen holds them.
+        if ((last == 3 || last == 4 || last == 5) && fraVexa->isHidden() && fraRemote->isHidden()) {
+            cmbConfiguration->setEnabled(true);
+            cmbAutocalibration->setEnabled(true);
+            cmbReadExposureCounters->setEnabled(true);
+        }
     }
 
     if (link.TempUserMode() && state_.ConsoleMode == 6) {

@@ -235,9 +235,10 @@ TEST(ConsolePhases, PreparationDisablesTheButtonsAndNormalOperationGivesBackClos
     f.phase(2);
     EXPECT_TRUE(f.enabled("cmbClose"));
     EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Close"));
-    // Manual calibration comes back at once; the others wait for the next refresh.
-    EXPECT_TRUE(f.enabled("cmbManualCalibration"));
-    EXPECT_FALSE(f.enabled("cmbConfiguration"));
+    // Back in the idle screen after the exposure every mode can be started again.
+    for (const char* b : {"cmbManualCalibration", "cmbConfiguration", "cmbAutocalibration",
+                          "cmbReadExposureCounters"})
+        EXPECT_TRUE(f.enabled(b)) << b;
     EXPECT_EQ(f.console().state().ConsoleMode, 2);
 }
 

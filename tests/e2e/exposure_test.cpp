@@ -56,7 +56,9 @@ TEST(EndToEnd, AnExposureLightsPrepThenExposureAndPutsBothOutAfter) {
         EXPECT_EQ(rig.color("cmdExposure"), Unlit);
         EXPECT_TRUE(rig.enabled("cmbClose"));
         EXPECT_EQ(rig.text("cmbClose"), QStringLiteral("Close"));
-        EXPECT_TRUE(rig.enabled("cmbManualCalibration"));
+        for (const char* name : {"cmbConfiguration", "cmbManualCalibration",
+                                 "cmbReadExposureCounters", "cmbAutocalibration"})
+            EXPECT_TRUE(rig.enabled(name)) << name;
         // The generator's own exposure asks nothing of the console but the status poll.
         EXPECT_TRUE(rig.commands().isEmpty()) << rig.commands().size();
         EXPECT_TRUE(rig.violations().isEmpty()) << rig.violations().join('\n').toStdString();
