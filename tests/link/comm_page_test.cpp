@@ -122,8 +122,7 @@ TEST(DebugWindow, ABurstOfRepliesEndsShownInFull) {
     f.push(burst);
     const QString text = f.link().debugText();
     EXPECT_TRUE(text.startsWith("(Rx)TC0299\r\n(Rx)TC0298\r\n"));
-    EXPECT_EQ(f.link().panel().txtDebugComm->toPlainText(),
-              QString(text).replace("\r\n", "\n"));
+    EXPECT_EQ(f.link().panel().txtDebugComm->toPlainText(), QString(text).replace("\r\n", "\n"));
 }
 
 TEST(DebugWindow, WithTheWindowOffNothingIsAdded) {
