@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // The generator's end of the line: splits what the program writes into frames and answers
@@ -92,6 +94,56 @@ TEST(MendoraProgram, FollowsThePowerUpOnTheRealLine) {
     EXPECT_LT(generator.timeOf("FLF"), normal + 7000);
     // The status poll keeps asking in between.
     EXPECT_TRUE(generator.frames.contains("HU"));
+}
+
+// The real program with its port behind a symbolic link, as udev names a USB adapter: the
+// adapter is pulled (the line's far end closes) and plugged in again (the link names a new
+// device); the program opens it again by itself and polls on.
+TEST(MendoraProgram, ReopensAPulledAdapterWhenItIsBack) {
+    QTemporaryDir home;
+    const QString device = home.filePath(QStringLiteral("ttyGenerator"));
+    auto first = std::make_unique<PtyPair>();
+    ASSERT_TRUE(first->ok());
+    ASSERT_TRUE(QFile::link(first->slavePath(), device));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("MENDORA_HOME"), home.path());
+    env.insert(QStringLiteral("MENDORA_COM1"), device);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(MENDORA_EXECUTABLE), QStringList());
+    ASSERT_TRUE(program.waitForStarted(5000));
+
+    QElapsedTimer clock;
+    clock.start();
+    {
+        Generator generator{*first, "2", {}, {}, {}};
+        while (generator.frames.size() < 2 && clock.elapsed() < 10000)
+            generator.serve(clock, 100);
+        ASSERT_GE(generator.frames.size(), 2) << "nothing on the first line";
+    }
+    first->closeMaster();
+    // Unplugged for a while.
+    waitUntil([] { return false; }, 1500);
+
+    PtyPair second;
+    ASSERT_TRUE(second.ok());
+    QFile::remove(device);
+    ASSERT_TRUE(QFile::link(second.slavePath(), device));
+    const qint64 back = clock.elapsed();
+    Generator generator{second, "2", {}, {}, {}};
+    while (generator.frames.size() < 2 && clock.elapsed() < back + 10000)
+        generator.serve(clock, 100);
+    EXPECT_EQ(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished(5000);
+    ASSERT_GE(generator.frames.size(), 2) << "nothing on the second line";
+    // Back within the two seconds a technician can expect, and polling as before.
+    EXPECT_LT(generator.times.first() - back, 3000);
+    for (const QByteArray& frame : generator.frames)
+        EXPECT_TRUE(frame == "ST" || frame == "HU") << frame.toStdString();
 }
 
 // The real program in a program directory where every file is bad and the settings store

@@ -24,6 +24,10 @@ PtyPair::PtyPair() {
         tcsetattr(master, TCSANOW, &t);
     }
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    // A program the test starts must not inherit this end: closing it would not hang the line
+    // up while the child still holds a copy.
+    fcntl(master, F_SETFD, fcntl(master, F_GETFD) | FD_CLOEXEC);
+    fcntl(slave, F_SETFD, fcntl(slave, F_GETFD) | FD_CLOEXEC);
     master_ = master;
     // Keeping one slave descriptor open stops the master from seeing a hang-up between the
     // program's close and reopen.
