@@ -13,9 +13,12 @@
 
 #include <memory>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
+    // Named before anything looks for the per-user data folder, which carries this name.
+    QCoreApplication::setApplicationName(QStringLiteral("Mendora"));
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Mendora"));
     // Fusion draws the background colours the console relies on on every platform.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
@@ -32,7 +35,8 @@ int main(int argc, char** argv) {
     SettingsStore settings;
     QtMessageBoxes messages;
     SerialPort* port = generator ? generator->consoleEnd() : &serial;
-    const Platform platform{&clock, port, &ini, &settings, &messages, programDirectory(), line};
+    const ProgramDirectory directory = locateProgramDirectory();
+    const Platform platform{&clock, port, &ini, &settings, &messages, directory.path, line};
 
     frmMain window(platform);
     messages.setParent(&window);
@@ -40,6 +44,18 @@ int main(int argc, char** argv) {
     QObject::connect(&window, &frmMain::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.load();
+    if (!directory.usable()) {
+        // The console runs on its defaults: files it would read are not there, and those it
+        // would write (the traffic log) are not kept.
+        const QString detail =
+            directory.problem +
+            QStringLiteral("\n\nMendora starts with its default settings and keeps no files. "
+                           "Remove what is in the way, or name a folder with MENDORA_HOME, "
+                           "and start Mendora again.");
+        std::fprintf(stderr, "mendora: %s\n", qPrintable(directory.problem));
+        messages.show(QStringLiteral("The folder for Mendora's files cannot be used."),
+                      QStringLiteral("Mendora"), MessageBoxes::Icon::Warning, detail);
+    }
     if (generator)
         generator->showBeside(window);
     return QApplication::exec();
