@@ -1,4 +1,5 @@
 #include "app/frm_main.h"
+#include "app/info_options.h"
 #include "app/simulated_generator.h"
 #include "app/startup_settings.h"
 #include "platform/environment.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTextStream>
 
 #include <memory>
 
@@ -18,6 +20,18 @@
 int main(int argc, char** argv) {
     // Named before anything looks for the per-user data folder, which carries this name.
     QCoreApplication::setApplicationName(QStringLiteral("Mendora"));
+
+    // Answered before anything else, without a display: a QApplication would need one.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (info::asked(arguments)) {
+        QCoreApplication core(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return info::answer(QCoreApplication::arguments().mid(1), out, err);
+    }
+
     QApplication app(argc, argv);
     // Fusion draws the background colours the console relies on on every platform.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

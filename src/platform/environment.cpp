@@ -111,20 +111,24 @@ QString commandLine() {
     return args.join(QLatin1Char(' '));
 }
 
-QString serialDeviceForPort(int portNumber) {
+PortDevice portDevice(int portNumber) {
     const QString key = QStringLiteral("COM%1").arg(portNumber);
     const QString fromEnv = qEnvironmentVariable(("MENDORA_" + key).toLatin1().constData());
     if (!fromEnv.isEmpty())
-        return fromEnv;
+        return {fromEnv, PortDevice::Source::Environment};
     const QString fromIni = IniFile().read(programFile(QStringLiteral("Mendora.ini")),
                                            QStringLiteral("PORTS"), key, QString());
     if (!fromIni.isEmpty())
-        return fromIni;
+        return {fromIni, PortDevice::Source::SettingsFile};
 #ifdef Q_OS_WIN
-    return key;
+    return {key, PortDevice::Source::Default};
 #else
-    return QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
+    return {QStringLiteral("/dev/ttyS%1").arg(portNumber - 1), PortDevice::Source::Default};
 #endif
+}
+
+QString serialDeviceForPort(int portNumber) {
+    return portDevice(portNumber).device;
 }
 
 void setStayOnTop(QWidget* window, bool onTop) {

@@ -48,6 +48,12 @@ QString commandLine();
 
 // The device for serial port number n: MENDORA_COM<n> when set, else key COM<n> of section
 // PORTS in "Mendora.ini" in the program directory, else the platform's own name for port n.
+struct PortDevice {
+    enum class Source { Environment, SettingsFile, Default };
+    QString device;
+    Source source = Source::Default;
+};
+PortDevice portDevice(int portNumber);
 QString serialDeviceForPort(int portNumber);
 
 // Keeps a window above all others (or lets it go) without moving or resizing it.
