@@ -2,6 +2,7 @@
 #include "app/info_options.h"
 #include "app/simulated_generator.h"
 #include "app/startup_settings.h"
+#include "console/pictures.h"
 #include "platform/environment.h"
 #include "platform/ini_file.h"
 #include "platform/message_boxes.h"
@@ -33,6 +34,13 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    // The desktop matches the window to its launcher by this name; the window shows the
+    // launcher's picture.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MENDORA_APP_ID));
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(console::logoImage(side)));
+    QApplication::setWindowIcon(icon);
     // Fusion draws the background colours the console relies on on every platform.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 

@@ -1,5 +1,7 @@
 #include "app/info_options.h"
+#include "app/startup_settings.h"
 #include "platform/device_access.h"
+#include "platform/ini_file.h"
 #include "support/temp_home.h"
 
 #include <QFileInfo>
@@ -128,6 +130,22 @@ TEST(InfoOptions, EachSystemPortIsDescribedInFull) {
                              "    USB product:    -\n"));
     EXPECT_EQ(info::describeSystemPorts({}),
               QStringLiteral("Serial ports of this system:\n  none found\n"));
+}
+
+// The commented example the package ships starts the console as it says: port 1 behind a
+// stable adapter name, nothing else changed, nothing for the technician to be warned about.
+TEST(InfoOptions, TheShippedExampleSettingsReadCleanly) {
+    const QString file = QStringLiteral(EXAMPLE_SETTINGS);
+    const IniFile ini;
+    const StartupSettings s = StartupSettings::read({}, [&](const QString& key) {
+        return ini.read(file, QStringLiteral("CONFIG"), key, QString());
+    });
+    EXPECT_TRUE(s.ignored.isEmpty()) << s.ignored.join(u'|').toStdString();
+    EXPECT_EQ(s.port, 1);
+    EXPECT_FALSE(s.sizeFromSettings);
+    EXPECT_TRUE(s.calls.isEmpty());
+    EXPECT_TRUE(ini.read(file, "PORTS", "COM1", {}).startsWith("/dev/serial/by-id/usb-"));
+    EXPECT_EQ(ini.read(file, "PORTS", "COM2", "none"), QStringLiteral("none"));
 }
 
 // The fix a technician can type, and where typing it would not help, what would.
