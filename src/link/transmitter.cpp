@@ -31,27 +31,28 @@ void BrontixSerialV3_07_MDC1::ResendMessageWaitingACK() {
     queueMessage(waiting.text, waiting.mask, false, 350, false);
 }
 
-void BrontixSerialV3_07_MDC1::sendCommand(QByteArrayView mnemonic, QByteArrayView value, bool ack,
+bool BrontixSerialV3_07_MDC1::sendCommand(QByteArrayView mnemonic, QByteArrayView value, bool ack,
                                           qint16 timeout, bool sendImmediately) {
     const MessageRecord* entry = catalogue_.find(mnemonic);
     Q_ASSERT_X(entry, "sendCommand", "mnemonic missing from the catalogue");
     if (!entry)
-        return;
-    queueMessage(entry->text + value.toByteArray(), entry->mask, ack, timeout, sendImmediately);
+        return false;
+    return queueMessage(entry->text + value.toByteArray(), entry->mask, ack, timeout,
+                        sendImmediately);
 }
 
 bool BrontixSerialV3_07_MDC1::autoRepeatRunning() const {
     return tmrAutoRepeat && tmrAutoRepeat->isActive();
 }
 
-void BrontixSerialV3_07_MDC1::queueMessage(const QByteArray& text, qint16 mask, bool WithACK,
+bool BrontixSerialV3_07_MDC1::queueMessage(const QByteArray& text, qint16 mask, bool WithACK,
                                            qint16 Timeout, bool SendImmediately) {
     // Before the first phase reply the current mask is 0, which lets everything pass.
     const qint32 c = currentPhaseMask_;
     const qint32 m = static_cast<qint32>(mask);
     if ((c & m) != c) {
         emit events_->WrongPhase(QString::fromLatin1(text));
-        return;
+        return false;
     }
 
     const bool repeating = autoRepeatRunning();
@@ -70,14 +71,15 @@ void BrontixSerialV3_07_MDC1::queueMessage(const QByteArray& text, qint16 mask, 
         transmit_.immediatePending = true;
     }
     if (!repeating && q.contains(record))
-        return;
+        return true;
     if (q.full())
-        return;
+        return true;
     q.push(record);
     if (q.count == 1) {
         transmit_.retriesLeft = transmit_.numretries;
         tmrProtocolHandshaking->restart(record.timeout);
     }
+    return true;
 }
 
 void BrontixSerialV3_07_MDC1::onTransmitTick() {
