@@ -557,6 +557,8 @@ private:
     // refused it (WrongPhase raised); a duplicate or a full queue still counts as passed.
     bool queueMessage(const QByteArray& text, qint16 mask, bool WithACK, qint16 Timeout,
                       bool SendImmediately);
+    // The phase test: the generator's current phase lets a message of this mask go out.
+    bool phaseAllows(qint16 mask) const;
     bool autoRepeatRunning() const;
     QString latin1(const QByteArray& value) const { return QString::fromLatin1(value); }
 

@@ -2,6 +2,8 @@
 
 #include "platform/serial_port.h"
 
+#include <QStringList>
+
 namespace {
 
 const QByteArray Framing = QByteArrayLiteral("\r\n\x03");
@@ -45,12 +47,16 @@ bool BrontixSerialV3_07_MDC1::autoRepeatRunning() const {
     return tmrAutoRepeat && tmrAutoRepeat->isActive();
 }
 
-bool BrontixSerialV3_07_MDC1::queueMessage(const QByteArray& text, qint16 mask, bool WithACK,
-                                           qint16 Timeout, bool SendImmediately) {
+bool BrontixSerialV3_07_MDC1::phaseAllows(qint16 mask) const {
     // Before the first phase reply the current mask is 0, which lets everything pass.
     const qint32 c = currentPhaseMask_;
     const qint32 m = static_cast<qint32>(mask);
-    if ((c & m) != c) {
+    return (c & m) == c;
+}
+
+bool BrontixSerialV3_07_MDC1::queueMessage(const QByteArray& text, qint16 mask, bool WithACK,
+                                           qint16 Timeout, bool SendImmediately) {
+    if (!phaseAllows(mask)) {
         emit events_->WrongPhase(QString::fromLatin1(text));
         return false;
     }
@@ -96,6 +102,25 @@ void BrontixSerialV3_07_MDC1::onTransmitTick() {
         t.waitingForAck = MessageRecord{};
         return;
     }
+    // A message waits in the queue while the generator may change its phase: what the phase
+    // reported since then forbids is refused now as it would have been when queued, retries
+    // included, and the next message takes its turn on this tick.
+    QStringList refused;
+    while (!q.empty() && !phaseAllows(q.headRecord().mask)) {
+        refused << QString::fromLatin1(q.headRecord().text);
+        q.popHead();
+        t.immediatePending = false;
+        t.awaitingAck = false;
+        t.retriesLeft = t.numretries;
+        t.waitingForAck = MessageRecord{};
+    }
+    if (!refused.isEmpty() && q.empty()) {
+        tmrProtocolHandshaking->stop();
+        timerStatusUpdate->restart(StatusPollMs);
+        for (const QString& text : refused)
+            emit events_->WrongPhase(text);
+        return;
+    }
     const MessageRecord record = q.headRecord();
     const bool open = serial_ && serial_->isOpen();
     if (open) {
@@ -119,6 +144,9 @@ void BrontixSerialV3_07_MDC1::onTransmitTick() {
         tmrProtocolHandshaking->stop();
         timerStatusUpdate->restart(StatusPollMs);
     }
+    // Raised once the tick is done, so a handler that queues again finds the queue settled.
+    for (const QString& text : refused)
+        emit events_->WrongPhase(text);
 }
 
 void BrontixSerialV3_07_MDC1::fmessMessageAcknowledge(QByteArrayView) {

@@ -394,6 +394,7 @@ TEST_F(FluoroscopyTest, CommandsKeepToTheirPhases) {
     phase(5); // FL Exposure
     link.FlKVPUp();
     link.FlKVPUpUp(); // Normal Operation only
+    f.advance(1000);  // on the wire before the phase changes, where it is tested again
     phase(8);
     operatingMode(2);
     f.reply("KVT3");
