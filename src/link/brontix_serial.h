@@ -556,7 +556,7 @@ private:
     // Queues a message; the text is sent as bytes, exactly as given. False when the phase test
     // refused it (WrongPhase raised); a duplicate or a full queue still counts as passed.
     bool queueMessage(const QByteArray& text, qint16 mask, bool WithACK, qint16 Timeout,
-                      bool SendImmediately);
+                      bool SendImmediately, bool evenIfQueued = false);
     // The phase test: the generator's current phase lets a message of this mask go out.
     bool phaseAllows(qint16 mask) const;
     bool autoRepeatRunning() const;

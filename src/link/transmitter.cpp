@@ -55,7 +55,8 @@ bool BrontixSerialV3_07_MDC1::phaseAllows(qint16 mask) const {
 }
 
 bool BrontixSerialV3_07_MDC1::queueMessage(const QByteArray& text, qint16 mask, bool WithACK,
-                                           qint16 Timeout, bool SendImmediately) {
+                                           qint16 Timeout, bool SendImmediately,
+                                           bool evenIfQueued) {
     if (!phaseAllows(mask)) {
         emit events_->WrongPhase(QString::fromLatin1(text));
         return false;
@@ -76,7 +77,7 @@ bool BrontixSerialV3_07_MDC1::queueMessage(const QByteArray& text, qint16 mask, 
         q.clear();
         transmit_.immediatePending = true;
     }
-    if (!repeating && q.contains(record))
+    if (!repeating && !evenIfQueued && q.contains(record))
         return true;
     if (q.full())
         return true;
