@@ -305,7 +305,15 @@ void ctrMendoraConsole::autocalWaitFailed() {
 void ctrMendoraConsole::onAutocalConfirmDismiss() {
     // The technician answers on the generator panel's Confirm and Dismiss.
     fraBrontixSerial->setEnabled(true);
-    showHelp(captions_.sPressConfirm + CrLf + captions_.sPressDismiss);
+    const QString question = captions_.sPressConfirm + CrLf + captions_.sPressDismiss;
+    // Asked again while the generator still waits for the answer: the one given went unanswered
+    // (the link has stopped waiting for it), which the technician must see before answering.
+    if (state_.LastPhase == ConfirmDismiss) {
+        tmrIniAutocal->stop();
+        showHelp(captions_.sNoAnswer + CrLf + question);
+        return;
+    }
+    showHelp(question);
 }
 
 void ctrMendoraConsole::onAutocalibrationConfirm() {

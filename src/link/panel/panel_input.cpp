@@ -25,11 +25,15 @@ constexpr int ConfirmWaitMs = 4000;
 constexpr int ConfirmResendAfterMs = 2000;
 constexpr qint16 UnansweredWaitsBeforeResend = 5;
 constexpr int DismissStepMs = 1000;
+// A generator that has not answered the stop within ten seconds is not going to: the wait ends
+// and the question is put again, so the panel and the status poll are not held for good.
+constexpr qint16 DismissWaitsBeforeGivingUp = 10;
 
 constexpr qint32 NormalOperation = 2;
 constexpr qint32 CalibrationMode = 6;
 constexpr qint32 ConfigurationMode = 8;
 constexpr qint32 AutocalibrationMode = 9;
+constexpr qint32 ConfirmDismissPhase = 11;
 constexpr qint32 AutocalIdle = 0;
 constexpr qint32 AutocalRequested = 1;
 constexpr qint32 AutocalAnswerSent = 2;
@@ -512,6 +516,7 @@ void BrontixSerialV3_07_MDC1::autocalDismissClicked() {
     timerStatusUpdate->stop();
     autocalSequence_.dismissStep = 1;
     autocalSequence_.confirmStep = 2;
+    autocalSequence_.unansweredDismissWaits = 0;
     phase_.pollRelease = false;
     tmrDismiss->restart(SequenceStartMs);
     service_.autocalAcknowledged = false;
@@ -535,17 +540,39 @@ void BrontixSerialV3_07_MDC1::onDismissTick() {
         if (service_.autocalAcknowledged) {
             calibration(false, false);
             s.dismissStep = 3;
+        } else if (++s.unansweredDismissWaits >= DismissWaitsBeforeGivingUp) {
+            endDismiss();
+            askAutocalAnswerAgain();
         }
         break;
     case 3:
-        GeneratorPanel::buttonFace(panel_.cmbAutocalibration);
-        timerStatusUpdate->start();
-        tmrDismiss->stop();
-        phase_.pollRelease = true;
+        endDismiss();
         break;
     default:
         break;
     }
+}
+
+void BrontixSerialV3_07_MDC1::endDismiss() {
+    autocalSequence_.dismissStep = 3;
+    GeneratorPanel::buttonFace(panel_.cmbAutocalibration);
+    timerStatusUpdate->start();
+    tmrDismiss->stop();
+    phase_.pollRelease = true;
+}
+
+void BrontixSerialV3_07_MDC1::askAutocalAnswerAgain() {
+    // Unanswered, the generator last said it waits for Confirm or Dismiss: the question stands
+    // and the technician may answer again. Had it moved on, the poll now running reports where.
+    if (phase_.currentPhase != ConfirmDismissPhase)
+        return;
+    GeneratorPanel& p = panel_;
+    for (QPushButton* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
+        b->show();
+        b->setEnabled(true);
+        GeneratorPanel::highlight(b);
+    }
+    emit events_->AutocalConfirmDismiss();
 }
 
 // ---- workstation row and status strip --------------------------------------------------------

@@ -128,6 +128,43 @@ TEST_F(AutocalPanelTest, DismissLeavesCalibrationAfterTheAnswerAndRestartsThePol
     EXPECT_EQ(written("CA"), (Frames{{1020, "CAU0"}, {5020 + 400, "CA0"}}));
 }
 
+TEST_F(AutocalPanelTest, AnUnansweredDismissPutsTheQuestionAgainWithThePollRunning) {
+    askConfirmOrDismiss();
+    link.setStatusUpdateEnable(true); // as the console has it
+    QSignalSpy asked(link.events(), &BrontixSerialEvents::AutocalConfirmDismiss);
+    click(p.cmbAutocalDismiss);
+
+    // The stop goes out at 1020; ten one-second waits without "CAU" end at 10020.
+    f.advance(10019);
+    EXPECT_FALSE(pollRelease());
+    EXPECT_TRUE(f.timer("tmrDismiss").isActive());
+    EXPECT_TRUE(asked.isEmpty());
+    f.advance(1);
+    EXPECT_TRUE(pollRelease());
+    EXPECT_TRUE(f.timer("timerStatusUpdate").isActive());
+    EXPECT_FALSE(f.timer("tmrDismiss").isActive());
+    EXPECT_EQ(asked.count(), 1);
+    for (QPushButton* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
+        EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+        EXPECT_TRUE(ui::enabledFlag(b)) << b->objectName().toStdString();
+    }
+
+    // Calibration is not left on a stop the generator never confirmed; the poll asks again.
+    f.advance(3000);
+    EXPECT_EQ(written("CA"), (Frames{{1020, "CAU0"}}));
+    EXPECT_FALSE(written("ST").isEmpty());
+
+    // A second Dismiss that is answered ends as the first would have.
+    quiet();
+    click(p.cmbAutocalDismiss);
+    f.advance(1500);
+    f.reply("CAU0");
+    f.reply("ST6");
+    f.advance(3000);
+    EXPECT_EQ(written("CA"), (Frames{{1020, "CAU0"}, {2020 + 400, "CA0"}}));
+    EXPECT_TRUE(pollRelease());
+}
+
 TEST_F(AutocalPanelTest, TheAutoCalibrationButtonStartsOnlyFromCalibration) {
     p.txtInfo->setText(QStringLiteral("Exposure: 3"));
     f.reply("ST2");
