@@ -320,6 +320,28 @@ TEST_F(Autocalibration, ADismissTheGeneratorNeverHearsPutsTheQuestionAgainAfterT
     EXPECT_EQ(withoutRx(rig.commands()), (QList<QByteArray>{"CAU0", "CA0"}));
 }
 
+TEST_F(Autocalibration, AConfirmationTheGeneratorNeverHearsPutsTheQuestionAgainStill) {
+    choose(1, {Choice::Small});
+    advanceToConfirmDismiss();
+    rig.generator().setSilent(true);
+    QPushButton* confirm = linkButton(&GeneratorPanel::cmbAutocalConfirm);
+    rig.click(confirm);
+    rig.advance(40000);
+    rig.generator().setSilent(false);
+    rig.advance(2100); // given up at 42020
+    const QString again = QStringLiteral("No Answer from the Generator\r\n"
+                                         "Press Confirm to Start\r\nOr Dismiss to Exit");
+    EXPECT_EQ(rig.text("lblHelp"), again);
+    // The initializing text no longer blinks over it.
+    rig.advance(500);
+    EXPECT_EQ(rig.text("lblHelp"), again);
+    EXPECT_TRUE(rig.enabled("fraBrontixSerial"));
+    EXPECT_TRUE(confirm->isEnabled());
+
+    rig.click(confirm);
+    EXPECT_TRUE(rig.advanceUntil([this] { return rig.generator().phase() == 9; }, 5000));
+}
+
 struct LocationCase {
     const char* name;
     int displayStart; // 0 an mA station, n the location En

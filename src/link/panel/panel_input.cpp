@@ -24,6 +24,9 @@ constexpr int SequenceStartMs = 20;
 constexpr int ConfirmWaitMs = 4000;
 constexpr int ConfirmResendAfterMs = 2000;
 constexpr qint16 UnansweredWaitsBeforeResend = 5;
+// Five more unanswered waits after the resend and the confirmation is given up: the question
+// is put again rather than the panel and the status poll being held for good.
+constexpr qint16 UnansweredWaitsBeforeGivingUp = 10;
 constexpr int DismissStepMs = 1000;
 // A generator that has not answered the stop within ten seconds is not going to: the wait ends
 // and the question is put again, so the panel and the status poll are not held for good.
@@ -505,6 +508,12 @@ void BrontixSerialV3_07_MDC1::onConfirmTick() {
         } else if (++s.unansweredWaits == UnansweredWaitsBeforeResend) {
             s.confirmStep = 0;
             tmrConfirm->setInterval(ConfirmResendAfterMs);
+        } else if (s.unansweredWaits >= UnansweredWaitsBeforeGivingUp) {
+            tmrConfirm->stop();
+            s.confirmStep = 2;
+            phase_.pollRelease = true;
+            timerStatusUpdate->start();
+            askAutocalAnswerAgain();
         }
         break;
     default:
