@@ -43,6 +43,7 @@ constexpr qint32 AutocalAnswerSent = 2;
 constexpr qint32 AutocalRunning = 4;
 
 using panel_wiring::onClick;
+using panel_wiring::onHoldEnd;
 using panel_wiring::onPress;
 using panel_wiring::onRelease;
 
@@ -192,21 +193,21 @@ void BrontixSerialV3_07_MDC1::MSDownMouseUp() {
 void BrontixSerialV3_07_MDC1::wireRadButtons() {
     GeneratorPanel& p = panel_;
     onPress(p.cmbKVPUp, this, [this] { KVPUpMouseDown(); });
-    onRelease(p.cmbKVPUp, this, [this] { KVPUpMouseUp(); });
+    onHoldEnd(p.cmbKVPUp, this, [this] { KVPUpMouseUp(); });
     onPress(p.cmbKVPDown, this, [this] { KVPDownMouseDown(); });
-    onRelease(p.cmbKVPDown, this, [this] { KVPDownMouseUp(); });
+    onHoldEnd(p.cmbKVPDown, this, [this] { KVPDownMouseUp(); });
     onPress(p.cmbMAUp, this, [this] { MAUpMouseDown(); });
-    onRelease(p.cmbMAUp, this, [this] { MAUpMouseUp(); });
+    onHoldEnd(p.cmbMAUp, this, [this] { MAUpMouseUp(); });
     onPress(p.cmbMADown, this, [this] { MADownMouseDown(); });
-    onRelease(p.cmbMADown, this, [this] { MADownMouseUp(); });
+    onHoldEnd(p.cmbMADown, this, [this] { MADownMouseUp(); });
     onPress(p.cmbMASUp, this, [this] { MASUpMouseDown(); });
-    onRelease(p.cmbMASUp, this, [this] { MASUpMouseUp(); });
+    onHoldEnd(p.cmbMASUp, this, [this] { MASUpMouseUp(); });
     onPress(p.cmbMASDown, this, [this] { MASDownMouseDown(); });
-    onRelease(p.cmbMASDown, this, [this] { MASDownMouseUp(); });
+    onHoldEnd(p.cmbMASDown, this, [this] { MASDownMouseUp(); });
     onPress(p.cmbMSUp, this, [this] { MSUpMouseDown(); });
-    onRelease(p.cmbMSUp, this, [this] { MSUpMouseUp(); });
+    onHoldEnd(p.cmbMSUp, this, [this] { MSUpMouseUp(); });
     onPress(p.cmbMSDown, this, [this] { MSDownMouseDown(); });
-    onRelease(p.cmbMSDown, this, [this] { MSDownMouseUp(); });
+    onHoldEnd(p.cmbMSDown, this, [this] { MSDownMouseUp(); });
 
     onRelease(p.cmbToggleFocus, this, [this] {
         if (!transmit_.handshaking)
@@ -289,19 +290,19 @@ void BrontixSerialV3_07_MDC1::wireCalibrationButtons() {
             (mode == AutocalibrationMode && technique_.calibrationType != 0))
             KVPOneUp();
     });
-    onRelease(p.cmbKVPCalUp, this, [this] { KVPUpMouseUp(); });
+    onHoldEnd(p.cmbKVPCalUp, this, [this] { KVPUpMouseUp(); });
     onPress(p.cmbKVPCalDown, this, [this] {
         const qint32 mode = phase_.operatingMode;
         if (mode == CalibrationMode ||
             (mode == AutocalibrationMode && technique_.calibrationType != 0))
             KVPOneDown();
     });
-    onRelease(p.cmbKVPCalDown, this, [this] { KVPDownMouseUp(); });
+    onHoldEnd(p.cmbKVPCalDown, this, [this] { KVPDownMouseUp(); });
 
     onPress(p.cmbMASCalUp, this, [this] { MASUpMouseDown(); });
-    onRelease(p.cmbMASCalUp, this, [this] { MASUpMouseUp(); });
+    onHoldEnd(p.cmbMASCalUp, this, [this] { MASUpMouseUp(); });
     onPress(p.cmbMASCalDown, this, [this] { MASDownMouseDown(); });
-    onRelease(p.cmbMASCalDown, this, [this] { MASDownMouseUp(); });
+    onHoldEnd(p.cmbMASCalDown, this, [this] { MASDownMouseUp(); });
 
     // A new mA makes the calibration value shown so far meaningless.
     const auto clearCalValue = [this] {
@@ -315,14 +316,14 @@ void BrontixSerialV3_07_MDC1::wireCalibrationButtons() {
         clearCalValue();
         MAUpMouseDown();
     });
-    onRelease(p.cmbMACalUp, this, [this] { MAUpMouseUp(); });
+    onHoldEnd(p.cmbMACalUp, this, [this] { MAUpMouseUp(); });
     onPress(p.cmbMACalDown, this, [this, clearCalValue] {
         if (phase_.operatingMode != CalibrationMode)
             return;
         clearCalValue();
         MADownMouseDown();
     });
-    onRelease(p.cmbMACalDown, this, [this] { MADownMouseUp(); });
+    onHoldEnd(p.cmbMACalDown, this, [this] { MADownMouseUp(); });
 
     const auto calValueRepeat = [this](PanelStep step) {
         const qint32 mode = phase_.operatingMode;
@@ -334,10 +335,10 @@ void BrontixSerialV3_07_MDC1::wireCalibrationButtons() {
     };
     onPress(p.cmbCalValueUp, this,
             [this, calValueRepeat] { calValueRepeat([this] { CalibrationValueUp(); }); });
-    onRelease(p.cmbCalValueUp, this, [this] { stopAutoRepeat(); });
+    onHoldEnd(p.cmbCalValueUp, this, [this] { stopAutoRepeat(); });
     onPress(p.cmbCalValueDown, this,
             [this, calValueRepeat] { calValueRepeat([this] { CalibrationValueDown(); }); });
-    onRelease(p.cmbCalValueDown, this, [this] { stopAutoRepeat(); });
+    onHoldEnd(p.cmbCalValueDown, this, [this] { stopAutoRepeat(); });
 
     connect(p.sldCalValue, &CalibrationSlider::scrolled, this,
             [this](int value) { panel_.sldCalValue->setSelectionLength(value); });
