@@ -5,6 +5,7 @@
 #include "dialogs/sel_focus_or_param.h"
 #include "dialogs/sel_ws.h"
 #include "link/brontix_serial.h"
+#include "ui/button_hold.h"
 #include "ui/controls.h"
 
 #include <QGroupBox>
@@ -40,8 +41,7 @@ void ctrMendoraConsole::connectAutocalibration() {
     tmrAutocalOFF->onTick([this] { onAutocalOFFTick(); });
     tmrDelayAutocal->onTick([this] { onDelayAutocalTick(); });
     tmrIniAutocal->onTick([this] { onIniAutocalTick(); });
-    connect(cmbAutocalibration, &QPushButton::released, this,
-            &ctrMendoraConsole::cmbAutocalibration_MouseUp);
+    ui::onRelease(cmbAutocalibration, this, [this] { cmbAutocalibration_MouseUp(); });
 
     const BrontixSerialEvents* e = BrontixSerial_->events();
     connect(e, &BrontixSerialEvents::AutocalConfirmDismiss, this,
