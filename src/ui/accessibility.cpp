@@ -13,11 +13,19 @@ namespace {
 
 constexpr const char* ReadoutProperty = "mendoraReadout";
 
-// A value display as the accessibility bus sees it: a label named by what it shows, whose text
-// interface carries the value.
+// A value display as the accessibility bus sees it: read-only text, as a read-only text box is,
+// named by what it shows, whose text interface carries the value. As a label it would be told
+// apart from the caption beside it ("kVp" and "kVp") only by its place.
 class ReadoutAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ReadoutAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit ReadoutAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::EditableText) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)

@@ -16,10 +16,10 @@ void setAccessible(QWidget* widget, const QString& name, const QString& descript
 // What a control does, where its name alone does not say it; the name stays as Qt derives it.
 void describe(QWidget* widget, const QString& description);
 
-// A label that shows a value (a value display, the error code): its accessible name says what it
-// shows ("kVp") and its accessible text is the value ("81"), read through the text interface as
-// from an editable text box. A plain label names itself by its text, so a name given to it would
-// otherwise hide the value from the accessibility bus.
+// A label that shows a value (a value display, the error code): to assistive tools it is
+// read-only text, as a read-only text box is, named by what it shows ("kVp"), with the value as
+// its text ("81"). A plain label names itself by its text, so a name given to it would otherwise
+// hide the value from the accessibility bus.
 void setReadout(QLabel* label, const QString& name, const QString& description = {});
 bool isReadout(const QWidget* widget);
 

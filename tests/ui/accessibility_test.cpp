@@ -29,6 +29,11 @@ TEST(Readout, IsNamedByWhatItShowsAndReadsAsItsValue) {
     ui::setText(&kvp, QStringLiteral("81"));
     EXPECT_EQ(accessibleName(&kvp), QStringLiteral("kVp"));
     EXPECT_EQ(accessibleText(&kvp), QStringLiteral("81"));
+    // Read-only text, not a second label beside the caption "kVp".
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&kvp);
+    EXPECT_EQ(iface->role(), QAccessible::EditableText);
+    EXPECT_TRUE(iface->state().readOnly);
+    EXPECT_FALSE(iface->state().focusable);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&kvp)->text(QAccessible::Description),
               QStringLiteral("Technique kVp"));
     ui::setText(&kvp, QStringLiteral("Tube 2\r\n125"));
