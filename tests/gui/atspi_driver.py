@@ -168,6 +168,12 @@ class Program:
             "XDG_CONFIG_HOME": os.path.join(home, "config"),
         })
         full.update(env or {})
+        # Under AddressSanitizer: the keyboard library of the X platform reads X atom names with
+        # strndup(name, length), which the strict string checks take for reading past the end.
+        # Every other check stays.
+        if "ASAN_OPTIONS" in full:
+            full["ASAN_OPTIONS"] = ":".join(o for o in full["ASAN_OPTIONS"].split(":")
+                                            if not o.startswith("strict_string_checks"))
         self.log = open(os.path.join(home, "mendora.log"), "w")
         self.process = subprocess.Popen([MENDORA] + list(args), env=full, stdout=self.log,
                                         stderr=subprocess.STDOUT)

@@ -25,7 +25,7 @@ def start_xvfb():
     """Starts Xvfb on the first free display it finds itself; returns (process, display)."""
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-dpi", "96", "-nolisten", "tcp",
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp",
          "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
@@ -55,8 +55,8 @@ def outside(args):
             env.pop(name, None)
         env["DISPLAY"] = display
         env["XDG_RUNTIME_DIR"] = runtime
-        return subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
-                                "--inside"] + args, env=env)
+        return subprocess.call(["dbus-run-session", "--", sys.executable,
+                                os.path.abspath(__file__), "--inside"] + args, env=env)
     finally:
         xvfb.terminate()
         try:
@@ -68,12 +68,12 @@ def outside(args):
 
 
 def bus_launcher():
-    for folder in ("/usr/libexec", "/usr/lib/at-spi2-core", "/usr/lib/x86_64-linux-gnu/at-spi2-core",
-                   "/usr/lib/at-spi2"):
+    for folder in ("/usr/libexec", "/usr/lib/at-spi2-core",
+                   "/usr/lib/x86_64-linux-gnu/at-spi2-core"):
         path = os.path.join(folder, "at-spi-bus-launcher")
         if os.access(path, os.X_OK):
             return path
-    raise SystemExit("gui tests: at-spi-bus-launcher not found (scripts/setup installs at-spi2-core)")
+    raise SystemExit("gui tests: no at-spi-bus-launcher (scripts/setup installs at-spi2-core)")
 
 
 def accessibility_bus_ready():

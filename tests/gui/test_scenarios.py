@@ -272,7 +272,13 @@ class Scenarios:
         self.reach_idle()
         mark = self.line_mark()
         press(self.button("Close"))
-        self.help_reads("Closing ...", 5)
+
+        # "Closing ..." stands for a second; a slow look may find the program already gone.
+        def closing_or_ended():
+            if self.program.ended():
+                return "ended"
+            return "closing" if text(self.readout("Help", 1)) == "Closing ..." else None
+        wait_until(closing_or_ended, 5, "the help text 'Closing ...'")
         wait_until(self.program.ended, 10, "the program to end by itself")
         self.assertEqual(self.program.process.returncode, 0)
         if self.sim:
