@@ -34,8 +34,9 @@ class NotReached(AssertionError):
 
 
 def wait_until(condition, timeout, what):
-    """Polls condition() until it gives something true and returns that; fails after timeout s.
-    A control that goes away while it is being asked counts as "not yet"."""
+    """Polls condition() until it gives something true and returns that; fails after timeout s,
+    saying what (a text, or a function giving it then). A control that goes away while it is
+    being asked counts as "not yet"."""
     deadline = time.monotonic() + timeout
     while True:
         try:
@@ -47,7 +48,7 @@ def wait_until(condition, timeout, what):
         if time.monotonic() > deadline:
             if failure_shot_path:
                 screenshot(failure_shot_path)
-            raise NotReached("not within %g s: %s" % (timeout, what))
+            raise NotReached("not within %g s: %s" % (timeout, what() if callable(what) else what))
         time.sleep(POLL_S)
 
 

@@ -114,8 +114,8 @@ class Scenarios:
                 at = sent.index(frame, at) + 1
             return True
         if self.sim:
-            wait_until(in_order, timeout, "the frames %s in order on the line (sent: %s)" % (
-                frames, self.sent_since(since)))
+            wait_until(in_order, timeout, lambda: "the frames %s in order on the line (sent: %s)"
+                       % (frames, self.sent_since(since)))
 
     def tearDown(self):
         if self.sim:
@@ -143,10 +143,12 @@ class Scenarios:
         if self.generator == "simulate":
             self.assertEqual(self.simulator_state(), "Phase 2 Normal Operation")
         else:
+            # Initialization, Normal Operation, then the console's refresh.
             sent = self.sim.lines()
+            for line in ("<< ST1", "<< ST2", ">> RF", ">> VR?"):
+                self.assertIn(line, sent)
             self.assertLess(sent.index("<< ST1"), sent.index("<< ST2"))
             self.assertLess(sent.index("<< ST2"), sent.index(">> RF"))
-            self.assertIn(">> VR?", sent)
 
     def test_exposure_counters(self):
         """The counters read one by one; a Reset held for ten seconds asks, Yes resets."""
@@ -222,7 +224,7 @@ class Scenarios:
         # its Up button is held.
         press(self.button("Go to User Mode"))
         kvp_up = self.button("kVp up", timeout=20)
-        wait_until(lambda: gui.enabled(kvp_up) and self.button("Exit"), 20, "user mode")
+        wait_until(lambda: gui.enabled(kvp_up) and self.shows(BUTTON, "Exit"), 20, "user mode")
         kvp = self.readout("kVp")
         wait_until(lambda: self.number(text(kvp)) is not None, 10, "a kVp value")
         before = self.number(text(kvp))
@@ -230,7 +232,7 @@ class Scenarios:
         with Held(kvp_up):
             time.sleep(2)
         # More than the one step of a press: the first step at once, then the slow repeat.
-        wait_until(lambda: self.number(text(kvp)) >= before + 2, 5,
+        wait_until(lambda: (self.number(text(kvp)) or 0) >= before + 2, 5,
                    "the kVp risen from %g by the repeat" % before)
         self.wait_sent(["KVU", "KV+", "KV+"], mark)
         self.shot("user_mode_kvp_risen")
