@@ -127,6 +127,7 @@ void GeneratorPanel::buildRadPage(QWidget* page) {
                        RowHeight);
     cmbToggleFocus =
         button(page, "cmbToggleFocus", QStringLiteral("Toggle"), c.upLeft, 1470, 585, RowHeight);
+    ui::describe(cmbToggleFocus, QStringLiteral("Toggles the focal spot"));
 
     for (int i = 0; i < 4; ++i)
         cmbTM[i] =
@@ -152,6 +153,7 @@ void GeneratorPanel::buildRadPage(QWidget* page) {
                       QStringLiteral("The counter that Read asks for"));
     cmbReadExposureCounter = button(fraReadExposureCounter, "cmbReadExposureCounter",
                                     QStringLiteral("Read"), 1440, 300, 540, 300);
+    ui::describe(cmbReadExposureCounter, QStringLiteral("Reads the chosen counter"));
     txtExposureCounter = display(fraReadExposureCounter, "txtExposureCounter",
                                  QStringLiteral("Exposure counter"), 90, 720, 1890, 330);
 
@@ -160,6 +162,7 @@ void GeneratorPanel::buildRadPage(QWidget* page) {
     txtDose = display(fraDosemeter, "txtDose", QStringLiteral("Dose"), 90, 300, 1560, 300);
     cmbDoseReset =
         button(fraDosemeter, "cmbDoseReset", QStringLiteral("Reset"), 1710, 300, 675, 300);
+    ui::describe(cmbDoseReset, QStringLiteral("Resets the dosemeter"));
     cmbDoseLastExposure = button(fraDosemeter, "cmbDoseLastExposure",
                                  QStringLiteral("Last Exposure"), 90, 720, 1170, 330);
     cmbDoseAccumulated = button(fraDosemeter, "cmbDoseAccumulated", QStringLiteral("Accumulated"),
@@ -240,6 +243,7 @@ void GeneratorPanel::buildFluoroPage(QWidget* page) {
     valueRow(page, c, 120, lblPPS, "lblPPS", QStringLiteral("PPS"), txtFlPPS, "txtFlPPS",
              cmbFlPPSUp, "cmbFlPPSUp", cmbFlPPSDown, "cmbFlPPSDown");
     cmbFlPPSNext = button(page, "cmbFlPPSNext", QStringLiteral("Next"), 2850, 120, 540, RowHeight);
+    ui::describe(cmbFlPPSNext, QStringLiteral("Next pulse rate"));
     cmbFlContinuous =
         button(page, "cmbFlContinuous", QStringLiteral("Continuous"), 3570, 90, 1155, 330);
     valueRow(page, c, 480, lblKVP_FL, "lblKVP_FL", QStringLiteral("kVp"), txtFlKVP, "txtFlKVP",
@@ -252,6 +256,7 @@ void GeneratorPanel::buildFluoroPage(QWidget* page) {
                         RowHeight);
     cmdFlResetTime =
         button(page, "cmdFlResetTime", QStringLiteral("Reset"), c.upLeft, 1200, 585, RowHeight);
+    ui::describe(cmdFlResetTime, QStringLiteral("Resets the fluoroscopy time"));
     valueRow(page, c, 1560, lblFlContrast, "lblFlContrast", QStringLiteral("Contrast"),
              txtFlContrast, "txtFlContrast", cmbContrastUp, "cmbContrastUp", cmbContrastDown,
              "cmbContrastDown");
@@ -273,13 +278,16 @@ void GeneratorPanel::buildFluoroPage(QWidget* page) {
     lblABS = caption(page, "lblABS", QStringLiteral("ABS"), 3570, 480, 540, RowHeight);
     cmbToggleABS =
         button(page, "cmbToggleABS", QStringLiteral("Toggle"), 4125, 480, 600, RowHeight);
+    ui::describe(cmbToggleABS, QStringLiteral("Toggles the automatic brightness system"));
     lblFlHighDose = caption(page, "lblFlHighDose", QStringLiteral("High"), 3570, 840, 540, 210);
     Label1 = caption(page, "Label1", QStringLiteral("Dose"), 3570, 1050, 540, 210);
     cmbFlHighDose =
         button(page, "cmbFlHighDose", QStringLiteral("Toggle"), 4125, 915, 600, RowHeight);
+    ui::describe(cmbFlHighDose, QStringLiteral("Toggles high dose"));
     Label3 = caption(page, "Label3", QStringLiteral("Alarm"), 3570, 1380, 540, RowHeight);
     cmbFluoroAlarmReset =
         button(page, "cmbFluoroAlarmReset", QStringLiteral("Toggle"), 4125, 1380, 600, RowHeight);
+    ui::describe(cmbFluoroAlarmReset, QStringLiteral("Resets the fluoroscopy alarm"));
 }
 
 void GeneratorPanel::buildConfigurationPage(QWidget* page) {
@@ -315,6 +323,7 @@ void GeneratorPanel::buildConfigurationPage(QWidget* page) {
     txtCfgKVTracking->hide();
 
     cmbConfiguration = button(page, "cmbConfiguration", QStringLiteral("ON"), 3600, 120, 1125, 450);
+    ui::describe(cmbConfiguration, QStringLiteral("Enters or leaves configuration"));
     cmbDfltConfig = button(page, "cmbDfltConfig", QStringLiteral("Default Configuration"), 3600,
                            690, 1125, 510);
     lblRAD_RF = caption(page, "lblRAD_RF", QStringLiteral("RAD/RF"), 3600, 1380, 1125, RowHeight);
@@ -337,6 +346,7 @@ void GeneratorPanel::buildCalibrationPage(QWidget* page) {
                           c.valueWidth, RowHeight);
     cmbToggleFocusCal =
         button(page, "cmbToggleFocusCal", QStringLiteral("Toggle"), c.upLeft, 1500, 720, RowHeight);
+    ui::describe(cmbToggleFocusCal, QStringLiteral("Starts a focus change"));
     // Shown instead of the toggle for some calibrations, on the same place.
     cmbCalFocusSet =
         button(page, "cmbCalFocusSet", QStringLiteral("Set SFul"), c.upLeft, 1500, 720, RowHeight);
@@ -344,14 +354,18 @@ void GeneratorPanel::buildCalibrationPage(QWidget* page) {
 
     cmbToggleFocusConfirm =
         button(page, "cmbToggleFocusConfirm", QStringLiteral("Confirm"), 105, 1905, 1050, 375);
+    ui::describe(cmbToggleFocusConfirm, QStringLiteral("Confirms the focus change"));
     cmbToggleFocusDismiss =
         button(page, "cmbToggleFocusDismiss", QStringLiteral("Dismiss"), 1245, 1905, 1050, 375);
+    ui::describe(cmbToggleFocusDismiss, QStringLiteral("Dismisses the focus change"));
     // The auto calibration pair shares the places of the focus pair; only one pair is ever
     // shown, and the calibration controls start with both hidden.
     cmbAutocalConfirm =
         button(page, "cmbAutocalConfirm", QStringLiteral("Confirm"), 105, 1905, 1050, 375);
+    ui::describe(cmbAutocalConfirm, QStringLiteral("Starts the auto calibration"));
     cmbAutocalDismiss =
         button(page, "cmbAutocalDismiss", QStringLiteral("Dismiss"), 1245, 1905, 1050, 375);
+    ui::describe(cmbAutocalDismiss, QStringLiteral("Ends the auto calibration"));
     cmbAutocalConfirm->hide();
     cmbAutocalDismiss->hide();
 
@@ -367,8 +381,10 @@ void GeneratorPanel::buildCalibrationPage(QWidget* page) {
     cmbCalValueDown = downButton(fraCalValue, "cmbCalValueDown", CalibrationValue, 1500, 300);
     cmbSaveCalValue =
         button(fraCalValue, "cmbSaveCalValue", QStringLiteral("Read"), 90, 690, 900, 330);
+    ui::describe(cmbSaveCalValue, QStringLiteral("Reads the calibration value"));
     cmbStoreCalValue =
         button(fraCalValue, "cmbStoreCalValue", QStringLiteral("Store"), 1050, 690, 900, 330);
+    ui::describe(cmbStoreCalValue, QStringLiteral("Stores the calibration value"));
     sldCalValue = new CalibrationSlider(fraCalValue);
     sldCalValue->setObjectName(QStringLiteral("sldCalValue"));
     ui::setKind(sldCalValue, ui::Kind::Slider);
@@ -386,6 +402,7 @@ void GeneratorPanel::buildCalibrationPage(QWidget* page) {
                       QStringLiteral("The counter that Reset resets"));
     cmbResetExposureCounter = button(fraResetExposureCounter, "cmbResetExposureCounter",
                                      QStringLiteral("Reset"), 1440, 300, 555, 300);
+    ui::describe(cmbResetExposureCounter, QStringLiteral("Resets the chosen counter"));
 }
 
 void GeneratorPanel::buildCommPage(QWidget* page) {
@@ -440,6 +457,7 @@ void GeneratorPanel::buildCommPage(QWidget* page) {
         ui::setAccessible(s.list, QLatin1String(s.labelText));
     }
     cmbCommOnOff = button(page, "cmbCommOnOff", QStringLiteral("ON"), 2700, 150, 1260, 450);
+    ui::describe(cmbCommOnOff, QStringLiteral("Opens or closes the serial port"));
     cmbToggleDebug =
         button(page, "cmbToggleDebug", QStringLiteral("Debug Window"), 2700, 780, 1260, 450);
 }
