@@ -2,6 +2,7 @@
 
 #include "sim/generator_simulator.h"
 #include "sim/sim_command_line.h"
+#include "ui/accessibility.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,6 +70,8 @@ frmSimulator::frmSimulator(sim::GeneratorSimulator& generator, QWidget* parent)
     auto* powerGrid = new QGridLayout(power);
     lblSimState = named(new QLabel(power), "lblSimState");
     lblSimHeat = named(new QLabel(power), "lblSimHeat");
+    ui::setReadout(lblSimState, QStringLiteral("Generator state"));
+    ui::setReadout(lblSimHeat, QStringLiteral("Tube heat"));
     cmdSimPowerUp = button("cmdSimPowerUp", QStringLiteral("Power Up"), power);
     cmdSimPowerDown = button("cmdSimPowerDown", QStringLiteral("Power Down"), power);
     powerGrid->addWidget(lblSimState, 0, 0, 1, 2);
@@ -86,6 +89,7 @@ frmSimulator::frmSimulator(sim::GeneratorSimulator& generator, QWidget* parent)
     spnSimFluoroSeconds->setValue(DefaultFluoroSeconds);
     spnSimFluoroSeconds->setSuffix(QStringLiteral(" s"));
     spnSimFluoroSeconds->setMinimumHeight(TouchHeight);
+    ui::setAccessible(spnSimFluoroSeconds, QStringLiteral("Fluoroscopy time"));
     exposureGrid->addWidget(cmdSimExposure, 0, 0, 1, 2);
     exposureGrid->addWidget(cmdSimFluoroscopy, 1, 0);
     exposureGrid->addWidget(spnSimFluoroSeconds, 1, 1);
@@ -98,12 +102,15 @@ frmSimulator::frmSimulator(sim::GeneratorSimulator& generator, QWidget* parent)
     spnSimErrorCode->setValue(DefaultErrorCode);
     spnSimErrorCode->setPrefix(QStringLiteral("Code "));
     spnSimErrorCode->setMinimumHeight(TouchHeight);
+    ui::setAccessible(spnSimErrorCode, QStringLiteral("Error code"));
     cmdSimRaiseError = button("cmdSimRaiseError", QStringLiteral("Raise Error"), faults);
     cmbSimPhase = named(new QComboBox(faults), "cmbSimPhase");
     for (int p = FirstPhase; p <= LastPhase; ++p)
         cmbSimPhase->addItem(QStringLiteral("%1 %2").arg(p).arg(phaseName(p)), p);
     cmbSimPhase->setCurrentIndex(10 - FirstPhase);
     cmbSimPhase->setMinimumHeight(TouchHeight);
+    ui::setAccessible(cmbSimPhase, QStringLiteral("Phase"),
+                      QStringLiteral("The phase that Go to Phase reports"));
     cmdSimGoToPhase = button("cmdSimGoToPhase", QStringLiteral("Go to Phase"), faults);
     faultGrid->addWidget(spnSimErrorCode, 0, 0);
     faultGrid->addWidget(cmdSimRaiseError, 0, 1);
@@ -118,10 +125,12 @@ frmSimulator::frmSimulator(sim::GeneratorSimulator& generator, QWidget* parent)
               "chkSimSilent");
     lblSimViolations = named(new QLabel(line), "lblSimViolations");
     lblSimViolations->setWordWrap(true);
+    ui::setReadout(lblSimViolations, QStringLiteral("Protocol violations"));
     auto* trafficHeader = new QHBoxLayout;
     chkSimShowPolls =
         named(new QCheckBox(QStringLiteral("Show status polls"), line), "chkSimShowPolls");
-    trafficHeader->addWidget(new QLabel(QStringLiteral("Traffic"), line));
+    auto* trafficCaption = new QLabel(QStringLiteral("Traffic"), line);
+    trafficHeader->addWidget(trafficCaption);
     trafficHeader->addStretch();
     trafficHeader->addWidget(chkSimShowPolls);
     txtSimTraffic = named(new QPlainTextEdit(line), "txtSimTraffic");
@@ -129,6 +138,8 @@ frmSimulator::frmSimulator(sim::GeneratorSimulator& generator, QWidget* parent)
     txtSimTraffic->setMaximumBlockCount(TrafficLines);
     txtSimTraffic->setFont(QFont(QStringLiteral("Monospace")));
     txtSimTraffic->setMinimumHeight(160);
+    trafficCaption->setBuddy(txtSimTraffic);
+    ui::setAccessible(txtSimTraffic, QStringLiteral("Traffic"));
     lineLayout->addWidget(chkSimSilent);
     lineLayout->addWidget(lblSimViolations);
     lineLayout->addLayout(trafficHeader);
@@ -137,6 +148,7 @@ frmSimulator::frmSimulator(sim::GeneratorSimulator& generator, QWidget* parent)
 
     lblSimMessage = named(new QLabel(this), "lblSimMessage");
     lblSimMessage->setWordWrap(true);
+    ui::setReadout(lblSimMessage, QStringLiteral("Message"));
     layout->addWidget(lblSimMessage);
 
     connect(cmdSimPowerUp, &QPushButton::clicked, this, &frmSimulator::powerUp);

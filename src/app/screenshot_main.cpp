@@ -3,7 +3,9 @@
 // simulator of -Simulate on a virtual clock, so every state is reached the way the generator
 // would bring it about, in moments. Without --x11 the widgets are rendered offscreen at three
 // window sizes; with --x11 the windows are shown on the X server named by DISPLAY and grabbed
-// from the screen as it shows them, at the designed size and fitted to the screen.
+// from the screen as it shows them, at the designed size and fitted to the screen. Every screen
+// is also checked for controls an assistive tool could not name; --check-accessibility makes
+// any such control fail the run.
 #include "app/frm_main.h"
 #include "app/simulated_generator.h"
 #include "console/mendora_console.h"
@@ -12,6 +14,7 @@
 #include "platform/settings_store.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/virtual_clock.h"
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 
 #include <QApplication>
@@ -40,12 +43,19 @@ QTextStream& err() {
     return stream;
 }
 
+// Shown controls without an accessible name, over every screen taken.
+int namelessFound = 0;
+
 class Shots {
 public:
     Shots(const QString& folder, bool fromScreen) : dir_(folder), fromScreen_(fromScreen) {}
 
     void take(QWidget* w, const QString& name) {
         settle();
+        for (const QString& control : ui::namelessControls(w->window())) {
+            err() << name << ": no accessible name: " << control << '\n';
+            ++namelessFound;
+        }
         QPixmap picture;
         if (fromScreen_ && w->isVisible() && w->screen()) {
             // What the X server shows in the widget's place, not what the widget would paint.
@@ -294,6 +304,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     const bool x11 = args.removeAll(QStringLiteral("--x11")) > 0;
+    const bool checkAccessibility = args.removeAll(QStringLiteral("--check-accessibility")) > 0;
     if (x11)
         qputenv("QT_QPA_PLATFORM", "xcb");
     else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -328,5 +339,6 @@ int main(int argc, char** argv) {
         sessionShots(home.path(), folder, false, QStringLiteral("-P1"), QSize(1280, 1024),
                      QStringLiteral("1280x1024"));
     }
-    return 0;
+    err().flush();
+    return checkAccessibility && namelessFound > 0 ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "console/pictures.h"
 #include "link/brontix_serial.h"
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 
@@ -69,9 +70,11 @@ QLabel* ctrMendoraConsole::addLabel(QWidget* parent, const char* name, const QSt
     return l;
 }
 
-QLabel* ctrMendoraConsole::addReadout(QWidget* parent, const char* name, double points, double left,
-                                      double top, double width, double height) {
+QLabel* ctrMendoraConsole::addReadout(QWidget* parent, const char* name, const QString& what,
+                                      double points, double left, double top, double width,
+                                      double height) {
     QLabel* l = addLabel(parent, name, QString(), points, true, left, top, width, height);
+    ui::setReadout(l, what);
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
     ui::setBackColor(l, ui::DarkGrey);
@@ -92,9 +95,11 @@ QGroupBox* ctrMendoraConsole::addFrame(QWidget* parent, const char* name, const 
 
 void ctrMendoraConsole::buildForm() {
     ui::setPlace(this, 0, 0, DesignWidth, DesignHeight);
+    ui::setAccessible(this, QStringLiteral("Service console"));
 
     // ---- exposure counter screen -------------------------------------------------------------
     fraExposureCounters = addFrame(this, "fraExposureCounters", QString(), 300, 4800, 8400, 4020);
+    ui::setAccessible(fraExposureCounters, QStringLiteral("Exposure counters"));
     lblExposureCounters = addLabel(fraExposureCounters, "lblExposureCounters", QString(), 12, true,
                                    240, 180, 7920, 480);
     lblExposureCounters->setAlignment(Qt::AlignCenter);
@@ -105,27 +110,35 @@ void ctrMendoraConsole::buildForm() {
         const char* valueId;
         QPushButton*& reset;
         const char* resetId;
+        const char* counter;
     };
     const Row rows[] = {
-        {lblT1RAD, "lblT1RAD", lblTube1, "lblTube1", cmdResetT1, "cmdResetT1"},
-        {lblT2RAD, "lblT2RAD", lblTube2, "lblTube2", cmdResetT2, "cmdResetT2"},
-        {lblTFluoro, "lblTFluoro", lblFluoro, "lblFluoro", cmdResetFluoro, "cmdResetFluoro"},
-        {lblT3RAD, "lblT3RAD", lblTube3, "lblTube3", cmdResetT3, "cmdResetT3"},
+        {lblT1RAD, "lblT1RAD", lblTube1, "lblTube1", cmdResetT1, "cmdResetT1", "Tube 1 RAD"},
+        {lblT2RAD, "lblT2RAD", lblTube2, "lblTube2", cmdResetT2, "cmdResetT2", "Tube 2 RAD"},
+        {lblTFluoro, "lblTFluoro", lblFluoro, "lblFluoro", cmdResetFluoro, "cmdResetFluoro",
+         "Fluoro time"},
+        {lblT3RAD, "lblT3RAD", lblTube3, "lblTube3", cmdResetT3, "cmdResetT3", "Tube 3 RAD"},
     };
     double top = RowTop;
     for (const Row& r : rows) {
         r.name =
             addLabel(fraExposureCounters, r.nameId, QString(), 10, true, 240, top, 2640, RowHeight);
         r.name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        r.value = addReadout(fraExposureCounters, r.valueId, 10, 3000, top, 2640, RowHeight);
+        const QString counter = QLatin1String(r.counter);
+        r.value = addReadout(fraExposureCounters, r.valueId, counter + QStringLiteral(" counter"),
+                             10, 3000, top, 2640, RowHeight);
         r.reset = addButton(fraExposureCounters, r.resetId, QStringLiteral("Reset"), 10, 5880, top,
                             2280, RowHeight);
+        // Four buttons read "Reset"; the description tells them apart and says how they work.
+        ui::describe(r.reset,
+                     QStringLiteral("Hold ten seconds to reset the %1 counter").arg(counter));
         top += RowStep;
     }
     ui::setText(lblT3RAD, QStringLiteral("TUBE 3 RAD"));
     fraResetCounterConfirm =
         addFrame(fraExposureCounters, "fraResetCounterConfirm", QString(), 240, 3240, 7920, 660);
     ui::setBackColor(fraResetCounterConfirm, ui::DarkGrey);
+    ui::setAccessible(fraResetCounterConfirm, QStringLiteral("Reset question"));
     // The question takes what the two short answers leave, so that it stays on one line.
     lblResetRADCounter = addLabel(fraResetCounterConfirm, "lblResetRADCounter", QString(), 9, true,
                                   120, 90, 5640, 480);
@@ -142,6 +155,7 @@ void ctrMendoraConsole::buildForm() {
     pctLogo->setObjectName(QStringLiteral("pctLogo"));
     ui::setKind(pctLogo, ui::Kind::Image);
     ui::setPlace(pctLogo, 300, 300, 1440, 1080);
+    ui::setAccessible(pctLogo, QStringLiteral("Logo"));
     lblMendoraConsole =
         addLabel(this, "lblMendoraConsole", QStringLiteral("Generator Service Mode"), 20, true,
                  1860, 300, 6840, 1080);
@@ -150,12 +164,14 @@ void ctrMendoraConsole::buildForm() {
     imgMendoraConsole->setObjectName(QStringLiteral("imgMendoraConsole"));
     ui::setKind(imgMendoraConsole, ui::Kind::Image);
     ui::setPlace(imgMendoraConsole, 300, 1620, 4200, 3000);
+    ui::setAccessible(imgMendoraConsole, QStringLiteral("Generator"));
     lblSoftwareVersion =
         addLabel(this, "lblSoftwareVersion", QString(), 10, true, 4680, 1620, 4020, 3000);
     lblSoftwareVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblSoftwareVersion->setFrameShape(QFrame::Box);
     lblSoftwareVersion->setWordWrap(true);
     lblSoftwareVersion->setMargin(TextBoxMargin);
+    ui::setReadout(lblSoftwareVersion, QStringLiteral("Software versions"));
     ui::setBackColor(lblSoftwareVersion, ui::Black);
     ui::setForeColor(lblSoftwareVersion, ui::Yellow);
 
@@ -168,14 +184,17 @@ void ctrMendoraConsole::buildForm() {
     // ---- positioner screens, over the generator panel's area ----------------------------------
     fraVexa = addFrame(this, "fraVexa", QString(), 45, 30, 8835, 8940);
     ui::setBackColor(fraVexa, ui::LightBlue);
+    ui::setAccessible(fraVexa, QStringLiteral("Vexa calibration"));
     fraVexa->hide();
     fraRemote = addFrame(this, "fraRemote", QString(), 45, 30, 8835, 8940);
     ui::setBackColor(fraRemote, ui::LightBlue);
+    ui::setAccessible(fraRemote, QStringLiteral("VedurEzid calibration"));
     fraRemote->hide();
     // Their contents come from console/positioners.cpp; the buttons that open them are below.
 
     // ---- right column ------------------------------------------------------------------------
     fraPrepExp = addFrame(this, "fraPrepExp", QString(), ColumnLeft, 60, ColumnWidth, 840);
+    ui::setAccessible(fraPrepExp, QStringLiteral("Indicators"));
     cmdPrep = addButton(fraPrepExp, "cmdPrep", QString(), 8, 60, 60, 1380, 720);
     cmdPrep->setAccessibleName(QStringLiteral("Preparation"));
     cmdPrep->setToolTip(QStringLiteral("Preparation"));
@@ -194,6 +213,7 @@ void ctrMendoraConsole::buildForm() {
     lblError->setFrameShape(QFrame::Box);
     ui::setBackColor(lblError, ui::Black);
     ui::setForeColor(lblError, ui::Yellow);
+    ui::setReadout(lblError, QStringLiteral("Error code"));
     cmbResetError = addButton(this, "cmbResetError", QString(), 10, ColumnLeft + 1080, 960,
                               ColumnWidth - 1080, 600);
     lblErrorDescription = addLabel(this, "lblErrorDescription", QString(), 9.75, true, ColumnLeft,
@@ -204,6 +224,7 @@ void ctrMendoraConsole::buildForm() {
     lblErrorDescription->setFrameShape(QFrame::Box);
     ui::setBackColor(lblErrorDescription, ui::Black);
     ui::setForeColor(lblErrorDescription, ui::Yellow);
+    ui::setReadout(lblErrorDescription, QStringLiteral("Error description"));
     lblHelp = addLabel(this, "lblHelp", QString(), 12, true, ColumnLeft, 2340, ColumnWidth, 1020);
     lblHelp->setAlignment(Qt::AlignCenter);
     lblHelp->setWordWrap(true);
@@ -211,6 +232,7 @@ void ctrMendoraConsole::buildForm() {
     lblHelp->setFrameShape(QFrame::Box);
     ui::setBackColor(lblHelp, ui::Black);
     ui::setForeColor(lblHelp, ui::Yellow);
+    ui::setReadout(lblHelp, QStringLiteral("Help"));
 
     fraActualExposureParameters =
         addFrame(this, "fraActualExposureParameters", QStringLiteral("Actual Exposure Parameters"),
@@ -230,7 +252,9 @@ void ctrMendoraConsole::buildForm() {
         {lblActMS, "lblActMS", "lblUnitMS", "ms", 1500, 600},
     };
     for (const Value& v : values) {
-        v.value = addReadout(fraActualExposureParameters, v.valueId, 9, v.left, v.top, 840, 240);
+        v.value = addReadout(fraActualExposureParameters, v.valueId,
+                             QStringLiteral("Actual ") + QLatin1String(v.unit), 9, v.left, v.top,
+                             840, 240);
         ui::setText(v.value, QString::fromLatin1(v.unit));
         addLabel(fraActualExposureParameters, v.unitId, QString::fromLatin1(v.unit), 9, true,
                  v.left + 900, v.top, 480, 240);
@@ -264,6 +288,8 @@ void ctrMendoraConsole::buildForm() {
     cmdVedurEzid->hide();
     y += ButtonStep;
     cmbClose = addButton(this, "cmbClose", QString(), 10, ColumnLeft, y, ColumnWidth, ButtonHeight);
+    ui::describe(cmbClose, QStringLiteral("Leaves the current mode; in the idle state, ends the "
+                                          "program"));
 
     buildPositionerScreens();
 }

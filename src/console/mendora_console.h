@@ -314,8 +314,9 @@ private:
                            double left, double top, double width, double height);
     QLabel* addLabel(QWidget* parent, const char* name, const QString& text, double points,
                      bool bold, double left, double top, double width, double height);
-    QLabel* addReadout(QWidget* parent, const char* name, double points, double left, double top,
-                       double width, double height);
+    // A value display, named for assistive tools by what it shows.
+    QLabel* addReadout(QWidget* parent, const char* name, const QString& what, double points,
+                       double left, double top, double width, double height);
     QGroupBox* addFrame(QWidget* parent, const char* name, const QString& title, double left,
                         double top, double width, double height);
 

@@ -4,6 +4,7 @@
 #include "link/brontix_serial.h"
 #include "link/panel/panel_button.h"
 #include "platform/numeric.h"
+#include "ui/accessibility.h"
 #include "ui/button_hold.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
@@ -161,6 +162,7 @@ void ctrMendoraConsole::buildVexaScreen() {
         page.frame =
             addFrame(fraVexa, d.frame, QString(), PageLeft, PageButtonTop, PageWidth, PageHeight);
         ui::setBackColor(page.frame, ui::LightBlue);
+        ui::setAccessible(page.frame, QString::fromLatin1(d.title));
         QLabel* pageTitle = addLabel(page.frame, d.titleLabel, QString::fromLatin1(d.title), 12,
                                      true, 120, 240, PageWidth - 240, 840);
         pageTitle->setAlignment(Qt::AlignCenter);
@@ -200,17 +202,21 @@ void ctrMendoraConsole::buildVexaScreen() {
                 page.frame, latin(QStringLiteral("txt") + stem + suffix).constData(),
                 r.zero ? QStringLiteral("000") : QString(), 12, 840, top, 1500, VexaRowHeight);
             row.value->setMaxLength(16);
+            const QString point = QString::fromLatin1(r.caption);
+            ui::setAccessible(row.value, point + QStringLiteral(" point"));
             if (r.zero)
                 row.value->setEnabled(false);
             row.set =
                 addButton(page.frame, latin(QStringLiteral("cmdSet") + stem + suffix).constData(),
                           QStringLiteral("Set"), 10, 2460, top, 1080, VexaRowHeight);
+            ui::describe(row.set, QStringLiteral("Sends the %1 point").arg(point));
             row.readout = addTextBox(
                 page.frame,
                 latin(QStringLiteral("txt") + stem + suffix + QStringLiteral("ADC")).constData(),
                 QString(), 12, 3660, top, 1455, VexaRowHeight);
             row.readout->setEnabled(false);
             row.readout->setReadOnly(true);
+            ui::setAccessible(row.readout, point + QStringLiteral(" ADC readout"));
             page.rows.push_back(row);
             top += VexaRowStep;
         }
@@ -238,15 +244,19 @@ void ctrMendoraConsole::buildRemoteScreen() {
                                1800, BoxHeight);
     // Only the "+" and "-" buttons change the parameter, so what Store sends is what is shown.
     TxtParamCalib->setReadOnly(true);
+    ui::setAccessible(TxtParamCalib, QStringLiteral("Point parameter"));
     cmdUpParameter =
         addButton(fraRemote, "cmdUpParameter", QStringLiteral("+"), 14, 2160, 1680, 900, BoxHeight);
     cmdDownParameter = addButton(fraRemote, "cmdDownParameter", QStringLiteral("-"), 14, 3180, 1680,
                                  900, BoxHeight);
+    ui::setAccessible(cmdUpParameter, QStringLiteral("Parameter up"));
+    ui::setAccessible(cmdDownParameter, QStringLiteral("Parameter down"));
     addLabel(fraRemote, "lblADCValue", QStringLiteral("ADC Value"), 10, true, EditLeft, 2580, 1800,
              420);
     TxtADCValueCalib =
         addTextBox(fraRemote, "TxtADCValueCalib", QString(), 14, EditLeft, 3000, 1800, BoxHeight);
     TxtADCValueCalib->setMaxLength(16);
+    ui::setAccessible(TxtADCValueCalib, QStringLiteral("ADC value"));
     cmdStoreCalibPoint = addButton(fraRemote, "cmdStoreCalibPoint", QStringLiteral("Store"), 10,
                                    2160, 3000, 1920, BoxHeight);
     cmdNextCalibPoint = addButton(fraRemote, "cmdNextCalibPoint", QStringLiteral("Next Point"), 10,
@@ -267,10 +277,13 @@ void ctrMendoraConsole::buildRemoteScreen() {
         addLabel(fraRemote, rowNames[p], QStringLiteral("PT%1").arg(p + 1), 10, true, TableLeft,
                  top, 660, 540)
             ->setAlignment(Qt::AlignCenter);
+        const QString point = QStringLiteral("PT%1").arg(p + 1);
         remoteTableLabels_[2 * p] =
-            addReadout(fraRemote, replyOrder[2 * p], 10, 5280, top, 1560, 540);
+            addReadout(fraRemote, replyOrder[2 * p], point + QStringLiteral(" parameter"), 10, 5280,
+                       top, 1560, 540);
         remoteTableLabels_[2 * p + 1] =
-            addReadout(fraRemote, replyOrder[2 * p + 1], 10, 6960, top, 1560, 540);
+            addReadout(fraRemote, replyOrder[2 * p + 1], point + QStringLiteral(" ADC"), 10, 6960,
+                       top, 1560, 540);
     }
     for (QLabel* l : remoteTableLabels_)
         ui::setText(l, QStringLiteral("---"));
@@ -283,10 +296,13 @@ void ctrMendoraConsole::buildRemoteScreen() {
     txtRemoteSID = addTextBox(fraRemote, "txtRemoteSID", QStringLiteral("1000"), 14, EditLeft, 5700,
                               1800, BoxHeight);
     txtRemoteSID->setMaxLength(16);
+    ui::setAccessible(txtRemoteSID, QStringLiteral("SID"));
     cmdUPSid =
         addButton(fraRemote, "cmdUPSid", QStringLiteral("+"), 14, 2160, 5700, 900, BoxHeight);
     cmdDownSID =
         addButton(fraRemote, "cmdDownSID", QStringLiteral("-"), 14, 3180, 5700, 900, BoxHeight);
+    ui::setAccessible(cmdUPSid, QStringLiteral("SID up"));
+    ui::setAccessible(cmdDownSID, QStringLiteral("SID down"));
     cmdSetNewSID = addButton(fraRemote, "cmdSetNewSID", QStringLiteral("Store New SID"), 10,
                              EditLeft, 6600, 3840, BoxHeight);
     addLabel(fraRemote, "lblStoredSID", QStringLiteral("Stored SID"), 10, true, 5280, 5280, 3240,
@@ -296,6 +312,7 @@ void ctrMendoraConsole::buildRemoteScreen() {
         addTextBox(fraRemote, "TxtStoredSID", QString(), 14, 5280, 5700, 3240, BoxHeight);
     TxtStoredSID->setEnabled(false);
     TxtStoredSID->setReadOnly(true);
+    ui::setAccessible(TxtStoredSID, QStringLiteral("Stored SID"));
     cmdRequestSID = addButton(fraRemote, "cmdRequestSID", QStringLiteral("Request stored SID"), 10,
                               5280, 6600, 3240, BoxHeight);
 

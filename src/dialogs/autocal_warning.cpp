@@ -1,6 +1,7 @@
 #include "dialogs/autocal_warning.h"
 
 #include "dialogs/outline.h"
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 
@@ -35,6 +36,7 @@ ctrAWarning::ctrAWarning(QWidget* parent) : PopupPanel(parent) {
                               {3255, 7080, 855, 615});
     cmbAutocalNo = addButton(this, QStringLiteral("cmbAutocalNo"), QStringLiteral("No"), 14.25,
                              {4935, 7080, 855, 615});
+    ui::setAccessible(this, QStringLiteral("Auto calibration warning"));
     connect(cmbAutocalYes, &QPushButton::clicked, this, &ctrAWarning::cmbAutocalYes_Click);
     connect(cmbAutocalNo, &QPushButton::clicked, this, &ctrAWarning::cmbAutocalNo_Click);
 

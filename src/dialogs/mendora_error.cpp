@@ -1,6 +1,7 @@
 #include "dialogs/mendora_error.h"
 
 #include "dialogs/outline.h"
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 
@@ -42,6 +43,8 @@ void ctrMendoraError::setBackColor(ui::ColorValue color) {
 
 void ctrMendoraError::setCaption(const QString& caption) {
     ui::setText(myCaption, caption);
+    // The panel goes by its title, as a window does.
+    ui::setAccessible(this, caption);
 }
 
 void ctrMendoraError::setsMessage(const QString& message) {

@@ -1,6 +1,7 @@
 #include "dialogs/sel_focus_or_param.h"
 
 #include "dialogs/outline.h"
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 
@@ -35,6 +36,7 @@ ctrASelFocusOrParam::ctrASelFocusOrParam(QWidget* parent) : PopupPanel(parent) {
     lblAutocalParameter = addLabel(this, QStringLiteral("lblAutocalParameter"), QString(), 14.25,
                                    Qt::AlignCenter, {3000, 4500, 1095, 495});
     lblAutocalParameter->setFrameShape(QFrame::Box);
+    ui::setReadout(lblAutocalParameter, QStringLiteral("Extended memory location"));
     cmbParameterUp = addButton(this, QStringLiteral("cmbParameterUp"), QStringLiteral("Up"), 14.25,
                                {1320, 4080, 1000, 615});
     cmbParameterDown = addButton(this, QStringLiteral("cmbParameterDown"), QStringLiteral("Down"),
@@ -44,6 +46,13 @@ ctrASelFocusOrParam::ctrASelFocusOrParam(QWidget* parent) : PopupPanel(parent) {
     cmbCancel = addButton(this, QStringLiteral("cmbCancel"), QStringLiteral("Cancel"), 14.25,
                           {3720, 5805, 1725, 615});
 
+    ui::setAccessible(this, QStringLiteral("Auto calibration selection"));
+    // Two buttons read "OK"; the descriptions say which answer each one gives.
+    ui::describe(cmbOKFocus, QStringLiteral("Auto calibration of the mA of the chosen focus"));
+    ui::describe(cmbOKParameter,
+                 QStringLiteral("Auto calibration of the extended memory location"));
+    ui::describe(cmbParameterUp, QStringLiteral("Next extended memory location"));
+    ui::describe(cmbParameterDown, QStringLiteral("Previous extended memory location"));
     connect(cmbAutocalSmallFocus, &QPushButton::clicked, this, [this] { setSmallFocus(true); });
     connect(cmbAutocalLargeFocus, &QPushButton::clicked, this, [this] { setLargeFocus(true); });
     connect(cmbParameterUp, &QPushButton::clicked, this,

@@ -1,6 +1,7 @@
 #include "dialogs/sel_ws.h"
 
 #include "dialogs/outline.h"
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 
@@ -21,12 +22,16 @@ ctrSelWS::ctrSelWS(QWidget* parent) : PopupPanel(parent) {
     lblWS = addLabel(this, QStringLiteral("lblWS"), QString(), 14.25, Qt::AlignCenter,
                      {5520, 3300, 1095, 495});
     lblWS->setFrameShape(QFrame::Box);
+    ui::setReadout(lblWS, QStringLiteral("Workstation"));
     cmbWSUp = addButton(this, QStringLiteral("cmbWSUp"), QStringLiteral("Up"), 14.25,
                         {3120, 2880, 1000, 615});
     cmbWSDown = addButton(this, QStringLiteral("cmbWSDown"), QStringLiteral("Down"), 14.25,
                           {3120, 3600, 1000, 615});
     cmdOK = addButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 14.25,
                       {3960, 6240, 1000, 615});
+    ui::setAccessible(this, QStringLiteral("Workstation selection"));
+    ui::describe(cmbWSUp, QStringLiteral("Next workstation"));
+    ui::describe(cmbWSDown, QStringLiteral("Previous workstation"));
     connect(cmbWSUp, &QPushButton::clicked, this, &ctrSelWS::cmbWSUp_Click);
     connect(cmbWSDown, &QPushButton::clicked, this, &ctrSelWS::cmbWSDown_Click);
     connect(cmdOK, &QPushButton::clicked, this, &ctrSelWS::cmdOK_Click);

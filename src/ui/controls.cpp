@@ -175,6 +175,8 @@ double roundHalfEven(double value) {
 
 } // namespace ui
 
+#include "ui/accessibility.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
@@ -200,9 +202,11 @@ QString plainCaption(const QString& caption) {
 } // namespace
 
 void setText(QWidget* widget, const QString& text) {
-    if (auto* l = qobject_cast<QLabel*>(widget))
+    if (auto* l = qobject_cast<QLabel*>(widget)) {
+        const QString before = l->text();
         l->setText(text);
-    else if (auto* b = qobject_cast<QAbstractButton*>(widget))
+        readoutChanged(l, before);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(widget))
         b->setText(literalCaption(text));
     else if (auto* e = qobject_cast<QLineEdit*>(widget))
         e->setText(text);

@@ -1,6 +1,7 @@
 #include "link/panel/generator_panel.h"
 
 #include "link/panel/panel_button.h"
+#include "ui/accessibility.h"
 #include "ui/button_hold.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
@@ -28,6 +29,7 @@ void GeneratorPanel::build(QWidget* owner) {
         return;
     owner_ = owner;
     ui::setBackColor(owner_, ui::LightGrey);
+    ui::setAccessible(owner_, QStringLiteral("Generator panel"));
     // Creation order is control order, which the proportional layout records and replays, so
     // nothing here may be reordered later (no raise() or lower()).
     buildTopRow();
@@ -207,16 +209,20 @@ QPushButton* GeneratorPanel::button(QWidget* parent, const char* objectName, con
                      index);
 }
 
-QPushButton* GeneratorPanel::upButton(QWidget* parent, const char* objectName, double left,
-                                      double top) {
-    return addButton(new GeneratorPanelButton(parent, GeneratorPanelButton::Arrow::Up), objectName,
-                     {}, left, top, PictureSide, PictureSide, -1);
+QPushButton* GeneratorPanel::upButton(QWidget* parent, const char* objectName, const QString& what,
+                                      double left, double top) {
+    QPushButton* b = addButton(new GeneratorPanelButton(parent, GeneratorPanelButton::Arrow::Up),
+                               objectName, {}, left, top, PictureSide, PictureSide, -1);
+    ui::setAccessible(b, what + QStringLiteral(" up"));
+    return b;
 }
 
-QPushButton* GeneratorPanel::downButton(QWidget* parent, const char* objectName, double left,
-                                        double top) {
-    return addButton(new GeneratorPanelButton(parent, GeneratorPanelButton::Arrow::Down),
-                     objectName, {}, left, top, PictureSide, PictureSide, -1);
+QPushButton* GeneratorPanel::downButton(QWidget* parent, const char* objectName,
+                                        const QString& what, double left, double top) {
+    QPushButton* b = addButton(new GeneratorPanelButton(parent, GeneratorPanelButton::Arrow::Down),
+                               objectName, {}, left, top, PictureSide, PictureSide, -1);
+    ui::setAccessible(b, what + QStringLiteral(" down"));
+    return b;
 }
 
 QPushButton* GeneratorPanel::addButton(QPushButton* b, const char* objectName, const QString& text,
@@ -248,10 +254,12 @@ QLabel* GeneratorPanel::caption(QWidget* parent, const char* objectName, const Q
     return l;
 }
 
-QLabel* GeneratorPanel::display(QWidget* parent, const char* objectName, double left, double top,
-                                double width, double height, const QString& text) {
+QLabel* GeneratorPanel::display(QWidget* parent, const char* objectName, const QString& what,
+                                double left, double top, double width, double height,
+                                const QString& text) {
     auto* l = new QLabel(parent);
     name(l, objectName, -1);
+    ui::setReadout(l, what);
     ui::setKind(l, ui::Kind::TextBox);
     // The generator's texts are shown as they come, never read as markup.
     l->setTextFormat(Qt::PlainText);

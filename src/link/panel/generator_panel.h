@@ -327,14 +327,18 @@ private:
     // Control makers: each creates, names, kinds, colours, fonts and places one control.
     QPushButton* button(QWidget* parent, const char* name, const QString& text, double left,
                         double top, double width, double height, int index = -1);
-    QPushButton* upButton(QWidget* parent, const char* name, double left, double top);
-    QPushButton* downButton(QWidget* parent, const char* name, double left, double top);
+    // A picture button has no caption to be named by: it is named by what it steps ("kVp up").
+    QPushButton* upButton(QWidget* parent, const char* name, const QString& what, double left,
+                          double top);
+    QPushButton* downButton(QWidget* parent, const char* name, const QString& what, double left,
+                            double top);
     QPushButton* addButton(QPushButton* button, const char* name, const QString& text, double left,
                            double top, double width, double height, int index);
     QLabel* caption(QWidget* parent, const char* name, const QString& text, double left, double top,
                     double width, double height, int index = -1);
-    QLabel* display(QWidget* parent, const char* name, double left, double top, double width,
-                    double height, const QString& text = QString());
+    // A value display, named by what it shows ("kVp"); its text is the value.
+    QLabel* display(QWidget* parent, const char* name, const QString& what, double left, double top,
+                    double width, double height, const QString& text = QString());
     QGroupBox* frame(QWidget* parent, const char* name, const QString& title, double left,
                      double top, double width, double height, int index = -1);
     QComboBox* dropDown(QWidget* parent, const char* name, const QStringList& items, double left,

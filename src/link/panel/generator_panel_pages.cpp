@@ -5,6 +5,7 @@
 #include "link/panel/calibration_slider.h"
 #include "link/panel/generator_panel.h"
 #include "link/panel/panel_button.h"
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 
@@ -18,6 +19,12 @@
 namespace {
 
 constexpr double RowHeight = 270;
+
+// What the picture buttons beside a frame step, and the displays named like them.
+const QString Density = QStringLiteral("Density");
+const QString Brightness = QStringLiteral("Brightness");
+const QString KVPTracking = QStringLiteral("KVP tracking");
+const QString CalibrationValue = QStringLiteral("Calibration value");
 
 } // namespace
 
@@ -35,9 +42,9 @@ void GeneratorPanel::valueRow(QWidget* parent, const Columns& c, double top, QLa
                               const char* valueName, QPushButton*& up, const char* upName,
                               QPushButton*& down, const char* downName) {
     label = caption(parent, labelName, labelText, c.captionLeft, top, c.captionWidth, RowHeight);
-    value = display(parent, valueName, c.valueLeft, top, c.valueWidth, RowHeight);
-    up = upButton(parent, upName, c.upLeft, top);
-    down = downButton(parent, downName, c.downLeft, top);
+    value = display(parent, valueName, labelText, c.valueLeft, top, c.valueWidth, RowHeight);
+    up = upButton(parent, upName, labelText, c.upLeft, top);
+    down = downButton(parent, downName, labelText, c.downLeft, top);
 }
 
 void GeneratorPanel::buildTopRow() {
@@ -85,6 +92,15 @@ void GeneratorPanel::buildPages() {
     for (int i = 0; i < ServicePageCount; ++i)
         fraServiceMenuItem[i] =
             frame(owner_, "fraServiceMenuItem", QString(), 38, 1250, 4815, 3420, i);
+    // The pages have no title of their own; they are named after their menu buttons.
+    static constexpr std::array<const char*, MainPageCount> mainPageNames{
+        "RAD page", "AEC page", "DAEC page", "Fluoro page", "Empty page"};
+    static constexpr std::array<const char*, ServicePageCount> servicePageNames{
+        "Configuration page", "Calibration page", "Comm page"};
+    for (int i = 0; i < MainPageCount; ++i)
+        ui::setAccessible(fraMainMenuItem[i], QLatin1String(mainPageNames[i]));
+    for (int i = 0; i < ServicePageCount; ++i)
+        ui::setAccessible(fraServiceMenuItem[i], QLatin1String(servicePageNames[i]));
 
     buildRadPage(fraMainMenuItem[0]);
     buildAecPage(fraMainMenuItem[1]);
@@ -107,9 +123,11 @@ void GeneratorPanel::buildRadPage(QWidget* page) {
              "cmbMSUp", cmbMSDown, "cmbMSDown");
     lblFocus = caption(page, "lblFocus", QStringLiteral("Focus"), c.captionLeft, 1470,
                        c.captionWidth, RowHeight);
-    txtFocus = display(page, "txtFocus", c.valueLeft, 1470, c.valueWidth, RowHeight);
+    txtFocus = display(page, "txtFocus", QStringLiteral("Focus"), c.valueLeft, 1470, c.valueWidth,
+                       RowHeight);
     cmbToggleFocus =
         button(page, "cmbToggleFocus", QStringLiteral("Toggle"), c.upLeft, 1470, 585, RowHeight);
+    ui::describe(cmbToggleFocus, QStringLiteral("Toggles the focal spot"));
 
     for (int i = 0; i < 4; ++i)
         cmbTM[i] =
@@ -118,6 +136,7 @@ void GeneratorPanel::buildRadPage(QWidget* page) {
     lblWarning = caption(page, "lblWarning", QString(), 2640, 570, 2055, 630);
     lblWarning->setAlignment(Qt::AlignCenter);
     lblWarning->setWordWrap(true);
+    ui::setReadout(lblWarning, QStringLiteral("Warning"));
     lblWarning->setFont(ui::font(QStringLiteral("Arial"), 8.25, true));
     ui::setBackColor(lblWarning, ui::DarkGrey);
     ui::setForeColor(lblWarning, ui::Yellow);
@@ -130,15 +149,20 @@ void GeneratorPanel::buildRadPage(QWidget* page) {
         fraReadExposureCounter, "comboReadExposureCounter",
         {QStringLiteral("Tube1 RAD"), QStringLiteral("Tube2 RAD"), QStringLiteral("Fluoro")}, 90,
         300, 1290, 300);
+    ui::setAccessible(comboReadExposureCounter, QStringLiteral("Counter to read"),
+                      QStringLiteral("The counter that Read asks for"));
     cmbReadExposureCounter = button(fraReadExposureCounter, "cmbReadExposureCounter",
                                     QStringLiteral("Read"), 1440, 300, 540, 300);
-    txtExposureCounter = display(fraReadExposureCounter, "txtExposureCounter", 90, 720, 1890, 330);
+    ui::describe(cmbReadExposureCounter, QStringLiteral("Reads the chosen counter"));
+    txtExposureCounter = display(fraReadExposureCounter, "txtExposureCounter",
+                                 QStringLiteral("Exposure counter"), 90, 720, 1890, 330);
 
     fraDosemeter =
         frame(page, "fraDosemeter", QStringLiteral("Dosemeter (mGycm2)"), 2250, 1950, 2475, 1200);
-    txtDose = display(fraDosemeter, "txtDose", 90, 300, 1560, 300);
+    txtDose = display(fraDosemeter, "txtDose", QStringLiteral("Dose"), 90, 300, 1560, 300);
     cmbDoseReset =
         button(fraDosemeter, "cmbDoseReset", QStringLiteral("Reset"), 1710, 300, 675, 300);
+    ui::describe(cmbDoseReset, QStringLiteral("Resets the dosemeter"));
     cmbDoseLastExposure = button(fraDosemeter, "cmbDoseLastExposure",
                                  QStringLiteral("Last Exposure"), 90, 720, 1170, 330);
     cmbDoseAccumulated = button(fraDosemeter, "cmbDoseAccumulated", QStringLiteral("Accumulated"),
@@ -182,14 +206,16 @@ void GeneratorPanel::buildAecPage(QWidget* page) {
     for (int i = 0; i < 9; ++i)
         cmbAECDensity[i] = button(fraDensity[0], "cmbAECDensity", DensityTexts[i], 105,
                                   densityTop(i), 750, 225, i);
-    cmbAECDensityUp = upButton(fraDensity[0], "cmbAECDensityUp", 1005, 975);
-    cmbAECDensityDown = downButton(fraDensity[0], "cmbAECDensityDown", 1005, 1335);
+    cmbAECDensityUp = upButton(fraDensity[0], "cmbAECDensityUp", Density, 1005, 975);
+    cmbAECDensityDown = downButton(fraDensity[0], "cmbAECDensityDown", Density, 1005, 1335);
 
     fraBrightness[0] =
         frame(page, "fraBrightness", QStringLiteral("Brightness"), 1620, 960, 1830, 750, 0);
-    txtAECBrightness = display(fraBrightness[0], "txtAECBrightness", 105, 300, 975, RowHeight);
-    cmbAECBrightnessUp = upButton(fraBrightness[0], "cmbAECBrightnessUp", 1155, 300);
-    cmbAECBrightnessDown = downButton(fraBrightness[0], "cmbAECBrightnessDown", 1470, 300);
+    txtAECBrightness =
+        display(fraBrightness[0], "txtAECBrightness", Brightness, 105, 300, 975, RowHeight);
+    cmbAECBrightnessUp = upButton(fraBrightness[0], "cmbAECBrightnessUp", Brightness, 1155, 300);
+    cmbAECBrightnessDown =
+        downButton(fraBrightness[0], "cmbAECBrightnessDown", Brightness, 1470, 300);
 }
 
 void GeneratorPanel::buildDaecPage(QWidget* page) {
@@ -201,14 +227,15 @@ void GeneratorPanel::buildDaecPage(QWidget* page) {
     for (int i = 0; i < 9; ++i)
         cmbDAECDensity[i] = button(fraDensity[1], "cmbDAECDensity", DensityTexts[i], 105,
                                    densityTop(i), 750, 225, i);
-    cmbDAECDensityUp = upButton(page, "cmbDAECDensityUp", 1140, 1635);
-    cmbDAECDensityDown = downButton(page, "cmbDAECDensityDown", 1140, 1995);
+    cmbDAECDensityUp = upButton(page, "cmbDAECDensityUp", Density, 1140, 1635);
+    cmbDAECDensityDown = downButton(page, "cmbDAECDensityDown", Density, 1140, 1995);
 
     fraBrightness[1] =
         frame(page, "fraBrightness", QStringLiteral("Brightness"), 1620, 660, 1290, 750, 1);
-    txtDAECBrightness = display(fraBrightness[1], "txtDAECBrightness", 105, 300, 1080, RowHeight);
-    cmbDAECBrightnessUp = upButton(page, "cmbDAECBrightnessUp", 2985, 960);
-    cmbDAECBrightnessDown = downButton(page, "cmbDAECBrightnessDown", 3300, 960);
+    txtDAECBrightness =
+        display(fraBrightness[1], "txtDAECBrightness", Brightness, 105, 300, 1080, RowHeight);
+    cmbDAECBrightnessUp = upButton(page, "cmbDAECBrightnessUp", Brightness, 2985, 960);
+    cmbDAECBrightnessDown = downButton(page, "cmbDAECBrightnessDown", Brightness, 3300, 960);
 }
 
 void GeneratorPanel::buildFluoroPage(QWidget* page) {
@@ -216,6 +243,7 @@ void GeneratorPanel::buildFluoroPage(QWidget* page) {
     valueRow(page, c, 120, lblPPS, "lblPPS", QStringLiteral("PPS"), txtFlPPS, "txtFlPPS",
              cmbFlPPSUp, "cmbFlPPSUp", cmbFlPPSDown, "cmbFlPPSDown");
     cmbFlPPSNext = button(page, "cmbFlPPSNext", QStringLiteral("Next"), 2850, 120, 540, RowHeight);
+    ui::describe(cmbFlPPSNext, QStringLiteral("Next pulse rate"));
     cmbFlContinuous =
         button(page, "cmbFlContinuous", QStringLiteral("Continuous"), 3570, 90, 1155, 330);
     valueRow(page, c, 480, lblKVP_FL, "lblKVP_FL", QStringLiteral("kVp"), txtFlKVP, "txtFlKVP",
@@ -224,18 +252,20 @@ void GeneratorPanel::buildFluoroPage(QWidget* page) {
              cmbFlMAUp, "cmbFlMAUp", cmbFlMADown, "cmbFlMADown");
     lblTime = caption(page, "lblTime", QStringLiteral("Time"), c.captionLeft, 1200, c.captionWidth,
                       RowHeight);
-    txtFlTime = display(page, "txtFlTime", c.valueLeft, 1200, c.valueWidth, RowHeight);
+    txtFlTime = display(page, "txtFlTime", QStringLiteral("Time"), c.valueLeft, 1200, c.valueWidth,
+                        RowHeight);
     cmdFlResetTime =
         button(page, "cmdFlResetTime", QStringLiteral("Reset"), c.upLeft, 1200, 585, RowHeight);
+    ui::describe(cmdFlResetTime, QStringLiteral("Resets the fluoroscopy time"));
     valueRow(page, c, 1560, lblFlContrast, "lblFlContrast", QStringLiteral("Contrast"),
              txtFlContrast, "txtFlContrast", cmbContrastUp, "cmbContrastUp", cmbContrastDown,
              "cmbContrastDown");
     cmbFlKVPTracking = button(page, "cmbFlKVPTracking", QStringLiteral("KVP Tracking"),
                               c.captionLeft, 1920, c.captionWidth, RowHeight);
     txtFlKVPTracking =
-        display(page, "txtFlKVPTracking", c.valueLeft, 1920, c.valueWidth, RowHeight);
-    cmbKVPTrackingUp = upButton(page, "cmbKVPTrackingUp", c.upLeft, 1920);
-    cmbKVPTrackingDown = downButton(page, "cmbKVPTrackingDown", c.downLeft, 1920);
+        display(page, "txtFlKVPTracking", KVPTracking, c.valueLeft, 1920, c.valueWidth, RowHeight);
+    cmbKVPTrackingUp = upButton(page, "cmbKVPTrackingUp", KVPTracking, c.upLeft, 1920);
+    cmbKVPTrackingDown = downButton(page, "cmbKVPTrackingDown", KVPTracking, c.downLeft, 1920);
     lblFlMag = caption(page, "lblFlMag", QStringLiteral("Magnification"), c.captionLeft, 2310,
                        c.captionWidth, RowHeight);
     static const std::array<QString, 4> magTexts{QStringLiteral("Normal"), QStringLiteral("MAG1"),
@@ -248,13 +278,16 @@ void GeneratorPanel::buildFluoroPage(QWidget* page) {
     lblABS = caption(page, "lblABS", QStringLiteral("ABS"), 3570, 480, 540, RowHeight);
     cmbToggleABS =
         button(page, "cmbToggleABS", QStringLiteral("Toggle"), 4125, 480, 600, RowHeight);
+    ui::describe(cmbToggleABS, QStringLiteral("Toggles the automatic brightness system"));
     lblFlHighDose = caption(page, "lblFlHighDose", QStringLiteral("High"), 3570, 840, 540, 210);
     Label1 = caption(page, "Label1", QStringLiteral("Dose"), 3570, 1050, 540, 210);
     cmbFlHighDose =
         button(page, "cmbFlHighDose", QStringLiteral("Toggle"), 4125, 915, 600, RowHeight);
+    ui::describe(cmbFlHighDose, QStringLiteral("Toggles high dose"));
     Label3 = caption(page, "Label3", QStringLiteral("Alarm"), 3570, 1380, 540, RowHeight);
     cmbFluoroAlarmReset =
         button(page, "cmbFluoroAlarmReset", QStringLiteral("Toggle"), 4125, 1380, 600, RowHeight);
+    ui::describe(cmbFluoroAlarmReset, QStringLiteral("Resets the fluoroscopy alarm"));
 }
 
 void GeneratorPanel::buildConfigurationPage(QWidget* page) {
@@ -290,10 +323,11 @@ void GeneratorPanel::buildConfigurationPage(QWidget* page) {
     txtCfgKVTracking->hide();
 
     cmbConfiguration = button(page, "cmbConfiguration", QStringLiteral("ON"), 3600, 120, 1125, 450);
+    ui::describe(cmbConfiguration, QStringLiteral("Enters or leaves configuration"));
     cmbDfltConfig = button(page, "cmbDfltConfig", QStringLiteral("Default Configuration"), 3600,
                            690, 1125, 510);
     lblRAD_RF = caption(page, "lblRAD_RF", QStringLiteral("RAD/RF"), 3600, 1380, 1125, RowHeight);
-    txtRAD_RF = display(page, "txtRAD_RF", 3600, 1680, 1125, RowHeight);
+    txtRAD_RF = display(page, "txtRAD_RF", QStringLiteral("RAD/RF"), 3600, 1680, 1125, RowHeight);
 }
 
 void GeneratorPanel::buildCalibrationPage(QWidget* page) {
@@ -308,9 +342,11 @@ void GeneratorPanel::buildCalibrationPage(QWidget* page) {
              cmbMSCalUp, "cmbMSCalUp", cmbMSCalDown, "cmbMSCalDown");
     lblFocusCal = caption(page, "lblFocusCal", QStringLiteral("Focus"), c.captionLeft, 1500,
                           c.captionWidth, RowHeight);
-    txtFocusCal = display(page, "txtFocusCal", c.valueLeft, 1500, c.valueWidth, RowHeight);
+    txtFocusCal = display(page, "txtFocusCal", QStringLiteral("Focus"), c.valueLeft, 1500,
+                          c.valueWidth, RowHeight);
     cmbToggleFocusCal =
         button(page, "cmbToggleFocusCal", QStringLiteral("Toggle"), c.upLeft, 1500, 720, RowHeight);
+    ui::describe(cmbToggleFocusCal, QStringLiteral("Starts a focus change"));
     // Shown instead of the toggle for some calibrations, on the same place.
     cmbCalFocusSet =
         button(page, "cmbCalFocusSet", QStringLiteral("Set SFul"), c.upLeft, 1500, 720, RowHeight);
@@ -318,14 +354,18 @@ void GeneratorPanel::buildCalibrationPage(QWidget* page) {
 
     cmbToggleFocusConfirm =
         button(page, "cmbToggleFocusConfirm", QStringLiteral("Confirm"), 105, 1905, 1050, 375);
+    ui::describe(cmbToggleFocusConfirm, QStringLiteral("Confirms the focus change"));
     cmbToggleFocusDismiss =
         button(page, "cmbToggleFocusDismiss", QStringLiteral("Dismiss"), 1245, 1905, 1050, 375);
+    ui::describe(cmbToggleFocusDismiss, QStringLiteral("Dismisses the focus change"));
     // The auto calibration pair shares the places of the focus pair; only one pair is ever
     // shown, and the calibration controls start with both hidden.
     cmbAutocalConfirm =
         button(page, "cmbAutocalConfirm", QStringLiteral("Confirm"), 105, 1905, 1050, 375);
+    ui::describe(cmbAutocalConfirm, QStringLiteral("Starts the auto calibration"));
     cmbAutocalDismiss =
         button(page, "cmbAutocalDismiss", QStringLiteral("Dismiss"), 1245, 1905, 1050, 375);
+    ui::describe(cmbAutocalDismiss, QStringLiteral("Ends the auto calibration"));
     cmbAutocalConfirm->hide();
     cmbAutocalDismiss->hide();
 
@@ -336,13 +376,15 @@ void GeneratorPanel::buildCalibrationPage(QWidget* page) {
 
     fraCalValue =
         frame(page, "fraCalValue", QStringLiteral("Calibration Value"), 2640, 120, 2085, 1650);
-    txtCalValue = display(fraCalValue, "txtCalValue", 90, 300, 1035, RowHeight);
-    cmbCalValueUp = upButton(fraCalValue, "cmbCalValueUp", 1185, 300);
-    cmbCalValueDown = downButton(fraCalValue, "cmbCalValueDown", 1500, 300);
+    txtCalValue = display(fraCalValue, "txtCalValue", CalibrationValue, 90, 300, 1035, RowHeight);
+    cmbCalValueUp = upButton(fraCalValue, "cmbCalValueUp", CalibrationValue, 1185, 300);
+    cmbCalValueDown = downButton(fraCalValue, "cmbCalValueDown", CalibrationValue, 1500, 300);
     cmbSaveCalValue =
         button(fraCalValue, "cmbSaveCalValue", QStringLiteral("Read"), 90, 690, 900, 330);
+    ui::describe(cmbSaveCalValue, QStringLiteral("Reads the calibration value"));
     cmbStoreCalValue =
         button(fraCalValue, "cmbStoreCalValue", QStringLiteral("Store"), 1050, 690, 900, 330);
+    ui::describe(cmbStoreCalValue, QStringLiteral("Stores the calibration value"));
     sldCalValue = new CalibrationSlider(fraCalValue);
     sldCalValue->setObjectName(QStringLiteral("sldCalValue"));
     ui::setKind(sldCalValue, ui::Kind::Slider);
@@ -356,8 +398,11 @@ void GeneratorPanel::buildCalibrationPage(QWidget* page) {
         fraResetExposureCounter, "comboResetExposureCounter",
         {QStringLiteral("Tube1 RAD"), QStringLiteral("Tube2 RAD"), QStringLiteral("Fluoro")}, 90,
         300, 1290, 300);
+    ui::setAccessible(comboResetExposureCounter, QStringLiteral("Counter to reset"),
+                      QStringLiteral("The counter that Reset resets"));
     cmbResetExposureCounter = button(fraResetExposureCounter, "cmbResetExposureCounter",
                                      QStringLiteral("Reset"), 1440, 300, 555, 300);
+    ui::describe(cmbResetExposureCounter, QStringLiteral("Resets the chosen counter"));
 }
 
 void GeneratorPanel::buildCommPage(QWidget* page) {
@@ -407,8 +452,12 @@ void GeneratorPanel::buildCommPage(QWidget* page) {
         const Setting& s = settings[i];
         s.label = caption(page, s.labelName, QLatin1String(s.labelText), 105, top, 1050, 300);
         s.list = dropDown(page, s.listName, s.items, 1215, top, 1050, 300);
+        // The caption labels the list for assistive tools, as it does on the screen.
+        s.label->setBuddy(s.list);
+        ui::setAccessible(s.list, QLatin1String(s.labelText));
     }
     cmbCommOnOff = button(page, "cmbCommOnOff", QStringLiteral("ON"), 2700, 150, 1260, 450);
+    ui::describe(cmbCommOnOff, QStringLiteral("Opens or closes the serial port"));
     cmbToggleDebug =
         button(page, "cmbToggleDebug", QStringLiteral("Debug Window"), 2700, 780, 1260, 450);
 }
@@ -421,10 +470,13 @@ void GeneratorPanel::buildStatus() {
     fraStatus->setFont(ui::font(QStringLiteral("Arial"), 8.25));
     ui::setBackColor(fraStatus, ui::DarkGrey);
     ui::setPlace(fraStatus, 0, 4800, 4815, 2115);
+    ui::setAccessible(fraStatus, QStringLiteral("Status"));
 
-    txtPHASE = display(fraStatus, "txtPHASE", 60, 60, 1860, 330);
-    txtHU = display(fraStatus, "txtHU", 1980, 60, 810, 330, QStringLiteral("HU 0%"));
-    txtWorkingMode = display(fraStatus, "txtWorkingMode", 2850, 60, 885, 330);
+    txtPHASE = display(fraStatus, "txtPHASE", QStringLiteral("Phase"), 60, 60, 1860, 330);
+    txtHU = display(fraStatus, "txtHU", QStringLiteral("Tube heat"), 1980, 60, 810, 330,
+                    QStringLiteral("HU 0%"));
+    txtWorkingMode =
+        display(fraStatus, "txtWorkingMode", QStringLiteral("Working mode"), 2850, 60, 885, 330);
     const std::array<QLabel**, 7> warningSlots{
         &txtDoorOpenWarning,  &txtGeneratorOverloadWarning, &txtTubeOverloadWarning,
         &txtRotorWarning,     &txtOverheatWarning,          &txtTechniqueWarning,
@@ -433,17 +485,24 @@ void GeneratorPanel::buildStatus() {
         "txtDoorOpenWarning",  "txtGeneratorOverloadWarning", "txtTubeOverloadWarning",
         "txtRotorWarning",     "txtOverheatWarning",          "txtTechniqueWarning",
         "txtCollimatorWarning"};
+    // Each warning shows its caption while it stands; the name says which warning it is.
+    static constexpr std::array<const char*, 7> warningWhat{
+        "Door open warning", "Generator overload warning", "Tube overload warning", "Rotor warning",
+        "Overheat warning",  "Technique warning",          "Collimator warning"};
     for (int i = 0; i < 7; ++i)
-        *warningSlots[i] = display(fraStatus, warningNames[i], 60 + (i % 4) * 930,
-                                   450 + (i / 4) * 330, 885, RowHeight, warningCaptions()[i]);
-    txtInfo = display(fraStatus, "txtInfo", 60, 1140, 3675, 855);
+        *warningSlots[i] =
+            display(fraStatus, warningNames[i], QLatin1String(warningWhat[i]), 60 + (i % 4) * 930,
+                    450 + (i / 4) * 330, 885, RowHeight, warningCaptions()[i]);
+    txtInfo = display(fraStatus, "txtInfo", QStringLiteral("Information"), 60, 1140, 3675, 855);
     txtInfo->setWordWrap(true);
     cmbResetError =
         button(fraStatus, "cmbResetError", QStringLiteral("Reset Error"), 3780, 60, 975, 495);
     cmbMinimize =
         button(fraStatus, "cmbMinimize", QStringLiteral("Brontix Serial"), 3780, 720, 975, 495);
+    ui::describe(cmbMinimize, QStringLiteral("Minimizes or restores the panel"));
 
     fraDebug = frame(owner_, "fraDebug", QString(), 0, 4680, 4815, 2115);
+    ui::setAccessible(fraDebug, QStringLiteral("Debug window"));
     txtDebugComm = new QPlainTextEdit(fraDebug);
     txtDebugComm->setObjectName(QStringLiteral("txtDebugComm"));
     ui::setKind(txtDebugComm, ui::Kind::TextBox);
@@ -452,6 +511,7 @@ void GeneratorPanel::buildStatus() {
     txtDebugComm->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDebugComm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDebugComm->setFont(ui::font(QStringLiteral("Arial"), 8.25));
+    ui::setAccessible(txtDebugComm, QStringLiteral("Traffic"));
     ui::setPlace(txtDebugComm, 75, 75, 4665, 1965);
     textBoxes_.append(txtDebugComm);
     fraDebug->hide();
@@ -463,6 +523,7 @@ void GeneratorPanel::buildStatus() {
     lstExtendedPosition->addItems({QStringLiteral("100"), QStringLiteral("200"),
                                    QStringLiteral("500"), QStringLiteral("1000")});
     ui::setPlace(lstExtendedPosition, 1800, 7080, 1215, 450);
+    ui::setAccessible(lstExtendedPosition, QStringLiteral("Slider maxima"));
     lstExtendedPosition->hide();
 
     // Last, so that in the iconized form it lies over everything else.
