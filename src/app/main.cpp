@@ -1,17 +1,24 @@
 #include "app/frm_main.h"
+#include "app/replayed_generator.h"
 #include "app/simulated_generator.h"
 #include "app/startup_settings.h"
+#include "app/visit_record.h"
+#include "console/mendora_console.h"
 #include "platform/environment.h"
 #include "platform/ini_file.h"
 #include "platform/message_boxes.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_serial_port.h"
 #include "platform/settings_store.h"
+#include "trace/trace_reader.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStyleFactory>
+#include <QTextStream>
 
 #include <memory>
+#include <optional>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -19,28 +26,67 @@ int main(int argc, char** argv) {
     // Fusion draws the background colours the console relies on on every platform.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    const QString line = commandLine();
+    const ReplayArgument replay = ReplayArgument::take(QCoreApplication::arguments());
+    const QString line = replay.given ? replay.rest : commandLine();
     // "-Simulate" is a switch after a "-", so the settings file has no say in it.
     const bool simulate = StartupSettings::read(line, {}).simulate;
+    std::optional<trace::Trace> recorded;
+    if (replay.given) {
+        QString error = QStringLiteral("-replay wants the trace file after it");
+        if (!replay.trace.isEmpty())
+            recorded = trace::readTraceFile(replay.trace, &error);
+        if (!recorded) {
+            QTextStream(stderr) << "mendora: " << replay.trace
+                                << (replay.trace.isEmpty() ? "" : ": ") << error << '\n';
+            return 2;
+        }
+    }
 
     QtClock clock;
     QtSerialPort serial;
+    std::unique_ptr<ReplayedGenerator> replayed;
     std::unique_ptr<SimulatedGenerator> generator;
-    if (simulate)
+    if (recorded)
+        replayed = std::make_unique<ReplayedGenerator>(&clock, QFileInfo(replay.trace).fileName(),
+                                                       recorded->events);
+    else if (simulate)
         generator = std::make_unique<SimulatedGenerator>(&clock);
+    VisitRecord visit(&clock, programDirectory(),
+                      QStringLiteral("Mendora %1").arg(QLatin1String(ctrMendoraConsole::Version)));
     IniFile ini;
     SettingsStore settings;
     QtMessageBoxes messages;
-    SerialPort* port = generator ? generator->consoleEnd() : &serial;
-    const Platform platform{&clock, port, &ini, &settings, &messages, programDirectory(), line};
+    SerialPort* port = replayed    ? replayed->consoleEnd()
+                       : generator ? generator->consoleEnd()
+                                   : &serial;
+    const Platform platform{&clock, port,        &ini, &settings, &messages, programDirectory(),
+                            line,   visit.sink()};
 
     frmMain window(platform);
     messages.setParent(&window);
     // A message box still open must not keep the program alive after Goodbye.
     QObject::connect(&window, &frmMain::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // Said once, where it does not stop the technician.
+    QObject::connect(&visit, &VisitRecord::traceFailed, &window, [&](const QString& message) {
+        QTextStream(stderr) << "mendora: " << message << '\n';
+        window.setToolTip(message);
+        if (generator)
+            generator->window().tell(message);
+    });
+    // The report of the visit once the closing sequence is on the line and the port is shut.
+    QObject::connect(window.Mendora(), &ctrMendoraConsole::Goodbye, &visit, [&] {
+        bool ok = false;
+        const QString said = visit.close(&ok);
+        if (!ok)
+            QTextStream(stderr) << "mendora: " << said << '\n';
+    });
+    if (generator)
+        generator->window().setReportAction([&] { return visit.writeReport(); });
     window.load();
     if (generator)
         generator->showBeside(window);
+    if (replayed)
+        replayed->showBeside(window);
     return QApplication::exec();
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "trace/service_report.h"
+#include "trace/trace_recorder.h"
+
+#include <QObject>
+#include <QString>
+
+class Clock;
+
+// Every run's record: the trace in <program directory>/traces and the service report built
+// from it live, written into <program directory>/reports at close and whenever asked.
+class VisitRecord final : public QObject {
+    Q_OBJECT
+public:
+    VisitRecord(Clock* clock, const QString& programDir, const QString& program,
+                trace::WriterLimits limits = {}, QObject* parent = nullptr);
+
+    TraceSink* sink() { return &recorder_; }
+    trace::Recorder& recorder() { return recorder_; }
+    const trace::ServiceReport& report() const { return report_; }
+    QString reportFolder() const { return reportFolder_; }
+
+    // Writes the report as it stands; returns what happened, for the technician.
+    QString writeReport(bool* ok = nullptr);
+    // Ends the trace (nothing is recorded after it) and writes the report.
+    QString close(bool* ok = nullptr);
+
+signals:
+    // Once: the run goes on without a trace, and why.
+    void traceFailed(const QString& message);
+
+private:
+    QString stem() const;
+
+    QString reportFolder_;
+    trace::Recorder recorder_;
+    trace::ServiceReport report_;
+};
