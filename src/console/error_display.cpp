@@ -52,12 +52,16 @@ void ctrMendoraConsole::onGeneratorERROR(qint16 Code, const QString& Description
     }
     if (Code == 0)
         return;
+    // The generator repeats its error at every report of the error phase; it was shown once.
+    const bool shownAlready =
+        ui::text(lblError) == QString::number(Code) && ui::text(lblErrorDescription) == Description;
     ui::setText(lblError, QString::number(Code));
     cmbResetError->setEnabled(true);
     tmrError->start();
     ui::setText(lblErrorDescription, Description);
     lblErrorDescription->setVisible(!Description.isEmpty());
-    platform_.traceSink().errorShown(Code, Description);
+    if (!shownAlready)
+        platform_.traceSink().errorShown(Code, Description);
 }
 
 void ctrMendoraConsole::onErrorTick() {

@@ -18,6 +18,16 @@ QString shown(const QByteArray& bytes) {
     return QString::fromLatin1(trace::escape(bytes, trace::FieldStyle::Bytes));
 }
 
+// The command's letters: two frames of the same command with other values differ in text, two
+// commands are one missing and one extra.
+QByteArray mnemonic(const QByteArray& frame) {
+    qsizetype n = 0;
+    while (n < frame.size() &&
+           ((frame[n] >= 'A' && frame[n] <= 'Z') || (frame[n] >= 'a' && frame[n] <= 'z')))
+        ++n;
+    return frame.left(n);
+}
+
 QString seconds(qint64 ms) {
     return QStringLiteral("%1.%2 s").arg(ms / 1000).arg(ms % 1000, 3, 10, QLatin1Char('0'));
 }
@@ -143,7 +153,8 @@ void TraceReplay::onFrame(const QByteArray& frame) {
         return;
     const qint64 now = clock_->now();
     if (next_ < frames_.size() && frames_[next_].bytes == frame) {
-        match(next_, now, anchored_, true);
+        // Times are compared only along frames that came as recorded, one after the other.
+        match(next_, now, anchored_ && anchorIndex_ + 1 == next_, true);
         ++next_;
         return;
     }
@@ -151,7 +162,7 @@ void TraceReplay::onFrame(const QByteArray& frame) {
         if (frames_[p->index].bytes == frame) {
             const size_t index = p->index;
             pending_.erase(p);
-            match(index, now, true, false);
+            match(index, now, false, false);
             return;
         }
     }
@@ -167,7 +178,7 @@ void TraceReplay::onFrame(const QByteArray& frame) {
             release(frames_[k].items, now, frames_[k].ms);
         }
         next_ = j + 1;
-        match(j, now, anchored_, true);
+        match(j, now, false, true);
         return;
     }
     extras_.push_back({frame, now});
@@ -191,6 +202,7 @@ void TraceReplay::match(size_t index, qint64 at, bool checkTime, bool moveAnchor
         anchored_ = true;
         anchorAt_ = at;
         anchorMs_ = f.ms;
+        anchorIndex_ = index;
     }
     if (!f.done) {
         f.done = true;
@@ -207,7 +219,8 @@ void TraceReplay::declareMissing(size_t index) {
     d.expectedMs = expected - origin_;
     // The console's frame at about that moment was this one's stand-in.
     auto extra = std::find_if(extras_.begin(), extras_.end(), [&](const HeldExtra& x) {
-        return std::abs(x.at - expected) <= GraceMs;
+        return std::abs(x.at - expected) <= GraceMs && mnemonic(x.frame) == mnemonic(f.bytes) &&
+               !mnemonic(f.bytes).isEmpty();
     });
     if (extra != extras_.end()) {
         d.kind = ReplayDifference::Kind::Different;

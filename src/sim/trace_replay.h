@@ -119,6 +119,7 @@ private:
     bool anchored_ = false;
     qint64 anchorAt_ = 0;
     qint64 anchorMs_ = 0;
+    size_t anchorIndex_ = 0;
     std::deque<Due> out_;
     qint64 lastDue_ = 0;
     qint64 quietSince_ = -1;
