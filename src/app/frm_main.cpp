@@ -2,6 +2,7 @@
 
 #include "console/mendora_console.h"
 #include "link/brontix_serial.h"
+#include "platform/device_access.h"
 #include "platform/environment.h"
 #include "platform/ini_file.h"
 #include "platform/message_boxes.h"
@@ -86,8 +87,10 @@ void frmMain::load() {
     console.setPositionerToCalibrate(positionerToCalibrate_);
     MessageBoxes* boxes = platform_.messages;
     if (boxes && !settings_.ignored.isEmpty())
-        boxes->show(QStringLiteral("Some settings of Mendora.ini were ignored."), Title,
-                    MessageBoxes::Icon::Warning, settings_.ignored.join(QLatin1Char('\n')));
+        boxes->show(settings_.settingsFileRead
+                        ? QStringLiteral("Some settings of Mendora.ini were ignored.")
+                        : QStringLiteral("Some switches of the command line were ignored."),
+                    Title, MessageBoxes::Icon::Warning, settings_.ignored.join(QLatin1Char('\n')));
 
     if (settings_.port >= 1 && settings_.port <= 6) {
         console.setPort(static_cast<qint16>(settings_.port));
@@ -175,9 +178,7 @@ void frmMain::onCannotOpenPort() {
                          .arg(device.isEmpty() ? QStringLiteral("(none)") : device,
                               reason.isEmpty() ? QStringLiteral("unknown") : reason);
     if (looksLikePermissionProblem(device, reason))
-        detail += QStringLiteral("\nThe user running Mendora must be allowed to use serial "
-                                 "devices (on Linux: a member of the group that owns the "
-                                 "device, usually \"dialout\").");
+        detail += QLatin1Char('\n') + permissionHint(deviceAccess(device));
     platform_.messages->show(QStringLiteral("Cannot Open Port: %1").arg(Mendora_->port()), Title,
                              MessageBoxes::Icon::Critical, detail);
 }

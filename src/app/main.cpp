@@ -1,9 +1,11 @@
 #include "app/frm_main.h"
+#include "app/info_options.h"
 #include "app/replayed_generator.h"
 #include "app/simulated_generator.h"
 #include "app/startup_settings.h"
 #include "app/visit_record.h"
 #include "console/mendora_console.h"
+#include "console/pictures.h"
 #include "platform/environment.h"
 #include "platform/ini_file.h"
 #include "platform/message_boxes.h"
@@ -20,9 +22,31 @@
 #include <memory>
 #include <optional>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
+    // Named before anything looks for the per-user data folder, which carries this name.
+    QCoreApplication::setApplicationName(QStringLiteral("Mendora"));
+
+    // Answered before anything else, without a display: a QApplication would need one.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (info::asked(arguments)) {
+        QCoreApplication core(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return info::answer(QCoreApplication::arguments().mid(1), out, err);
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Mendora"));
+    // The desktop matches the window to its launcher by this name; the window shows the
+    // launcher's picture.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MENDORA_APP_ID));
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(console::logoImage(side)));
+    QApplication::setWindowIcon(icon);
     // Fusion draws the background colours the console relies on on every platform.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
@@ -51,7 +75,8 @@ int main(int argc, char** argv) {
                                                        recorded->events);
     else if (simulate)
         generator = std::make_unique<SimulatedGenerator>(&clock);
-    VisitRecord visit(&clock, programDirectory(),
+    const ProgramDirectory directory = locateProgramDirectory();
+    VisitRecord visit(&clock, directory.path,
                       QStringLiteral("Mendora %1").arg(QLatin1String(ctrMendoraConsole::Version)));
     IniFile ini;
     SettingsStore settings;
@@ -59,7 +84,7 @@ int main(int argc, char** argv) {
     SerialPort* port = replayed    ? replayed->consoleEnd()
                        : generator ? generator->consoleEnd()
                                    : &serial;
-    const Platform platform{&clock, port,        &ini, &settings, &messages, programDirectory(),
+    const Platform platform{&clock, port,        &ini, &settings, &messages, directory.path,
                             line,   visit.sink()};
 
     frmMain window(platform);
@@ -84,6 +109,18 @@ int main(int argc, char** argv) {
     if (generator)
         generator->window().setReportAction([&] { return visit.writeReport(); });
     window.load();
+    if (!directory.usable()) {
+        // The console runs on its defaults: files it would read are not there, and those it
+        // would write (the traffic log) are not kept.
+        const QString detail =
+            directory.problem +
+            QStringLiteral("\n\nMendora starts with its default settings and keeps no files. "
+                           "Remove what is in the way, or name a folder with MENDORA_HOME, "
+                           "and start Mendora again.");
+        std::fprintf(stderr, "mendora: %s\n", qPrintable(directory.problem));
+        messages.show(QStringLiteral("The folder for Mendora's files cannot be used."),
+                      QStringLiteral("Mendora"), MessageBoxes::Icon::Warning, detail);
+    }
     if (generator)
         generator->showBeside(window);
     if (replayed)

@@ -43,16 +43,22 @@ void readCommandLine(const QStringList& pieces, StartupSettings& s) {
         const QString piece = rightTrimmed(raw);
         if (piece.isEmpty())
             continue;
-        if (piece.size() >= 2 && piece.at(0) == QLatin1Char('P') && piece.at(1).isDigit() &&
-            piece.at(1).unicode() < 128) {
+        if (piece.at(0) == QLatin1Char('P')) {
             // One digit only: "P12" is port 1.
-            s.port = piece.at(1).digitValue();
+            if (piece.size() >= 2 && piece.at(1).isDigit() && piece.at(1).unicode() < 128)
+                s.port = piece.at(1).digitValue();
+            else
+                s.ignored.append(QStringLiteral("-%1 (P and the port's digit, as -P2)").arg(piece));
         } else if (piece == QLatin1String("Simulate")) {
             s.simulate = true;
         } else if (piece.at(0) == QLatin1Char('S')) {
-            // Other switches begin with "S" too; only "S" and a number is a baud rate.
+            // Other words begin with "S" too and are left alone; "S" with anything but a word
+            // after it was meant as a baud rate.
             if (const auto baud = numeric::toInt32(QStringView(piece).sliced(1)))
                 s.baudRate = *baud;
+            else if (piece.size() == 1 || !piece.at(1).isLetter())
+                s.ignored.append(
+                    QStringLiteral("-%1 (S and the baud rate, as -S19200)").arg(piece));
         } else if (piece == QLatin1String("FitToScreen")) {
             s.fitToScreen = true;
             s.sizeFromSettings = true;

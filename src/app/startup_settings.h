@@ -43,7 +43,8 @@ struct StartupSettings {
     bool simulate = false;
     // Whether the settings file was consulted (the command line held no "-").
     bool settingsFileRead = false;
-    // Settings that were present but could not be used, one line each, for the technician.
+    // Settings that were present but could not be used, one line each, for the technician: keys
+    // of the settings file, or "P" and "S" switches without their number.
     QStringList ignored;
 
     // Reads the key of section CONFIG of the settings file; "" when missing.

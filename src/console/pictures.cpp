@@ -1,5 +1,6 @@
 #include "console/pictures.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,14 +21,13 @@ QPixmap blank(int side) {
     return pm;
 }
 
-// A three-bladed radiation sign centred in rect.
-void drawTrefoil(QPainter& p, const QRectF& rect, const QColor& color) {
+// A three-bladed radiation sign centred in rect, as one path.
+QPainterPath trefoilPath(const QRectF& rect) {
     const QPointF c = rect.center();
     const double r = std::min(rect.width(), rect.height()) / 2.0;
     const double inner = r * 0.30;
     const double hub = r * 0.17;
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
+    QPainterPath sign;
     for (int i = 0; i < 3; ++i) {
         const double start = 90.0 + i * 120.0 - 30.0;
         QPainterPath blade;
@@ -36,9 +36,37 @@ void drawTrefoil(QPainter& p, const QRectF& rect, const QColor& color) {
         blade.arcTo(QRectF(c.x() - inner, c.y() - inner, 2 * inner, 2 * inner), start + 60.0,
                     -60.0);
         blade.closeSubpath();
-        p.drawPath(blade);
+        sign.addPath(blade);
     }
-    p.drawEllipse(c, hub, hub);
+    sign.addEllipse(c, hub, hub);
+    return sign;
+}
+
+void drawTrefoil(QPainter& p, const QRectF& rect, const QColor& color) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPath(trefoilPath(rect));
+}
+
+// The console's mark: a round badge with the radiation sign. The badge's parts, shared by the
+// painted picture and its SVG form.
+struct Badge {
+    QRectF circle;
+    double outline;
+    QColor centre;
+    QColor rim;
+    QPainterPath sign;
+};
+
+Badge badgeIn(const QRectF& rect) {
+    const double d = std::min(rect.width(), rect.height());
+    const QRectF circle(rect.center().x() - d / 2, rect.center().y() - d / 2, d, d);
+    return {circle, std::max(1.0, d / 30), QColor(255, 236, 120), QColor(230, 170, 20),
+            trefoilPath(circle.adjusted(d * 0.14, d * 0.14, -d * 0.14, -d * 0.14))};
+}
+
+QString svgNumber(double v) {
+    return QString::number(v, 'f', 3);
 }
 
 // An anode disc seen from the front, with the arrow of its rotation.
@@ -82,6 +110,80 @@ QPixmap drawExposurePicture(int side) {
     return pm;
 }
 
+void drawLogo(QPainter& p, const QRectF& rect) {
+    const Badge badge = badgeIn(rect);
+    QRadialGradient g(badge.circle.center(), badge.circle.width() / 2);
+    g.setColorAt(0, badge.centre);
+    g.setColorAt(1, badge.rim);
+    p.setPen(QPen(Ink, badge.outline));
+    p.setBrush(g);
+    p.drawEllipse(badge.circle);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawPath(badge.sign);
+}
+
+QImage logoImage(int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawLogo(p, logoArea(side));
+    return image;
+}
+
+QRectF logoArea(int side) {
+    // Room for the outline, which is centred on the badge's edge.
+    const double margin = std::max(1.0, side / 30.0) / 2 + side * 0.02;
+    return QRectF(0, 0, side, side).adjusted(margin, margin, -margin, -margin);
+}
+
+QByteArray logoSvg(int side) {
+    const Badge badge = badgeIn(logoArea(side));
+    QString path;
+    for (int i = 0; i < badge.sign.elementCount(); ++i) {
+        const QPainterPath::Element e = badge.sign.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            if (!path.isEmpty())
+                path += QStringLiteral("Z ");
+            path += QStringLiteral("M%1 %2 ").arg(svgNumber(e.x), svgNumber(e.y));
+            break;
+        case QPainterPath::LineToElement:
+            path += QStringLiteral("L%1 %2 ").arg(svgNumber(e.x), svgNumber(e.y));
+            break;
+        case QPainterPath::CurveToElement:
+            path += QStringLiteral("C%1 %2 ").arg(svgNumber(e.x), svgNumber(e.y));
+            break;
+        case QPainterPath::CurveToDataElement:
+            path += QStringLiteral("%1 %2 ").arg(svgNumber(e.x), svgNumber(e.y));
+            break;
+        }
+    }
+    path += QLatin1Char('Z');
+    const QPointF c = badge.circle.center();
+    const QString svg =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+            "viewBox=\"0 0 %1 %1\">\n"
+            "  <defs>\n"
+            "    <radialGradient id=\"badge\" gradientUnits=\"userSpaceOnUse\" cx=\"%2\" "
+            "cy=\"%3\" r=\"%4\">\n"
+            "      <stop offset=\"0\" stop-color=\"%5\"/>\n"
+            "      <stop offset=\"1\" stop-color=\"%6\"/>\n"
+            "    </radialGradient>\n"
+            "  </defs>\n"
+            "  <circle cx=\"%2\" cy=\"%3\" r=\"%4\" fill=\"url(#badge)\" stroke=\"%7\" "
+            "stroke-width=\"%8\"/>\n"
+            "  <path fill=\"%7\" fill-rule=\"evenodd\" d=\"%9\"/>\n"
+            "</svg>\n")
+            .arg(QString::number(side), svgNumber(c.x()), svgNumber(c.y()),
+                 svgNumber(badge.circle.width() / 2), badge.centre.name(), badge.rim.name(),
+                 Ink.name(), svgNumber(badge.outline), path.trimmed());
+    return svg.toUtf8();
+}
+
 QIcon indicatorIcon(const QPixmap& picture) {
     QIcon icon;
     icon.addPixmap(picture, QIcon::Normal);
@@ -99,16 +201,7 @@ void DrawnPicture::paintEvent(QPaintEvent*) {
         return;
 
     if (subject_ == Subject::Logo) {
-        // A round badge with the radiation sign: the console's mark.
-        const double d = std::min(all.width(), all.height());
-        const QRectF badge(all.center().x() - d / 2, all.center().y() - d / 2, d, d);
-        QRadialGradient g(badge.center(), d / 2);
-        g.setColorAt(0, QColor(255, 236, 120));
-        g.setColorAt(1, QColor(230, 170, 20));
-        p.setPen(QPen(Ink, std::max(1.0, d / 30)));
-        p.setBrush(g);
-        p.drawEllipse(badge);
-        drawTrefoil(p, badge.adjusted(d * 0.14, d * 0.14, -d * 0.14, -d * 0.14), Ink);
+        drawLogo(p, all);
         return;
     }
 

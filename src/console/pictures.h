@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
+
+class QPainter;
 
 // The console's pictures, drawn by the program itself so that nothing depends on art files and
 // every size stays sharp.
@@ -12,6 +16,15 @@ namespace console {
 // square, side in pixels, on a transparent ground so the button's colour shows through.
 QPixmap drawPrepPicture(int side);
 QPixmap drawExposurePicture(int side);
+
+// The console's mark, a round badge with the radiation sign, drawn into rect: the console's
+// logo and, through the functions below, the program's icon.
+void drawLogo(QPainter& p, const QRectF& rect);
+// The icon: the mark in a square of side pixels on a transparent ground, and the same picture
+// as an SVG document of that size.
+QRectF logoArea(int side);
+QImage logoImage(int side);
+QByteArray logoSvg(int side);
 
 // The indicators sit in a frame that is never operable: their pictures look the same enabled or
 // not.

@@ -4,15 +4,100 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRect>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QWidget>
 
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Why path is no folder to work in, or "" when it is one.
+QString whyNotAFolder(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return {};
+    if (info.exists() || info.isSymLink())
+        return QStringLiteral("%1 is in the way: it is not a folder").arg(path);
+    return QStringLiteral("%1 does not exist").arg(path);
+}
+
+// Makes path and its parents; "" on success, otherwise the reason in words.
+QString makeFolder(const QString& path) {
+    const QFileInfo target(path);
+    if (target.isDir())
+        return {};
+    if (target.exists() || target.isSymLink())
+        return QStringLiteral("%1 cannot be made: a file of that name is in its place").arg(path);
+    // A parent in the way is named: the system's own words for it ("Not a directory") do not
+    // say which one.
+    for (QFileInfo up(target.absolutePath()); !up.isDir();) {
+        if (up.exists())
+            return QStringLiteral("%1 cannot be made: %2 is a file, not a folder")
+                .arg(path, up.absoluteFilePath());
+        const QFileInfo next(up.absolutePath());
+        if (next.absoluteFilePath() == up.absoluteFilePath())
+            break;
+        up = next;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(
+        std::filesystem::path(QFile::encodeName(path).toStdString()), error);
+    if (QFileInfo(path).isDir())
+        return {};
+    return QStringLiteral("%1 cannot be made: %2")
+        .arg(path, error ? QString::fromLocal8Bit(error.message().c_str())
+                         : QStringLiteral("unknown reason"));
+}
+
+} // namespace
+
+ProgramDirectory locateProgramDirectory(const QString& environmentHome,
+                                        const QString& executableDir, const QString& userDataDir) {
+    ProgramDirectory dir;
+    if (!environmentHome.isEmpty()) {
+        dir.source = ProgramDirectory::Source::Environment;
+        dir.path = QDir::cleanPath(environmentHome);
+        const QString why = whyNotAFolder(dir.path);
+        if (!why.isEmpty())
+            dir.problem = QStringLiteral("MENDORA_HOME names %1").arg(why);
+        return dir;
+    }
+    if (!executableDir.isEmpty() &&
+        QFileInfo::exists(executableDir + QStringLiteral("/Mendora.ini"))) {
+        dir.source = ProgramDirectory::Source::Executable;
+        dir.path = QDir::cleanPath(executableDir);
+        return dir;
+    }
+    dir.source = ProgramDirectory::Source::UserData;
+    if (userDataDir.isEmpty()) {
+        // Nowhere better to look than where the program has always looked.
+        dir.path = QDir::cleanPath(executableDir);
+        dir.problem = QStringLiteral("this user has no data folder");
+        return dir;
+    }
+    dir.path = QDir::cleanPath(userDataDir);
+    dir.problem = makeFolder(dir.path);
+    return dir;
+}
+
+ProgramDirectory locateProgramDirectory() {
+    const QString executableDir =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    return locateProgramDirectory(qEnvironmentVariable("MENDORA_HOME"), executableDir,
+                                  userDataDirectory());
+}
+
 QString programDirectory() {
-    const QString home = qEnvironmentVariable("MENDORA_HOME");
-    if (!home.isEmpty())
-        return QDir::cleanPath(home);
-    return QCoreApplication::applicationDirPath();
+    return locateProgramDirectory().path;
+}
+
+QString userDataDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 QString programFile(const QString& fileName) {
@@ -26,20 +111,24 @@ QString commandLine() {
     return args.join(QLatin1Char(' '));
 }
 
-QString serialDeviceForPort(int portNumber) {
+PortDevice portDevice(int portNumber) {
     const QString key = QStringLiteral("COM%1").arg(portNumber);
     const QString fromEnv = qEnvironmentVariable(("MENDORA_" + key).toLatin1().constData());
     if (!fromEnv.isEmpty())
-        return fromEnv;
+        return {fromEnv, PortDevice::Source::Environment};
     const QString fromIni = IniFile().read(programFile(QStringLiteral("Mendora.ini")),
                                            QStringLiteral("PORTS"), key, QString());
     if (!fromIni.isEmpty())
-        return fromIni;
+        return {fromIni, PortDevice::Source::SettingsFile};
 #ifdef Q_OS_WIN
-    return key;
+    return {key, PortDevice::Source::Default};
 #else
-    return QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
+    return {QStringLiteral("/dev/ttyS%1").arg(portNumber - 1), PortDevice::Source::Default};
 #endif
+}
+
+QString serialDeviceForPort(int portNumber) {
+    return portDevice(portNumber).device;
 }
 
 void setStayOnTop(QWidget* window, bool onTop) {

@@ -79,6 +79,10 @@ int main(int argc, char** argv) {
         out().flush();
         return 0;
     }
+    if (cl.version) {
+        say(QStringLiteral("brontix-sim %1").arg(QLatin1String(MENDORA_VERSION)));
+        return 0;
+    }
     if (!cl.error.isEmpty()) {
         complain(cl.error);
         complain(QStringLiteral("try --help"));

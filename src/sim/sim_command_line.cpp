@@ -59,6 +59,7 @@ SimCommandLine parseSimCommandLine(const QStringList& arguments) {
         "The traffic follows, one line each: \">> ST\" received, \"<< ST2\" sent, \"!! ...\" a "
         "protocol violation by the console."));
     p.addHelpOption();
+    p.addVersionOption();
     const QList<QCommandLineOption> options = {
         {QStringLiteral("device"), QStringLiteral("Serve this serial device instead."),
          QStringLiteral("path")},
@@ -129,6 +130,10 @@ SimCommandLine parseSimCommandLine(const QStringList& arguments) {
     }
     if (p.isSet(QStringLiteral("help"))) {
         out.help = true;
+        return out;
+    }
+    if (p.isSet(QStringLiteral("version"))) {
+        out.version = true;
         return out;
     }
     if (!p.positionalArguments().isEmpty()) {

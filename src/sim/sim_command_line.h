@@ -26,6 +26,7 @@ struct SimCommandLine {
     bool autocalFails = false;
     bool quiet = false;
     bool help = false;
+    bool version = false;
     QString helpText;
     QString error; // not empty when the command line is wrong
 };

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -593,7 +594,8 @@ bool ServiceReport::writePdf(const QString& path, QString* error) const {
 }
 
 bool ServiceReport::write(const QString& folder, const QString& stem, QString* error) const {
-    if (!QDir().mkpath(folder)) {
+    const QFileInfo where(folder);
+    if (!where.isDir() && !(where.dir().exists() && where.dir().mkdir(where.fileName()))) {
         *error =
             QStringLiteral("the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder));
         return false;

@@ -83,7 +83,9 @@ void Writer::fail(const QString& why) {
 
 bool Writer::begin(const Header& header) {
     header_ = header;
-    if (!QDir().mkpath(folder_) || !QFileInfo(folder_).isDir()) {
+    // Only the trace folder itself is made: a program directory that is not there stays so.
+    const QFileInfo where(folder_);
+    if (!where.isDir() && !(where.dir().exists() && where.dir().mkdir(where.fileName()))) {
         fail(QStringLiteral("No trace is written: the folder %1 cannot be created.")
                  .arg(QDir::toNativeSeparators(folder_)));
         return false;

@@ -74,7 +74,9 @@ TEST(MainWindow, APortThatCannotBeOpenedIsReportedWithTheDeviceAndTheReason) {
         EXPECT_EQ(m.icon, MessageBoxes::Icon::Critical);
         EXPECT_TRUE(m.detail.contains(QStringLiteral("Device: fake:2")));
         EXPECT_TRUE(m.detail.contains(QStringLiteral("Reason: ") + QString::fromLatin1(c.reason)));
-        EXPECT_EQ(m.detail.contains(QStringLiteral("allowed to use serial devices")), c.hint);
+        // The exact fix: the device's group is not known here, so the usual one.
+        EXPECT_EQ(m.detail.contains(QStringLiteral("sudo usermod -aG dialout $USER")), c.hint);
+        EXPECT_EQ(m.detail.contains(QStringLiteral("is not allowed to use fake:2.")), c.hint);
         // Start-up goes on: the window is up and placed.
         EXPECT_TRUE(f.window->isVisible());
     }
@@ -86,6 +88,17 @@ TEST(MainWindow, IgnoredSettingsAreNamedInOneMessage) {
     ASSERT_EQ(f.messages.messages.size(), 1);
     EXPECT_TRUE(f.messages.messages.first().detail.contains(QStringLiteral("PORT=COM2")));
     EXPECT_TRUE(f.messages.messages.first().detail.contains(QStringLiteral("ICON_SIZE=big")));
+
+    // A port switch without its digit is named too, and the program opens its default port.
+    MainWindowFixture garbage(QStringLiteral("-Pxyz -S9600"));
+    garbage.window->load();
+    EXPECT_EQ(garbage.texts(),
+              QStringList{QStringLiteral("Some switches of the command line were ignored.")});
+    EXPECT_EQ(garbage.messages.messages.first().detail,
+              QStringLiteral("-Pxyz (P and the port's digit, as -P2)"));
+    EXPECT_EQ(garbage.serial.portNumber(), 1);
+    EXPECT_EQ(garbage.serial.settings(), QStringLiteral("9600,n,8,1"));
+    EXPECT_TRUE(garbage.window->isVisible());
 }
 
 TEST(MainWindow, TheWindowOpensAtTheTopLeftWithTheDesignedSize) {

@@ -125,7 +125,9 @@ TEST(MendoraProgram, ReopensAPulledAdapterWhenItIsBack) {
         ASSERT_GE(generator.frames.size(), 2) << "nothing on the first line";
     }
     first->closeMaster();
-    // Unplugged for a while.
+    // Unplugged for a while; udev takes the adapter's link away with it. Left in place, the
+    // link would lead to whichever pseudo-terminal of another test gets the freed number.
+    QFile::remove(device);
     waitUntil([] { return false; }, 1500);
 
     PtyPair second;

@@ -17,13 +17,28 @@ TEST(StartupCommandLine, SwitchesAfterADashReplaceTheSettingsFile) {
         bool fit;
         QList<Call> calls;
         bool simulate = false;
+        // "P" and "S" switches without their number, named for the technician.
+        QStringList ignored = {};
     };
     const Case cases[] = {
         {"-P3 -S9600", 3, 9600, false, {}},
         {"-logFile", 1, 19200, false, {}},
         {"-P12", 1, 19200, false, {}},
-        {"-P", 1, 19200, false, {}},
-        {"-Px -S", 1, 19200, false, {}},
+        {"-P", 1, 19200, false, {}, false, {"-P (P and the port's digit, as -P2)"}},
+        {"-Px -S",
+         1,
+         19200,
+         false,
+         {},
+         false,
+         {"-Px (P and the port's digit, as -P2)", "-S (S and the baud rate, as -S19200)"}},
+        {"-P#! -S96OO -Sfast -P4",
+         4,
+         19200,
+         false,
+         {},
+         false,
+         {"-P#! (P and the port's digit, as -P2)", "-S96OO (S and the baud rate, as -S19200)"}},
         {"-Simulate -swsync", 1, 19200, false, {}, true},
         {"-Simulate", 1, 19200, false, {}, true},
         {"-P2 -S9600 -Simulate  ", 2, 9600, false, {}, true},
@@ -57,7 +72,7 @@ TEST(StartupCommandLine, SwitchesAfterADashReplaceTheSettingsFile) {
         EXPECT_EQ(s.simulate, c.simulate);
         // "VEXA" offers the autotracking calibration, as in the file.
         EXPECT_EQ(s.positionerToCalibrate, c.calls.contains(Call{Kind::EnableVexa, true}) ? 1 : 0);
-        EXPECT_TRUE(s.ignored.isEmpty());
+        EXPECT_EQ(s.ignored, c.ignored) << s.ignored.join(u'|').toStdString();
     }
 }
 

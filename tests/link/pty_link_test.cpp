@@ -79,6 +79,9 @@ TEST(LinkOverPty, ALostDeviceIsReopenedWhenItsPathIsBack) {
     EXPECT_EQ(first->readFor(3000, 5), QByteArray("HU\r\n\x03"));
 
     first->closeMaster();
+    // udev takes the adapter's link away with it. Left in place, the link would lead to
+    // whichever pseudo-terminal of another test gets the freed number.
+    QFile::remove(device);
     ASSERT_TRUE(waitUntil([&] { return !link.PortOpen(); }, 3000));
     // While the device is gone the program waits; it does not spin on the dead line.
     const double cpuBefore = cpuSeconds();

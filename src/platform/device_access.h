@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// What a technician needs to know to be allowed to use a serial device: who owns it, and
+// whether the user running the program is, or could be, in the group that may use it.
+struct DeviceAccess {
+    QString device;                 // the device itself, symbolic links followed
+    QString group;                  // the group that owns it; empty when unknown
+    bool groupMayUse = false;       // that group may read and write it
+    bool processInGroup = false;    // this process holds the group
+    bool userListedInGroup = false; // the user database lists the user in it
+    QString user;                   // the user running the program
+};
+
+// Looks the device up; an absent device gives an empty group.
+DeviceAccess deviceAccess(const QString& device);
+
+// The fix in words, with the command to type where there is one.
+QString permissionHint(const DeviceAccess& access);
