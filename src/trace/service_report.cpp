@@ -64,11 +64,24 @@ QString table(const QStringList& head, const QList<QStringList>& rows) {
     out += QStringLiteral("</tr></thead><tbody>");
     for (const QStringList& row : rows) {
         out += QStringLiteral("<tr>");
+        // An empty cell would take the paragraph after the table into it.
         for (const QString& cell : row)
-            out += QStringLiteral("<td>%1</td>").arg(cell);
+            out +=
+                QStringLiteral("<td>%1</td>").arg(cell.isEmpty() ? QStringLiteral("&nbsp;") : cell);
         out += QStringLiteral("</tr>");
     }
-    return out + QStringLiteral("</tbody></table>");
+    // A little room before whatever follows the table.
+    return out + QStringLiteral("</tbody></table><p></p>");
+}
+
+// A table of items and their values, the items down the left.
+QString facts(const QList<QStringList>& rows) {
+    QString out = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" "
+                                 "cellpadding=\"4\"><tbody>");
+    for (const QStringList& row : rows)
+        out += QStringLiteral("<tr><th align=\"left\" width=\"35%\">%1</th><td>%2</td></tr>")
+                   .arg(row.value(0), row.value(1));
+    return out + QStringLiteral("</tbody></table><p></p>");
 }
 
 QString section(const QString& title) {
@@ -421,7 +434,7 @@ QString ServiceReport::html() const {
     if (!ended_)
         traceText += esc(QStringLiteral("; it ends without the program's closing line"));
     visit.append({QStringLiteral("Trace"), traceText});
-    body += table({QStringLiteral("Item"), QStringLiteral("Value")}, visit);
+    body += facts(visit);
 
     body += section(QStringLiteral("Line"));
     QList<QStringList> line;
@@ -434,13 +447,12 @@ QString ServiceReport::html() const {
     line.append({QStringLiteral("Bytes read"), QString::number(bytesRead_)});
     line.append({QStringLiteral("Retries"), QString::number(retries_)});
     line.append({QStringLiteral("Messages dropped unanswered"), QString::number(dropped_)});
-    body += table({QStringLiteral("Item"), QStringLiteral("Value")}, line);
+    body += facts(line);
     if (!lineEvents_.isEmpty()) {
         QList<QStringList> rows;
         for (const LineEvent& l : lineEvents_)
             rows.append({esc(clock(l.ms)), esc(l.what)});
-        body += QStringLiteral("<p></p>") +
-                table({QStringLiteral("Time"), QStringLiteral("Port")}, rows);
+        body += table({QStringLiteral("Time"), QStringLiteral("Port")}, rows);
     }
 
     body += section(QStringLiteral("Exposure counters"));
@@ -578,8 +590,9 @@ bool ServiceReport::writePdf(const QString& path, QString* error) const {
         pdf.setTitle(QStringLiteral("Service report"));
         pdf.setCreator(header_.program.isEmpty() ? QStringLiteral("Mendora") : header_.program);
         pdf.setResolution(300);
+        // The document keeps its own margin of 2 cm round the text and numbers the pages.
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         QTextDocument doc;
         doc.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 10));
         doc.setHtml(html());

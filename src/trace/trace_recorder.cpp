@@ -28,6 +28,8 @@ Recorder::Recorder(Clock* clock, Options options, QObject* parent)
 }
 
 Recorder::~Recorder() {
+    // Whoever listened may be gone before the recorder; the file still gets its END.
+    listeners_.clear();
     finish();
 }
 
