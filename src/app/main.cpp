@@ -84,30 +84,15 @@ int main(int argc, char** argv) {
     SerialPort* port = replayed    ? replayed->consoleEnd()
                        : generator ? generator->consoleEnd()
                                    : &serial;
-    const Platform platform{&clock, port,        &ini, &settings, &messages, directory.path,
-                            line,   visit.sink()};
+    const Platform platform{&clock,    port,           &ini, &settings,
+                            &messages, directory.path, line, visit.sink()};
 
     frmMain window(platform);
     messages.setParent(&window);
     // A message box still open must not keep the program alive after Goodbye.
     QObject::connect(&window, &frmMain::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    // Said once, where it does not stop the technician.
-    QObject::connect(&visit, &VisitRecord::traceFailed, &window, [&](const QString& message) {
-        QTextStream(stderr) << "mendora: " << message << '\n';
-        window.setToolTip(message);
-        if (generator)
-            generator->window().tell(message);
-    });
-    // The report of the visit once the closing sequence is on the line and the port is shut.
-    QObject::connect(window.Mendora(), &ctrMendoraConsole::Goodbye, &visit, [&] {
-        bool ok = false;
-        const QString said = visit.close(&ok);
-        if (!ok)
-            QTextStream(stderr) << "mendora: " << said << '\n';
-    });
-    if (generator)
-        generator->window().setReportAction([&] { return visit.writeReport(); });
+    visit.attach(window, generator ? &generator->window() : nullptr);
     window.load();
     if (!directory.usable()) {
         // The console runs on its defaults: files it would read are not there, and those it

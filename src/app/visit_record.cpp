@@ -1,9 +1,14 @@
 #include "app/visit_record.h"
 
+#include "app/frm_main.h"
+#include "app/frm_simulator.h"
+#include "console/mendora_console.h"
 #include "trace/trace_writer.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTextStream>
 
 VisitRecord::VisitRecord(Clock* clock, const QString& programDir, const QString& program,
                          trace::WriterLimits limits, QObject* parent)
@@ -40,4 +45,22 @@ QString VisitRecord::writeReport(bool* ok) {
 QString VisitRecord::close(bool* ok) {
     recorder_.finish();
     return writeReport(ok);
+}
+
+void VisitRecord::attach(frmMain& window, frmSimulator* simulator) {
+    QPointer<frmSimulator> sim(simulator);
+    connect(this, &VisitRecord::traceFailed, &window, [&window, sim](const QString& message) {
+        QTextStream(stderr) << "mendora: " << message << '\n';
+        window.setToolTip(message);
+        if (sim)
+            sim->tell(message);
+    });
+    connect(window.Mendora(), &ctrMendoraConsole::Goodbye, this, [this] {
+        bool ok = false;
+        const QString said = close(&ok);
+        if (!ok)
+            QTextStream(stderr) << "mendora: " << said << '\n';
+    });
+    if (simulator)
+        simulator->setReportAction([this] { return writeReport(); });
 }

@@ -7,6 +7,8 @@
 #include <QString>
 
 class Clock;
+class frmMain;
+class frmSimulator;
 
 // Every run's record: the trace in <program directory>/traces and the service report built
 // from it live, written into <program directory>/reports at close and whenever asked.
@@ -25,6 +27,12 @@ public:
     QString writeReport(bool* ok = nullptr);
     // Ends the trace (nothing is recorded after it) and writes the report.
     QString close(bool* ok = nullptr);
+
+    // The record of the program's window: the report when the console says Goodbye (the
+    // closing sequence is on the line and the port shut by then), a trace that cannot be
+    // written said once in the window's tooltip and the simulator's window, and the simulator
+    // window's Report button.
+    void attach(frmMain& window, frmSimulator* simulator);
 
 signals:
     // Once: the run goes on without a trace, and why.
