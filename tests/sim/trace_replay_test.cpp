@@ -227,8 +227,7 @@ TEST(BrontixSimReplay, PlaysTheTraceToAConsoleOnAPseudoTerminalAndSaysItAgreed) 
     EXPECT_TRUE(waitUntil([&] { return p.state() == QProcess::NotRunning; }, 8000));
     collect();
     EXPECT_EQ(p.exitCode(), 0) << printed.toStdString() << p.readAllStandardError().toStdString();
-    EXPECT_TRUE(printed.contains("-- 1.") &&
-                printed.contains("the technician: press cmbClose (Exit)"))
+    EXPECT_TRUE(printed.contains(" s the technician: press cmbClose (Exit)\n"))
         << printed.toStdString();
     EXPECT_TRUE(printed.contains("== the trace is played: no difference (3 frames)"))
         << printed.toStdString();
