@@ -10,6 +10,7 @@ namespace {
 
 // Bytes that never meet a terminator (noise on a broken line) are written out at this length.
 constexpr qsizetype MaxReadChunk = 4096;
+constexpr size_t MaxEarlyEvents = 10000;
 
 bool isTerminator(char c) {
     return c == '\x03' || c == '\n';
@@ -58,6 +59,9 @@ void Recorder::record(const Event& event) {
             writer_->add(event);
     } else {
         early_.push_back(event);
+        // A port that is never opened must not keep everything in memory.
+        if (early_.size() >= MaxEarlyEvents)
+            begin();
     }
 }
 
