@@ -68,12 +68,20 @@ TEST(VisitTrace, PanelsAndScreensAreToldWhenTheyComeAndGo) {
     ASSERT_NE(panel, nullptr);
     t.f.click("cmbManualCalibration"); // covered by the panel now: nothing
     QTest::mouseClick(panel->findChild<QWidget*>("cmdOK"), Qt::LeftButton);
-    EXPECT_EQ(lines(t.sink.said),
-              lines({"BUTTON press cmbManualCalibration Manual Calibration",
-                     "SCREEN enter SelWSCal (Workstation for manual calibration)",
-                     "BUTTON release cmbManualCalibration Manual Calibration",
-                     "BUTTON press cmdOK OK", "BUTTON release cmdOK OK",
-                     "SCREEN leave SelWSCal (Workstation for manual calibration)"}));
+    // The panel comes with the press or the lift of the button that asks for it, and goes with
+    // the answer.
+    const QStringList& said = t.sink.said;
+    const qsizetype enter =
+        said.indexOf("SCREEN enter SelWSCal (Workstation for manual calibration)");
+    const qsizetype ok = said.indexOf("BUTTON press cmdOK OK");
+    const qsizetype leave =
+        said.indexOf("SCREEN leave SelWSCal (Workstation for manual calibration)");
+    ASSERT_EQ(said.size(), 6) << lines(said);
+    EXPECT_EQ(said.first(), "BUTTON press cmbManualCalibration Manual Calibration");
+    EXPECT_TRUE(said.contains("BUTTON release cmbManualCalibration Manual Calibration"));
+    EXPECT_TRUE(enter >= 1 && enter < ok) << lines(said);
+    EXPECT_TRUE(said.contains("BUTTON release cmdOK OK"));
+    EXPECT_GT(leave, ok) << lines(said);
 }
 
 TEST(VisitTrace, AnErrorIsToldWhenItComesOnScreenNotAtEachRepeat) {
