@@ -6,6 +6,7 @@
 #include "platform/testing/fake_serial_port.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/virtual_clock.h"
+#include "trace/trace_recorder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,17 +42,26 @@ struct Rig {
     IniFile ini;
     SettingsStore store;
     RecordingMessageBoxes boxes;
+    std::unique_ptr<trace::Recorder> recorder;
     std::unique_ptr<BrontixSerialV3_07_MDC1> link;
 
-    Rig() {
+    // With a trace, as the program always has one: the recorder on this thread, the file
+    // written on the writer's.
+    explicit Rig(bool traced = false) {
         Platform p{&clock, &serial, &ini, &store, &boxes, dir.path(), QString()};
+        if (traced) {
+            trace::Recorder::Options o;
+            o.folder = dir.filePath(QStringLiteral("traces"));
+            recorder = std::make_unique<trace::Recorder>(&clock, o);
+            p.trace = recorder.get();
+        }
         link = std::make_unique<BrontixSerialV3_07_MDC1>(p);
         link->setPortOpen(true);
     }
 };
 
 void ReceivePath(benchmark::State& state) {
-    Rig rig;
+    Rig rig(state.range(0) != 0);
     const int lines = 20000;
     const QByteArray stream = makeStream(lines);
     rig.serial.push(stream); // warm up: buffers reach their steady size
@@ -71,7 +81,8 @@ void ReceivePath(benchmark::State& state) {
     state.counters["allocs_per_byte"] = double(allocs) / bytes;
     state.counters["allocs_per_line"] = double(allocs) / (double(lines) * state.iterations());
 }
-BENCHMARK(ReceivePath)->Unit(benchmark::kMillisecond);
+// 0 without a trace, 1 with the trace the program always keeps.
+BENCHMARK(ReceivePath)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The engine alone: acknowledgements and lines no table knows, so the receiver's byte loop and
 // the longest-key search carry the cost, not the model behind them.

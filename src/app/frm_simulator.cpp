@@ -149,7 +149,16 @@ frmSimulator::frmSimulator(sim::GeneratorSimulator& generator, QWidget* parent)
     lblSimMessage = named(new QLabel(this), "lblSimMessage");
     lblSimMessage->setWordWrap(true);
     ui::setReadout(lblSimMessage, QStringLiteral("Message"));
-    layout->addWidget(lblSimMessage);
+    cmdSimReport = button("cmdSimReport", QStringLiteral("Report"), this);
+    cmdSimReport->hide();
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lblSimMessage, 1);
+    bottom->addWidget(cmdSimReport);
+    layout->addLayout(bottom);
+    connect(cmdSimReport, &QPushButton::clicked, this, [this] {
+        if (reportAction_)
+            say(reportAction_());
+    });
 
     connect(cmdSimPowerUp, &QPushButton::clicked, this, &frmSimulator::powerUp);
     connect(cmdSimPowerDown, &QPushButton::clicked, this, &frmSimulator::powerDown);
@@ -180,6 +189,11 @@ void frmSimulator::placeBeside(const QWidget& mainWindow) {
     at.setX(std::max(at.x(), area.left()));
     at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - own.height())));
     move(at);
+}
+
+void frmSimulator::setReportAction(std::function<QString()> action) {
+    reportAction_ = std::move(action);
+    cmdSimReport->setVisible(static_cast<bool>(reportAction_));
 }
 
 // ---- the technician's hand at the generator ----------------------------------------------------

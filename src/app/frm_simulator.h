@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -32,6 +34,12 @@ public:
 
     // The phase name the console shows for a code, "" for codes without one.
     static QString phaseName(int phase);
+
+    // What the Report button does (writes the service report of the visit so far); the window
+    // shows the text it returns. Without one the button is hidden.
+    void setReportAction(std::function<QString()> action);
+    // A word for whoever watches the window, in its message line.
+    void tell(const QString& text) { say(text); }
 
 private:
     void powerUp();
@@ -65,6 +73,8 @@ private:
     QLabel* lblSimViolations = nullptr;
     QPlainTextEdit* txtSimTraffic = nullptr;
     QLabel* lblSimMessage = nullptr;
+    QPushButton* cmdSimReport = nullptr;
+    std::function<QString()> reportAction_;
     // The phase of the last "ST" line shown, so that poll answers repeating it can be left out.
     QByteArray lastShownPhase_;
 };

@@ -97,7 +97,7 @@ QString versionText() {
 QString helpText() {
     return QStringLiteral(
         "Usage: mendora [-P<digit>] [-S<baud>] [-FitToScreen] [-ResetCounters] [-VEXA]\n"
-        "               [-Simulate] [-logFile] [-swsync]\n"
+        "               [-Simulate] [-replay TRACE] [-logFile] [-swsync]\n"
         "       mendora --help | --version | --paths | --list-ports\n"
         "\n"
         "The service console for an X-ray generator on a serial line.\n"
@@ -110,6 +110,7 @@ QString helpText() {
         "  -ResetCounters  offer the reset of the exposure counters\n"
         "  -VEXA           offer the autotracking calibration\n"
         "  -Simulate       talk to a generator simulator inside the program, not a serial port\n"
+        "  -replay TRACE   with -Simulate: the generator's side of a recorded trace instead\n"
         "  -logFile        write the traffic to log.txt in the program directory\n"
         "  -swsync         offer the panel's Expose button for software-synchronised exposures\n"
         "\n"
@@ -149,6 +150,8 @@ int paths(QTextStream& out, QTextStream& err) {
         {"temp.ini", "generator options", "not there: the defaults are used"},
         {"error_info.txt", "error descriptions", "not there: errors show their codes only"},
         {"log.txt", "traffic log, written with -logFile", "not written yet"},
+        {"traces", "a trace of every run", "made at the first run"},
+        {"reports", "the service report of every visit", "made at the first close"},
     };
     for (const auto& f : files) {
         const QString path = QDir(dir.path).filePath(QLatin1String(f.name));

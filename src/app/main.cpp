@@ -1,7 +1,10 @@
 #include "app/frm_main.h"
 #include "app/info_options.h"
+#include "app/replayed_generator.h"
 #include "app/simulated_generator.h"
 #include "app/startup_settings.h"
+#include "app/visit_record.h"
+#include "console/mendora_console.h"
 #include "console/pictures.h"
 #include "platform/environment.h"
 #include "platform/ini_file.h"
@@ -9,12 +12,15 @@
 #include "platform/qt_clock.h"
 #include "platform/qt_serial_port.h"
 #include "platform/settings_store.h"
+#include "trace/trace_reader.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStyleFactory>
 #include <QTextStream>
 
 #include <memory>
+#include <optional>
 
 #include <cstdio>
 
@@ -44,27 +50,49 @@ int main(int argc, char** argv) {
     // Fusion draws the background colours the console relies on on every platform.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    const QString line = commandLine();
+    const ReplayArgument replay = ReplayArgument::take(QCoreApplication::arguments());
+    const QString line = replay.given ? replay.rest : commandLine();
     // "-Simulate" is a switch after a "-", so the settings file has no say in it.
     const bool simulate = StartupSettings::read(line, {}).simulate;
+    std::optional<trace::Trace> recorded;
+    if (replay.given) {
+        QString error = QStringLiteral("-replay wants the trace file after it");
+        if (!replay.trace.isEmpty())
+            recorded = trace::readTraceFile(replay.trace, &error);
+        if (!recorded) {
+            QTextStream(stderr) << "mendora: " << replay.trace
+                                << (replay.trace.isEmpty() ? "" : ": ") << error << '\n';
+            return 2;
+        }
+    }
 
     QtClock clock;
     QtSerialPort serial;
+    std::unique_ptr<ReplayedGenerator> replayed;
     std::unique_ptr<SimulatedGenerator> generator;
-    if (simulate)
+    if (recorded)
+        replayed = std::make_unique<ReplayedGenerator>(&clock, QFileInfo(replay.trace).fileName(),
+                                                       recorded->events);
+    else if (simulate)
         generator = std::make_unique<SimulatedGenerator>(&clock);
+    const ProgramDirectory directory = locateProgramDirectory();
+    VisitRecord visit(&clock, directory.path,
+                      QStringLiteral("Mendora %1").arg(QLatin1String(ctrMendoraConsole::Version)));
     IniFile ini;
     SettingsStore settings;
     QtMessageBoxes messages;
-    SerialPort* port = generator ? generator->consoleEnd() : &serial;
-    const ProgramDirectory directory = locateProgramDirectory();
-    const Platform platform{&clock, port, &ini, &settings, &messages, directory.path, line};
+    SerialPort* port = replayed    ? replayed->consoleEnd()
+                       : generator ? generator->consoleEnd()
+                                   : &serial;
+    const Platform platform{&clock,    port,           &ini, &settings,
+                            &messages, directory.path, line, visit.sink()};
 
     frmMain window(platform);
     messages.setParent(&window);
     // A message box still open must not keep the program alive after Goodbye.
     QObject::connect(&window, &frmMain::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    visit.attach(window, generator ? &generator->window() : nullptr);
     window.load();
     if (!directory.usable()) {
         // The console runs on its defaults: files it would read are not there, and those it
@@ -80,5 +108,7 @@ int main(int argc, char** argv) {
     }
     if (generator)
         generator->showBeside(window);
+    if (replayed)
+        replayed->showBeside(window);
     return QApplication::exec();
 }

@@ -17,6 +17,27 @@ QString rightTrimmed(const QString& text) {
     return text.left(n);
 }
 
+} // namespace
+
+ReplayArgument ReplayArgument::take(const QStringList& arguments) {
+    ReplayArgument out;
+    QStringList rest;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i].compare(QLatin1String("-replay"), Qt::CaseInsensitive) == 0 &&
+            !out.given) {
+            out.given = true;
+            if (i + 1 < arguments.size())
+                out.trace = arguments[++i];
+            continue;
+        }
+        rest.append(arguments[i]);
+    }
+    out.rest = rest.join(QLatin1Char(' '));
+    return out;
+}
+
+namespace {
+
 void readCommandLine(const QStringList& pieces, StartupSettings& s) {
     for (const QString& raw : pieces) {
         const QString piece = rightTrimmed(raw);

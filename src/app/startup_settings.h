@@ -6,6 +6,16 @@
 
 #include <functional>
 
+// "-replay TRACE" among the program's arguments (the program's name first): the trace's path is
+// taken as one argument, since a file name may hold the "-" that cuts the command line, and the
+// command line is what is left.
+struct ReplayArgument {
+    bool given = false;
+    QString trace; // empty when "-replay" came without a file
+    QString rest;
+    static ReplayArgument take(const QStringList& arguments);
+};
+
 // What the program starts with: the command line or, when the command line holds no "-" at
 // all, section CONFIG of "Mendora.ini". Reading them is kept apart from the window so that the
 // rules can be checked on their own.

@@ -2,6 +2,7 @@
 
 #include "dialogs/mendora_error.h"
 #include "link/brontix_serial.h"
+#include "platform/trace_sink.h"
 #include "ui/controls.h"
 
 #include <QGroupBox>
@@ -34,6 +35,7 @@ void ctrMendoraConsole::onGeneratorERROR(qint16 Code, const QString& Description
     if (Code == NoAnswerFromGenerator) {
         if (state_.LastPhase == 1)
             return;
+        platform_.traceSink().communicationLost();
         state_.LastPhase = 1;
         showHelp(captions_.sCommError);
         setModeButtons(false, true, true);
@@ -50,11 +52,16 @@ void ctrMendoraConsole::onGeneratorERROR(qint16 Code, const QString& Description
     }
     if (Code == 0)
         return;
+    // The generator repeats its error at every report of the error phase; it was shown once.
+    const bool shownAlready =
+        ui::text(lblError) == QString::number(Code) && ui::text(lblErrorDescription) == Description;
     ui::setText(lblError, QString::number(Code));
     cmbResetError->setEnabled(true);
     tmrError->start();
     ui::setText(lblErrorDescription, Description);
     lblErrorDescription->setVisible(!Description.isEmpty());
+    if (!shownAlready)
+        platform_.traceSink().errorShown(Code, Description);
 }
 
 void ctrMendoraConsole::onErrorTick() {
@@ -82,6 +89,8 @@ void ctrMendoraConsole::onGeneratorAECError(qint32 AECErrorCode) {
     default:
         break;
     }
+    if (AECErrorCode == 1 || AECErrorCode == 2)
+        platform_.traceSink().aecErrorShown(AECErrorCode, ui::text(lblErrorDescription));
 }
 
 void ctrMendoraConsole::cmbResetError_Click() {
@@ -146,6 +155,9 @@ void ctrMendoraConsole::ErrorMessage(qint32 panelCode) {
                                           "and toggle with power off"));
     }
     panel->show();
+    platform_.traceSink().errorPanelShown(
+        ui::text(panel->findChild<QLabel*>(QStringLiteral("myCaption"))) + QStringLiteral(": ") +
+        ui::text(panel->findChild<QLabel*>(QStringLiteral("lblError"))));
 }
 
 void ctrMendoraConsole::onErrorPanelOK() {

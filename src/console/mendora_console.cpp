@@ -1,6 +1,7 @@
 #include "console/mendora_console.h"
 
 #include "console/pictures.h"
+#include "console/visit_trace.h"
 #include "dialogs/popup_panel.h"
 #include "link/brontix_serial.h"
 #include "ui/button_hold.h"
@@ -49,9 +50,14 @@ ctrMendoraConsole::ctrMendoraConsole(const Platform& platform, QWidget* parent)
     connect(cmbGoToUserMode, &QPushButton::clicked, this,
             &ctrMendoraConsole::cmbGoToUserMode_Click);
     connect(cmbResetError, &QPushButton::clicked, this, &ctrMendoraConsole::cmbResetError_Click);
+    if (platform_.trace)
+        visitTrace_ = new console::VisitTrace(this, *platform_.trace);
 }
 
 ctrMendoraConsole::~ctrMendoraConsole() {
+    // Screens that go with the console are no news for the trace.
+    delete visitTrace_;
+    visitTrace_ = nullptr;
     // Nothing the link control still says may reach a console that is half gone.
     disconnect(BrontixSerial_->events(), nullptr, this, nullptr);
     for (const char* name :

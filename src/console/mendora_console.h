@@ -21,7 +21,8 @@ class QPushButton;
 
 namespace console {
 class DrawnPicture;
-}
+class VisitTrace;
+} // namespace console
 
 // The texts the console shows, each replaceable by the host before the console builds a text
 // from it. Defaults are the English ones.
@@ -613,4 +614,7 @@ private:
     QLineEdit* TxtStoredSID = nullptr;
     QPushButton* cmdRequestSID = nullptr;
     std::unique_ptr<Timer> tmrRequestADC;
+
+    // Screens and buttons for the trace, when there is one (console/visit_trace.cpp).
+    console::VisitTrace* visitTrace_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "link/panel/panel_state.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "platform/trace_sink.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -615,6 +616,8 @@ private:
     bool tracingTraffic() const { return line_.debugActive || line_.logActive; }
     // Opens with the current line settings; a failure raises CannotOpenPort when asked to.
     void openPort(bool reportFailure);
+    // Tells the trace what became of the port.
+    void tracePort(TraceSink::PortEvent what) const;
     void onSerialLost();
     void onReopenTick();
     void applyStartupDefaults();

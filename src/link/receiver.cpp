@@ -1,6 +1,7 @@
 #include "link/brontix_serial.h"
 
 #include "platform/serial_port.h"
+#include "platform/trace_sink.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void BrontixSerialV3_07_MDC1::OnComm(int kind) {
         const QByteArray bytes = serial_->read(serial_->bytesWaiting());
         if (bytes.isEmpty())
             break;
+        platform_.traceSink().bytesRead(bytes);
         const char* p = bytes.constData();
         const char* const end = p + bytes.size();
         while (p < end) {

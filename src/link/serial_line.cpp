@@ -2,6 +2,7 @@
 
 #include "platform/message_boxes.h"
 #include "platform/serial_port.h"
+#include "platform/trace_sink.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ void BrontixSerialV3_07_MDC1::setPortOpen(bool open) {
         line_.portOpen = false;
         line_.closedOnPurpose = true;
         tmrReopenPort->stop();
+        if (serial_ && serial_->isOpen())
+            tracePort(TraceSink::PortEvent::Closed);
         if (serial_)
             serial_->close();
         timerStatusUpdate->stop();
@@ -80,11 +83,14 @@ void BrontixSerialV3_07_MDC1::openPort(bool reportFailure) {
         serial_->open();
     }
     if (!serial_ || !serial_->isOpen()) {
-        if (reportFailure)
+        if (reportFailure) {
+            tracePort(TraceSink::PortEvent::Failed);
             emit events_->CannotOpenPort(line_.port);
+        }
         tmrBlink->start();
         return;
     }
+    tracePort(reportFailure ? TraceSink::PortEvent::Opened : TraceSink::PortEvent::Reopened);
     line_.closedOnPurpose = false;
     tmrReopenPort->stop();
     showPortOpenOnCommPage();
@@ -95,10 +101,16 @@ void BrontixSerialV3_07_MDC1::openPort(bool reportFailure) {
     tmrBlink->start();
 }
 
+void BrontixSerialV3_07_MDC1::tracePort(TraceSink::PortEvent what) const {
+    platform_.traceSink().port(what, line_.port, portDevice(), lineSettings(),
+                               serial_ ? serial_->lastError() : QString());
+}
+
 void BrontixSerialV3_07_MDC1::onSerialLost() {
     // The device went away under us (adapter pulled): the port counts as closed, the status poll
     // keeps counting, and the no-answer rule tells the technician. Unless someone closed the
     // port on purpose meanwhile, the same device is tried again until it is back.
+    tracePort(TraceSink::PortEvent::Lost);
     line_.portOpen = false;
     showPortClosedOnCommPage();
     if (!line_.closedOnPurpose)

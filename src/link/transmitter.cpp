@@ -1,6 +1,7 @@
 #include "link/brontix_serial.h"
 
 #include "platform/serial_port.h"
+#include "platform/trace_sink.h"
 
 #include <QStringList>
 
@@ -97,6 +98,8 @@ void BrontixSerialV3_07_MDC1::onTransmitTick() {
     if (t.retriesLeft <= 0) {
         // Unanswered after the last retry: dropped without notice; the status poll notices a
         // generator that has gone away.
+        platform_.traceSink().messageDropped(q.headRecord().text,
+                                             TraceSink::DropReason::Unanswered);
         q.popHead();
         t.immediatePending = false;
         t.retriesLeft = t.numretries;
@@ -125,14 +128,18 @@ void BrontixSerialV3_07_MDC1::onTransmitTick() {
     const MessageRecord record = q.headRecord();
     const bool open = serial_ && serial_->isOpen();
     if (open) {
-        serial_->write(record.text + Framing);
+        const QByteArray frame = record.text + Framing;
+        serial_->write(frame);
         --t.retriesLeft;
+        platform_.traceSink().frameWritten(frame, t.numretries - t.retriesLeft);
         if (tracingTraffic())
             addTrafficEntry(QStringLiteral("(Tx)") + QString::fromLatin1(record.text));
     }
     t.ackReceived = false;
     t.awaitingAck = true;
     if (!open || !record.acknowledged) {
+        if (!open)
+            platform_.traceSink().messageDropped(record.text, TraceSink::DropReason::PortClosed);
         q.popHead();
         t.awaitingAck = false;
         t.retriesLeft = t.numretries;

@@ -1,17 +1,20 @@
 // brontix-sim: the generator simulator on a pseudo-terminal or a serial device, on the real
-// clock, printing the traffic.
+// clock, printing the traffic; or, with --replay, the generator's side of a recorded trace.
 
 #include "platform/qt_clock.h"
 #include "platform/qt_serial_port.h"
 #include "sim/generator_simulator.h"
 #include "sim/pty_serial_port.h"
 #include "sim/sim_command_line.h"
+#include "sim/trace_replay.h"
+#include "trace/trace_reader.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -28,6 +31,40 @@ void say(const QString& line) {
 void complain(const QString& line) {
     QTextStream err(stderr);
     err << "brontix-sim: " << line << '\n';
+}
+
+// Plays the trace back until its end; 0 when the console did as recorded, 1 when it did not.
+int replay(const sim::SimCommandLine& cl, Clock& clock, SerialPort& port,
+           const trace::Trace& recorded) {
+    sim::TraceReplay replay(&clock, &port, recorded.events, cl.speed);
+    if (!cl.quiet) {
+        QObject::connect(&replay, &sim::TraceReplay::received, &replay, [](const QByteArray& f) {
+            say(QStringLiteral(">> ") + sim::printable(f));
+        });
+        QObject::connect(&replay, &sim::TraceReplay::sent, &replay, [](const QByteArray& b) {
+            say(QStringLiteral("<< ") + sim::printable(b));
+        });
+        QObject::connect(&replay, &sim::TraceReplay::technician, &replay,
+                         [&replay](const QString& what) {
+                             say(QStringLiteral("-- %1 s the technician: %2")
+                                     .arg(replay.elapsedMs() / 1000.0, 0, 'f', 1)
+                                     .arg(what));
+                         });
+    }
+    QObject::connect(
+        &replay, &sim::TraceReplay::differenceFound, &replay,
+        [](const sim::ReplayDifference& d) { say(QStringLiteral("!= ") + d.describe()); });
+    QObject::connect(&replay, &sim::TraceReplay::finished, &replay, [&replay](int differences) {
+        say(differences == 0
+                ? QStringLiteral("== the trace is played: no difference (%1 frames)")
+                      .arg(replay.recordedFrames())
+                : QStringLiteral("== the trace is played: %1 difference(s) in %2 frames")
+                      .arg(differences)
+                      .arg(replay.recordedFrames()));
+        QCoreApplication::exit(differences == 0 ? 0 : 1);
+    });
+    replay.start();
+    return QCoreApplication::exec();
 }
 
 } // namespace
@@ -52,6 +89,16 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::optional<trace::Trace> recorded;
+    if (!cl.replay.isEmpty()) {
+        QString error;
+        recorded = trace::readTraceFile(cl.replay, &error);
+        if (!recorded) {
+            complain(QStringLiteral("%1: %2").arg(cl.replay, error));
+            return 2;
+        }
+    }
+
     QtClock clock;
     std::unique_ptr<SerialPort> port;
     if (cl.device.isEmpty()) {
@@ -74,6 +121,9 @@ int main(int argc, char** argv) {
         complain(QStringLiteral("the line is gone: %1").arg(port->lastError()));
         QCoreApplication::exit(1);
     });
+
+    if (recorded)
+        return replay(cl, clock, *port, *recorded);
 
     sim::GeneratorSimulator generator(&clock, port.get(), cl.options);
     if (!cl.quiet) {

@@ -109,6 +109,17 @@ SimCommandLine parseSimCommandLine(const QStringList& arguments) {
          QStringLiteral("text")},
         {QStringLiteral("lf"), QStringLiteral("End reply lines with LF instead of ETX.")},
         {QStringLiteral("quiet"), QStringLiteral("Print the path only, no traffic.")},
+        {QStringLiteral("replay"),
+         QStringLiteral("Play the generator's side of a recorded trace back to the console and "
+                        "report where its frames differ; the simulator's own options do not "
+                        "apply."),
+         QStringLiteral("trace")},
+        {QStringLiteral("speed"),
+         QStringLiteral("With --replay: play this many times faster (0.1 to 100, default 1)."),
+         QStringLiteral("x")},
+        {QStringLiteral("serve"),
+         QStringLiteral("The same as --device: the pseudo-terminal or serial device to serve."),
+         QStringLiteral("path")},
     };
     p.addOptions(options);
     out.helpText = p.helpText();
@@ -133,6 +144,23 @@ SimCommandLine parseSimCommandLine(const QStringList& arguments) {
     Reader r{p, out};
     SimulatorOptions& o = out.options;
     out.device = p.value(QStringLiteral("device"));
+    if (p.isSet(QStringLiteral("serve"))) {
+        if (!out.device.isEmpty())
+            out.error = QStringLiteral("--serve and --device name the same thing; give one");
+        out.device = p.value(QStringLiteral("serve"));
+    }
+    out.replay = p.value(QStringLiteral("replay"));
+    if (p.isSet(QStringLiteral("speed"))) {
+        const QString text = p.value(QStringLiteral("speed"));
+        const auto v = numeric::toDouble(text);
+        if (out.replay.isEmpty())
+            out.error = QStringLiteral("--speed goes with --replay");
+        else if (!v || *v < 0.1 || *v > 100)
+            out.error =
+                QStringLiteral("--speed wants a factor from 0.1 to 100, not \"%1\"").arg(text);
+        else
+            out.speed = *v;
+    }
     r.whole(QStringLiteral("baud"), 50, 4000000, out.baud);
     out.powered = p.isSet(QStringLiteral("powered"));
     r.whole(QStringLiteral("boot-silence"), 0, 600000, o.bootSilenceMs);

@@ -11,6 +11,9 @@ namespace sim {
 struct SimCommandLine {
     SimulatorOptions options;
     QString device; // empty: serve a new pseudo-terminal
+    // Play the generator's side of this trace instead of simulating one, this much faster.
+    QString replay;
+    double speed = 1.0;
     int baud = 19200;
     bool powered = false;
     int errorAfterMs = -1; // raise an error this long after the start; -1 never

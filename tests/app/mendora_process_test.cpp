@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -191,6 +192,77 @@ TEST(MendoraProgram, StartsAndPollsAmongBadFiles) {
     program.waitForFinished(5000);
     EXPECT_EQ(generator.frames.first(), QByteArray("ST"));
     EXPECT_GE(generator.frames.count("ST") + generator.frames.count("HU"), 3);
+}
+
+// A program killed on the spot (as a crash would end it) leaves its trace up to about a second
+// before: the line as it went, in the trace folder below the program directory.
+TEST(MendoraProgram, AKilledProgramLeavesItsTraceUpToTheLastSecond) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("MENDORA_HOME"), home.path());
+    env.insert(QStringLiteral("MENDORA_COM1"), pty.slavePath());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(MENDORA_EXECUTABLE), {QStringLiteral("-P1")});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    QElapsedTimer clock;
+    clock.start();
+    Generator generator{pty, "2", {}, {}, {}};
+    while (generator.frames.size() < 2 && clock.elapsed() < 10000)
+        generator.serve(clock, 100);
+    ASSERT_GE(generator.frames.size(), 2);
+    generator.serve(clock, 1500);
+    program.kill();
+    program.waitForFinished(5000);
+
+    const QStringList traces =
+        QDir(home.filePath(QStringLiteral("traces"))).entryList({QStringLiteral("*.trace")});
+    ASSERT_EQ(traces.size(), 1);
+    QFile trace(home.filePath(QStringLiteral("traces/") + traces[0]));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QByteArray text = trace.readAll();
+    EXPECT_TRUE(text.startsWith("MENDORA-TRACE 1\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains(("# device: " + pty.slavePath()).toUtf8())) << text.toStdString();
+    EXPECT_TRUE(text.contains(" TX ST<CR><LF><ETX>\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains(" RX ST2<CR><ETX>\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains(" PHASE 2 Normal Operation\n")) << text.toStdString();
+    EXPECT_FALSE(text.contains(" END\n")) << "it never closed";
+}
+
+TEST(MendoraProgram, AReplayOfATraceItCannotReadStopsWithTheLineAtFault) {
+    QTemporaryDir home;
+    QFile bad(home.filePath(QStringLiteral("mendora-20250304-100000.trace")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("MENDORA-TRACE 1\n0 PORT opened 1 /dev/ttyS0 19200,n,8,1\n5 TX ST<CR\n");
+    bad.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("MENDORA_HOME"), home.path());
+    struct Case {
+        QStringList arguments;
+        QString error;
+    };
+    const Case cases[] = {
+        {{"-Simulate", "-replay", bad.fileName()},
+         bad.fileName() + ": line 3: \"<\" opens no escape"},
+        {{"-Simulate", "-replay"}, "-replay wants the trace file after it"},
+    };
+    for (const Case& c : cases) {
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(MENDORA_EXECUTABLE), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitCode(), 2);
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_TRUE(err.contains(QStringLiteral("mendora: ") + c.error)) << err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("traces"))))
+        << "a program that does not start keeps no trace";
 }
 
 } // namespace

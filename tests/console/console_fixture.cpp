@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-ConsoleFixture::ConsoleFixture(const Files& files, const QString& commandLine) {
+ConsoleFixture::ConsoleFixture(const Files& files, const QString& commandLine, TraceSink* trace) {
     for (const auto& [name, contents] : files)
         home_.write(name, contents);
     store_.deleteSection(QStringLiteral("Mendora"), QStringLiteral("BrontixSerial"));
@@ -18,6 +18,7 @@ ConsoleFixture::ConsoleFixture(const Files& files, const QString& commandLine) {
     p.messages = &messages_;
     p.programDir = home_.path();
     p.commandLine = commandLine;
+    p.trace = trace;
     console_ = new ctrMendoraConsole(p, &host_);
     host_.resize(800, 600);
     console_->setGeometry(host_.rect());

@@ -34,7 +34,9 @@ public:
     using Files = QList<std::pair<QString, QByteArray>>;
 
     // Files to put in the program directory before the console is built ("temp.ini", ...).
-    explicit ConsoleFixture(const Files& files = {}, const QString& commandLine = QString());
+    // A trace, when given, hears what the console and its link control do.
+    explicit ConsoleFixture(const Files& files = {}, const QString& commandLine = QString(),
+                            TraceSink* trace = nullptr);
     ~ConsoleFixture();
     ConsoleFixture(const ConsoleFixture&) = delete;
     ConsoleFixture& operator=(const ConsoleFixture&) = delete;

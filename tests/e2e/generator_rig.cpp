@@ -23,15 +23,27 @@ void GeneratorRig::build(const Options& options) {
     for (const auto& [name, contents] : options.files)
         home_.write(name, contents);
     store_.deleteSection(QStringLiteral("Mendora"), QStringLiteral("BrontixSerial"));
-    generator_ =
-        std::make_unique<sim::GeneratorSimulator>(&clock_, pair_.simulatorEnd(), options.generator);
-    QObject::connect(generator_.get(), &sim::GeneratorSimulator::received, generator_.get(),
-                     [this](const QByteArray& text) {
-                         if (text != "ST" && text != "HU")
-                             commands_.append(text);
-                     });
-    if (options.powered)
-        generator_->startPowered();
+    if (options.replay) {
+        replay_ =
+            std::make_unique<sim::TraceReplay>(&clock_, pair_.simulatorEnd(), *options.replay);
+        replay_->start();
+    } else {
+        generator_ = std::make_unique<sim::GeneratorSimulator>(&clock_, pair_.simulatorEnd(),
+                                                               options.generator);
+        QObject::connect(generator_.get(), &sim::GeneratorSimulator::received, generator_.get(),
+                         [this](const QByteArray& text) {
+                             if (text != "ST" && text != "HU")
+                                 commands_.append(text);
+                         });
+        if (options.powered)
+            generator_->startPowered();
+    }
+    if (!options.traceFolder.isEmpty()) {
+        trace::Recorder::Options o;
+        o.folder = options.traceFolder;
+        o.program = QStringLiteral("Mendora test");
+        recorder_ = std::make_unique<trace::Recorder>(&clock_, o);
+    }
     Platform p;
     p.clock = &clock_;
     if (options.tapLine)
@@ -42,6 +54,7 @@ void GeneratorRig::build(const Options& options) {
     p.messages = &messages_;
     p.programDir = home_.path();
     p.commandLine = options.commandLine;
+    p.trace = recorder_.get();
     console_ = new ctrMendoraConsole(p, &host_);
     host_.resize(800, 600);
     console_->setGeometry(host_.rect());
@@ -51,6 +64,8 @@ GeneratorRig::~GeneratorRig() {
     // The console goes before the line and the simulator it talks to.
     delete console_;
     console_ = nullptr;
+    if (recorder_)
+        recorder_->finish();
     store_.deleteSection(QStringLiteral("Mendora"), QStringLiteral("BrontixSerial"));
 }
 
@@ -72,7 +87,7 @@ bool GeneratorRig::idle() {
 }
 
 void GeneratorRig::powerUpToIdle() {
-    if (!generator_->isPowered())
+    if (generator_ && !generator_->isPowered())
         generator_->powerUp();
     // Power-up, the refresh 5 s after Normal Operation and the mode buttons 10 s after that.
     advanceUntil([this] { return idle(); }, 60000);
@@ -111,6 +126,8 @@ void GeneratorRig::click(QWidget* w) {
 
 QStringList GeneratorRig::violations() const {
     QStringList out;
+    if (!generator_)
+        return out;
     for (const sim::ProtocolViolation& v : generator_->violations())
         out << QStringLiteral("%1 in phase %2 at %3 ms: %4")
                    .arg(QString::fromLatin1(v.text))

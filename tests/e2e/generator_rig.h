@@ -10,7 +10,9 @@
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/virtual_clock.h"
 #include "sim/generator_simulator.h"
+#include "sim/trace_replay.h"
 #include "support/temp_home.h"
+#include "trace/trace_recorder.h"
 
 #include <QList>
 #include <QString>
@@ -33,6 +35,11 @@ public:
         sim::SimulatorOptions generator = fastGenerator();
         bool powered = false; // the generator is already on when the console starts
         bool tapLine = false; // keep what the console reads (line())
+        // Record the visit's trace into this folder (recorder()).
+        QString traceFolder;
+        // Play this trace's generator side instead of simulating a generator (replay()); the
+        // rig then has no generator().
+        const std::vector<trace::Event>* replay = nullptr;
     };
 
     // A generator that answers within a few milliseconds and powers up in a few seconds.
@@ -48,6 +55,8 @@ public:
     BrontixSerialV3_07_MDC1& link() { return *console_->BrontixSerial(); }
     BrontixSerialEvents& events() { return *link().events(); }
     sim::GeneratorSimulator& generator() { return *generator_; }
+    trace::Recorder* recorder() { return recorder_.get(); }
+    sim::TraceReplay* replay() { return replay_.get(); }
     VirtualClock& clock() { return clock_; }
     RecordingMessageBoxes& messages() { return messages_; }
     TempHome& home() { return home_; }
@@ -110,6 +119,8 @@ private:
     RecordingMessageBoxes messages_;
     std::unique_ptr<LineTap> tap_;
     std::unique_ptr<sim::GeneratorSimulator> generator_;
+    std::unique_ptr<sim::TraceReplay> replay_;
+    std::unique_ptr<trace::Recorder> recorder_;
     QWidget host_;
     ctrMendoraConsole* console_ = nullptr;
     QList<QByteArray> commands_;

@@ -23,7 +23,7 @@ QList<MessageRecord> LinkTestAccess::queued(const BrontixSerialV3_07_MDC1& link)
     return out;
 }
 
-LinkFixture::LinkFixture(const Files& files, const QString& commandLine) {
+LinkFixture::LinkFixture(const Files& files, const QString& commandLine, TraceSink* trace) {
     for (const auto& [name, contents] : files)
         home_.write(name, contents);
     // Each fixture gets a store of its own.
@@ -36,6 +36,7 @@ LinkFixture::LinkFixture(const Files& files, const QString& commandLine) {
     p.messages = &messages_;
     p.programDir = home_.path();
     p.commandLine = commandLine;
+    p.trace = trace;
     link_ = std::make_unique<BrontixSerialV3_07_MDC1>(p);
 }
 

@@ -104,7 +104,9 @@ public:
     using Files = QList<std::pair<QString, QByteArray>>;
 
     // Files to put in the program directory before the control is built ("temp.ini", ...).
-    explicit LinkFixture(const Files& files = {}, const QString& commandLine = QString());
+    // A trace, when given, hears what the control does.
+    explicit LinkFixture(const Files& files = {}, const QString& commandLine = QString(),
+                         TraceSink* trace = nullptr);
     ~LinkFixture();
     LinkFixture(const LinkFixture&) = delete;
     LinkFixture& operator=(const LinkFixture&) = delete;

@@ -1,6 +1,7 @@
 #include "link/brontix_serial.h"
 
 #include "platform/numeric.h"
+#include "platform/trace_sink.h"
 #include "ui/controls.h"
 
 #include <QComboBox>
@@ -205,6 +206,7 @@ void BrontixSerialV3_07_MDC1::fmessGeneratorPhase(QByteArrayView value) {
         if (isKnownPhase(code))
             noAnswerCount_ = 0;
         phase_.currentPhase = code;
+        platform_.traceSink().phaseReported(code);
         const auto mask = phaseMaskOf(code);
         if (!mask)
             return;
