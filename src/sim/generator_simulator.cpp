@@ -100,6 +100,8 @@ void GeneratorSimulator::powerDown() {
     tmrReply_->stop();
     frame_.clear();
     frameOverflow_ = false;
+    acksToDrop_ = 0;
+    repliesToDrop_ = 0;
 }
 
 void GeneratorSimulator::startPowered() {
@@ -207,7 +209,13 @@ void GeneratorSimulator::sendGarbage(int bytes) {
     for (char& c : noise)
         c = static_cast<char>(random_.bounded(256));
     // Raw, without a line end: noise on the line, not a message.
-    enqueue({clock_->now(), noise, noise, false, -1});
+    enqueue({clock_->now(), noise, noise, false, -1, true});
+}
+
+void GeneratorSimulator::sendRaw(const QByteArray& bytes) {
+    if (!bytes.isEmpty())
+        enqueue({clock_->now(), bytes.left(MaxFrameLength), bytes.left(MaxFrameLength), false, -1,
+                 true});
 }
 
 void GeneratorSimulator::setGarbageInterval(int intervalMs, int bytesPerBurst) {
@@ -446,6 +454,11 @@ void GeneratorSimulator::writeDue() {
             continue;
         if (line.isAck && dropEveryNthAck_ > 0 && ++acksSent_ % dropEveryNthAck_ == 0)
             continue;
+        int& toDrop = line.isAck ? acksToDrop_ : repliesToDrop_;
+        if (!line.raw && toDrop > 0) {
+            --toDrop;
+            continue;
+        }
         port_->write(line.bytes);
         if (line.reportsPhase >= 0) {
             previousReportedPhase_ = reportedPhase_;

@@ -99,6 +99,11 @@ public:
     void setDropEveryNthAck(int n) { dropEveryNthAck_ = n > 0 ? n : 0; }
     void setResponseLatency(int ms) { options_.responseLatencyMs = ms > 0 ? ms : 0; }
     void sendGarbage(int bytes);
+    // Noise exactly as given, without framing.
+    void sendRaw(const QByteArray& bytes);
+    // The next acknowledgement, or the next line that is not one, never leaves.
+    void dropNextAck() { ++acksToDrop_; }
+    void dropNextReply() { ++repliesToDrop_; }
     // A burst of garbage every intervalMs; 0 stops it.
     void setGarbageInterval(int intervalMs, int bytesPerBurst = 16);
 
@@ -119,6 +124,9 @@ public:
     // The phase last sent in an "ST" line, -1 before any.
     int reportedPhase() const { return reportedPhase_; }
     double heat() const;
+
+    // Lines waiting to leave, at most MaxPendingLines.
+    int pendingLines() const { return static_cast<int>(outbox_.size()); }
 
     const QList<ProtocolViolation>& violations() const { return violations_; }
     int violationCount() const { return violationCount_; }
@@ -147,6 +155,7 @@ private:
         QByteArray text;
         bool isAck;
         int reportsPhase; // phase of an "ST" line, else -1
+        bool raw = false; // noise, not a line
     };
 
     // Line side (generator_simulator.cpp).
@@ -238,6 +247,8 @@ private:
     bool silent_ = false;
     int dropEveryNthAck_ = 0;
     int acksSent_ = 0;
+    int acksToDrop_ = 0;
+    int repliesToDrop_ = 0;
     int garbageBurst_ = 16;
     QRandomGenerator random_;
 

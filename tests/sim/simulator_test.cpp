@@ -129,6 +129,16 @@ TEST_F(SimulatorTest, FaultsSilenceDroppedAcknowledgementsAndGarbage) {
     EXPECT_EQ(ask("KV+"), (Lines{"AK", "KV73", "KVS73"}));
     sim->setDropEveryNthAck(0);
 
+    // One acknowledgement, then one reply, go missing; the next exchange is whole again.
+    sim->dropNextAck();
+    EXPECT_EQ(ask("KV+"), (Lines{"KV74", "KVS74"}));
+    sim->dropNextReply();
+    EXPECT_EQ(ask("KV+"), (Lines{"AK", "KVS75"}));
+    EXPECT_EQ(ask("KV+"), (Lines{"AK", "KV76", "KVS76"}));
+    sim->sendRaw("\x7f\x01ST");
+    clock.advance(50);
+    EXPECT_TRUE(raw.endsWith("\x7f\x01ST"));
+
     raw.clear();
     sim->sendGarbage(20);
     clock.advance(50);
