@@ -547,14 +547,18 @@ private:
     friend class LinkTestAccess;
 
     // ---- Shared by the model and panel files ---------------------------------------------------
-    // Sends a catalogue entry's text followed by value, with the entry's mask.
-    void sendCommand(QByteArrayView mnemonic, QByteArrayView value = {}, bool withAck = false,
+    // Sends a catalogue entry's text followed by value, with the entry's mask. False when the
+    // generator's phase refused it.
+    bool sendCommand(QByteArrayView mnemonic, QByteArrayView value = {}, bool withAck = false,
                      qint16 timeout = 350, bool sendImmediately = false);
     // What every command that takes WithACK asks for: Handshaking overrides the caller.
     bool withAck(bool WithACK) const { return transmit_.handshaking || WithACK; }
-    // Queues a message; the text is sent as bytes, exactly as given.
-    void queueMessage(const QByteArray& text, qint16 mask, bool WithACK, qint16 Timeout,
-                      bool SendImmediately);
+    // Queues a message; the text is sent as bytes, exactly as given. False when the phase test
+    // refused it (WrongPhase raised); a duplicate or a full queue still counts as passed.
+    bool queueMessage(const QByteArray& text, qint16 mask, bool WithACK, qint16 Timeout,
+                      bool SendImmediately, bool evenIfQueued = false);
+    // The phase test: the generator's current phase lets a message of this mask go out.
+    bool phaseAllows(qint16 mask) const;
     bool autoRepeatRunning() const;
     QString latin1(const QByteArray& value) const { return QString::fromLatin1(value); }
 
@@ -695,6 +699,7 @@ private:
     std::unique_ptr<Timer> tmrAutorepFlKVP;
     void onAutorepFlKVPTick();
     void startFlKVPStepWait(bool up);
+    void endFlKVPStepWait();
 
     // ---- model/apr.cpp
     // The density a text member sends: the button element moved onto the generator's scale,

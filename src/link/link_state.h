@@ -53,6 +53,15 @@ struct SendQueue {
         ring.fill(MessageRecord{});
         head = tail = count = 0;
     }
+    // The text of the message queued last whose text starts with prefix; empty when none is.
+    QByteArray lastStartingWith(const QByteArray& prefix) const {
+        for (int i = count - 1; i >= 0; --i) {
+            const MessageRecord& q = ring[(head + i) % Capacity];
+            if (q.text.startsWith(prefix))
+                return q.text;
+        }
+        return QByteArray();
+    }
     bool contains(const MessageRecord& r) const {
         for (int i = 0, at = head; i < count; ++i, at = (at + 1) % Capacity) {
             const MessageRecord& q = ring[at];

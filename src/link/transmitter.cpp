@@ -2,6 +2,8 @@
 
 #include "platform/serial_port.h"
 
+#include <QStringList>
+
 namespace {
 
 const QByteArray Framing = QByteArrayLiteral("\r\n\x03");
@@ -31,27 +33,33 @@ void BrontixSerialV3_07_MDC1::ResendMessageWaitingACK() {
     queueMessage(waiting.text, waiting.mask, false, 350, false);
 }
 
-void BrontixSerialV3_07_MDC1::sendCommand(QByteArrayView mnemonic, QByteArrayView value, bool ack,
+bool BrontixSerialV3_07_MDC1::sendCommand(QByteArrayView mnemonic, QByteArrayView value, bool ack,
                                           qint16 timeout, bool sendImmediately) {
     const MessageRecord* entry = catalogue_.find(mnemonic);
     Q_ASSERT_X(entry, "sendCommand", "mnemonic missing from the catalogue");
     if (!entry)
-        return;
-    queueMessage(entry->text + value.toByteArray(), entry->mask, ack, timeout, sendImmediately);
+        return false;
+    return queueMessage(entry->text + value.toByteArray(), entry->mask, ack, timeout,
+                        sendImmediately);
 }
 
 bool BrontixSerialV3_07_MDC1::autoRepeatRunning() const {
     return tmrAutoRepeat && tmrAutoRepeat->isActive();
 }
 
-void BrontixSerialV3_07_MDC1::queueMessage(const QByteArray& text, qint16 mask, bool WithACK,
-                                           qint16 Timeout, bool SendImmediately) {
+bool BrontixSerialV3_07_MDC1::phaseAllows(qint16 mask) const {
     // Before the first phase reply the current mask is 0, which lets everything pass.
     const qint32 c = currentPhaseMask_;
     const qint32 m = static_cast<qint32>(mask);
-    if ((c & m) != c) {
+    return (c & m) == c;
+}
+
+bool BrontixSerialV3_07_MDC1::queueMessage(const QByteArray& text, qint16 mask, bool WithACK,
+                                           qint16 Timeout, bool SendImmediately,
+                                           bool evenIfQueued) {
+    if (!phaseAllows(mask)) {
         emit events_->WrongPhase(QString::fromLatin1(text));
-        return;
+        return false;
     }
 
     const bool repeating = autoRepeatRunning();
@@ -69,15 +77,16 @@ void BrontixSerialV3_07_MDC1::queueMessage(const QByteArray& text, qint16 mask, 
         q.clear();
         transmit_.immediatePending = true;
     }
-    if (!repeating && q.contains(record))
-        return;
+    if (!repeating && !evenIfQueued && q.contains(record))
+        return true;
     if (q.full())
-        return;
+        return true;
     q.push(record);
     if (q.count == 1) {
         transmit_.retriesLeft = transmit_.numretries;
         tmrProtocolHandshaking->restart(record.timeout);
     }
+    return true;
 }
 
 void BrontixSerialV3_07_MDC1::onTransmitTick() {
@@ -92,6 +101,25 @@ void BrontixSerialV3_07_MDC1::onTransmitTick() {
         t.immediatePending = false;
         t.retriesLeft = t.numretries;
         t.waitingForAck = MessageRecord{};
+        return;
+    }
+    // A message waits in the queue while the generator may change its phase: what the phase
+    // reported since then forbids is refused now as it would have been when queued, retries
+    // included, and the next message takes its turn on this tick.
+    QStringList refused;
+    while (!q.empty() && !phaseAllows(q.headRecord().mask)) {
+        refused << QString::fromLatin1(q.headRecord().text);
+        q.popHead();
+        t.immediatePending = false;
+        t.awaitingAck = false;
+        t.retriesLeft = t.numretries;
+        t.waitingForAck = MessageRecord{};
+    }
+    if (!refused.isEmpty() && q.empty()) {
+        tmrProtocolHandshaking->stop();
+        timerStatusUpdate->restart(StatusPollMs);
+        for (const QString& text : refused)
+            emit events_->WrongPhase(text);
         return;
     }
     const MessageRecord record = q.headRecord();
@@ -117,6 +145,9 @@ void BrontixSerialV3_07_MDC1::onTransmitTick() {
         tmrProtocolHandshaking->stop();
         timerStatusUpdate->restart(StatusPollMs);
     }
+    // Raised once the tick is done, so a handler that queues again finds the queue settled.
+    for (const QString& text : refused)
+        emit events_->WrongPhase(text);
 }
 
 void BrontixSerialV3_07_MDC1::fmessMessageAcknowledge(QByteArrayView) {

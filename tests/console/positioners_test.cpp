@@ -266,6 +266,29 @@ TEST_F(Positioners, TheRemoteScreenEntersServiceModeAndPollsTheReadingWhileOpen)
     EXPECT_EQ(f.commands(), QList<QByteArray>{"URSSO0"});
 }
 
+TEST_F(Positioners, AQuickCloseAndReopenLeavesThePositionerInTheModeOfTheScreen) {
+    // Each press comes before the link has sent the first "URSSO1"; the positioner must end in
+    // the service mode of the screen as the last press left it.
+    const struct {
+        int presses;
+        bool open;
+        QList<QByteArray> serviceMode;
+    } cases[] = {{3, true, {"URSSO1", "URSSO0", "URSSO1"}},
+                 {4, false, {"URSSO1", "URSSO0", "URSSO1", "URSSO0"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.presses);
+        for (int i = 0; i < c.presses; ++i) {
+            f.click("cmdVedurEzid");
+            f.advanceAnswering(50);
+        }
+        EXPECT_EQ(state().RemoteShown, c.open);
+        EXPECT_EQ(startingWith(sent(4000), "URSSO"), c.serviceMode);
+        if (state().RemoteShown)
+            f.click("cmdVedurEzid");
+        sent();
+    }
+}
+
 TEST_F(Positioners, RepliesFillTheReadingTheTableAndTheStoredSid) {
     f.click("cmdVedurEzid");
     sent();

@@ -153,6 +153,40 @@ TEST_F(TransmitterTest, APhaseOutsideTheMaskRefusesTheMessage) {
     EXPECT_EQ(f.writtenTexts(), (QList<QByteArray>{"TU+", "ST"}));
 }
 
+TEST_F(TransmitterTest, APhaseReportedWhileAMessageWaitsIsTestedAgainOnTheWire) {
+    QSignalSpy wrong(f.events(), &BrontixSerialEvents::WrongPhase);
+    f.reply("ST2");
+    f.link().SendMessage("CA1", 2, true, 400); // acknowledged: sent, then retried
+    f.link().SendMessage("KV+", 2);
+    f.link().SendMessage("WS3", 130); // Normal Operation and Configuration
+    f.advance(400);
+    ASSERT_EQ(f.writtenTexts(), (QList<QByteArray>{"CA1"}));
+    // The generator moves to Configuration unasked: the retry and the Normal Operation step
+    // are refused where they stand, and the message Configuration allows takes the retry's
+    // turn (the reply held the tick at 800).
+    f.reply("ST8");
+    ASSERT_TRUE(wrong.isEmpty());
+    f.advance(1200);
+    ASSERT_EQ(f.written(), (Frames{{400, "CA1"}, {1200, "WS3"}}));
+    ASSERT_EQ(wrong.size(), 2);
+    EXPECT_EQ(wrong.at(0).at(0).toString(), "CA1");
+    EXPECT_EQ(wrong.at(1).at(0).toString(), "KV+");
+    EXPECT_EQ(f.link().queuedMessages(), 0);
+}
+
+TEST_F(TransmitterTest, ARefusedLastMessageLeavesNothingOnTheWireAndGivesThePollBack) {
+    QSignalSpy wrong(f.events(), &BrontixSerialEvents::WrongPhase);
+    f.reply("ST2");
+    f.timer("timerStatusUpdate").stop();
+    f.link().SendMessage("KV+", 2);
+    f.reply("ST1"); // a power cycle
+    f.advance(350);
+    EXPECT_TRUE(f.writtenTexts().isEmpty()); // not even an empty frame
+    EXPECT_EQ(wrong.size(), 1);
+    EXPECT_FALSE(f.timer("tmrProtocolHandshaking").isActive());
+    EXPECT_TRUE(f.timer("timerStatusUpdate").isActive());
+}
+
 TEST_F(TransmitterTest, WithThePortClosedMessagesAreQueuedAndDroppedUnsent) {
     f.link().setPortOpen(false);
     f.link().SendMessage("CA1", AllPhases, true);

@@ -127,7 +127,14 @@ void BrontixSerialV3_07_MDC1::sendRemotePositioner(const QByteArray& subcodeAndD
 }
 
 void BrontixSerialV3_07_MDC1::URSEnterServiceMode(qint16 status) {
-    sendRemotePositioner("SO" + QByteArray::number(status));
+    // The service mode is a state, and the positioner must end in the one asked for last. An
+    // identical request still queued stands for this one only when no other request was
+    // queued after it: after a quick close and reopen the queue holds on, off, and the new on
+    // must follow the off.
+    const QByteArray prefix = QByteArrayLiteral("URSSO");
+    const QByteArray text = prefix + QByteArray::number(status);
+    const QByteArray last = transmit_.queue.lastStartingWith(prefix);
+    queueMessage(text, AllPhases, false, 350, false, !last.isEmpty() && last != text);
 }
 
 void BrontixSerialV3_07_MDC1::URSCalibrationGet() {

@@ -69,13 +69,17 @@ void BrontixSerialV3_07_MDC1::startFlKVPStepWait(bool up) {
     f.resendsLeft = FlKVPResends;
 }
 
+void BrontixSerialV3_07_MDC1::endFlKVPStepWait() {
+    tmrAutorepFlKVP->stop();
+    fluoro_.stepDownWaiting = fluoro_.stepUpWaiting = fluoro_.setWaiting = false;
+}
+
 void BrontixSerialV3_07_MDC1::onAutorepFlKVPTick() {
     FluoroState& f = fluoro_;
     if (f.resendsLeft <= 0) {
         // The generator never reported the new kVp; the wait is over, so the next single step
         // starts a wait of its own.
-        tmrAutorepFlKVP->stop();
-        f.stepDownWaiting = f.stepUpWaiting = f.setWaiting = false;
+        endFlKVPStepWait();
         return;
     }
     --f.resendsLeft;
@@ -97,10 +101,8 @@ void BrontixSerialV3_07_MDC1::fmessFlKVPValue(QByteArrayView value) {
     f.kvpDisplay = withoutLeadingSpaces(value).toByteArray();
     f.kvp = *kvp;
     ui::setText(panel_.txtFlKVP, latin1(f.kvpDisplay));
-    if (f.stepDownWaiting || f.stepUpWaiting || f.setWaiting) {
-        tmrAutorepFlKVP->stop();
-        f.stepDownWaiting = f.stepUpWaiting = f.setWaiting = false;
-    }
+    if (f.stepDownWaiting || f.stepUpWaiting || f.setWaiting)
+        endFlKVPStepWait();
     if (settings_.eventEnabled)
         emit events_->FlKVPChangeValue(latin1(value.toByteArray()));
 }
@@ -322,8 +324,10 @@ void BrontixSerialV3_07_MDC1::FlKVPOneUp() {
         sendCommand("FLK+");
         return;
     }
-    sendCommand("FLKU", {}, true);
-    if (transmit_.flkvpDoubleHandshaking)
+    // A step the phase refuses is refused again at every resend: no wait for its answer.
+    if (!sendCommand("FLKU", {}, true))
+        endFlKVPStepWait();
+    else if (transmit_.flkvpDoubleHandshaking)
         startFlKVPStepWait(true);
 }
 
@@ -332,8 +336,9 @@ void BrontixSerialV3_07_MDC1::FlKVPOneDown() {
         sendCommand("FLK-");
         return;
     }
-    sendCommand("FLKD", {}, true);
-    if (transmit_.flkvpDoubleHandshaking)
+    if (!sendCommand("FLKD", {}, true))
+        endFlKVPStepWait();
+    else if (transmit_.flkvpDoubleHandshaking)
         startFlKVPStepWait(false);
 }
 

@@ -100,10 +100,13 @@ TEST_F(Counters, PhaseMasks) {
     LinkTestAccess::setPhaseMask(link, 1 << 3); // RAD exposure
     link.DosemeterReset();
     link.LastExposureDose();
+    // Each phase's commands go out before the next phase: the mask is tested again on the wire.
+    f.advance(1000);
     LinkTestAccess::setPhaseMask(link, 1 << 5); // calibration
     link.ReadExposureCounter(0);
     link.ResetExposureCounter(1);
-    link.GeneratorSoftwareVersionRequest();     // allowed in calibration
+    link.GeneratorSoftwareVersionRequest(); // allowed in calibration
+    f.advance(1000);
     LinkTestAccess::setPhaseMask(link, 1 << 0); // initialization
     link.GeneratorSoftwareVersionRequest();
     LinkTestAccess::setPhaseMask(link, 1 << 13); // the positioner knows no phases

@@ -394,6 +394,7 @@ TEST_F(FluoroscopyTest, CommandsKeepToTheirPhases) {
     phase(5); // FL Exposure
     link.FlKVPUp();
     link.FlKVPUpUp(); // Normal Operation only
+    f.advance(1000);  // on the wire before the phase changes, where it is tested again
     phase(8);
     operatingMode(2);
     f.reply("KVT3");
@@ -479,6 +480,32 @@ TEST_F(FlKVPStepWaitTest, NoWaitWithoutDoubleHandshaking) {
     runAcknowledging(5000);
     EXPECT_EQ(steps("FLKU"), (Frames{{350, "FLKU"}}));
     EXPECT_FALSE(f.timer("tmrAutorepFlKVP").isActive());
+}
+
+TEST_F(FlKVPStepWaitTest, AStepThePhaseRefusesIsRefusedOnceAndNotWaitedFor) {
+    // Refused at once (Calibration), or sent and then refused at its first resend because the
+    // generator moved on to Configuration: either way one WrongPhase and no wait left running.
+    const struct {
+        const char* name;
+        qint32 phaseAtStep;
+        qint32 phaseAfterStep;
+        qsizetype sent;
+    } cases[] = {{"refused at once", 6, 6, 0}, {"phase changed during the wait", 2, 8, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LinkTestAccess::clearQueue(link);
+        f.clearWritten();
+        phase(c.phaseAtStep);
+        QSignalSpy wrong(f.events(), &BrontixSerialEvents::WrongPhase);
+        link.FlKVPOneDown();
+        runAcknowledging(500);
+        phase(c.phaseAfterStep);
+        runAcknowledging(8000);
+        EXPECT_EQ(steps("FLKD").size(), c.sent);
+        ASSERT_EQ(wrong.count(), 1);
+        EXPECT_EQ(wrong.at(0).at(0).toString(), QStringLiteral("FLKD"));
+        EXPECT_FALSE(f.timer("tmrAutorepFlKVP").isActive());
+    }
 }
 
 // ---- Bad input ---------------------------------------------------------------------------------
