@@ -95,6 +95,8 @@ void GeneratorSimulator::powerDown() {
     state_.phase = 0;
     state_.errorCode = 0;
     state_.errorText.clear();
+    // Exposures are the console's to disable; a generator switched on again allows them.
+    state_.rxEnabled = true;
     awaitingRxAnswer_ = false;
     outbox_.clear();
     tmrReply_->stop();
@@ -293,7 +295,7 @@ void GeneratorSimulator::handleCommand(const QByteArray& text) {
     c.value = text.mid(static_cast<qsizetype>(std::strlen(entry->mnemonic)));
 
     // "RX" is also the console's answer to our "RX?", which it may send in any phase.
-    const bool rxAnswer = c.mnemonic == "RX" && awaitingRxAnswer_;
+    const bool rxAnswer = c.mnemonic == "RX" && (awaitingRxAnswer_ || repeatedRxAnswer(text));
     if (!allowedNow(rxAnswer ? AllPhases : entry->mask)) {
         recordViolation(text, "wrong phase");
         return;
@@ -386,6 +388,11 @@ bool GeneratorSimulator::parseValue(Command& c) const {
         return true;
     }
     return false;
+}
+
+bool GeneratorSimulator::repeatedRxAnswer(const QByteArray& text) const {
+    return rxAnsweredAt_ >= 0 && clock_->now() - rxAnsweredAt_ <= RxAnswerRepeatMs &&
+           text == rxAnswer_;
 }
 
 bool GeneratorSimulator::allowedNow(quint16 mask) const {

@@ -164,6 +164,7 @@ private:
     void handleCommand(const QByteArray& text);
     bool parseValue(Command& c) const;
     bool allowedNow(quint16 mask) const;
+    bool repeatedRxAnswer(const QByteArray& text) const;
     void recordViolation(const QByteArray& text, const char* reason);
     void reply(const QByteArray& text);
     void announce(const QByteArray& text);
@@ -241,6 +242,11 @@ private:
     int previousReportedPhase_ = -1;
     qint64 reportedPhaseTime_ = 0;
     bool awaitingRxAnswer_ = false;
+    // The answer to "RX?" may come again: its acknowledgement can be lost, and the console
+    // repeats it as it repeats any acknowledged message.
+    qint64 rxAnsweredAt_ = -1;
+    QByteArray rxAnswer_;
+    static constexpr qint64 RxAnswerRepeatMs = 3000;
     // Set while a command is handled: what it causes is an answer and waits the latency.
     bool responding_ = false;
 

@@ -49,6 +49,8 @@ public:
     BrontixSerialEvents& events() { return *link().events(); }
     sim::GeneratorSimulator& generator() { return *generator_; }
     VirtualClock& clock() { return clock_; }
+    // The in-memory cable between the console and the simulator.
+    MemorySerialPair& cable() { return pair_; }
     RecordingMessageBoxes& messages() { return messages_; }
     TempHome& home() { return home_; }
     QWidget& host() { return host_; }

@@ -213,6 +213,9 @@ TEST_F(SimulatorTest, TheAnswerToRxQuestionMayComeInAnyPhase) {
     EXPECT_EQ(take(), (Lines{"ST13", "RX?"}));
     EXPECT_EQ(ask("RX0"), Lines{"AK"});
     EXPECT_FALSE(sim->state().rxEnabled);
+    // The same answer again, as after a lost acknowledgement, is still the answer.
+    EXPECT_EQ(ask("RX0"), Lines{"AK"});
+    EXPECT_TRUE(sim->violations().empty());
     EXPECT_EQ(ask("RX1"), Lines{});
     EXPECT_EQ(texts(sim->violations()), std::vector<std::string>{"wrong phase: RX1"});
 }
