@@ -366,6 +366,10 @@ private:
     void ConfigurationToggle();
     void ManualCalibrationToggle();
     void ExposureCounterToggle();
+    // The counter screen is open only while it can be seen: where the phase handling takes its
+    // frame away, the screen and its reading end with it (Close would otherwise close a screen
+    // nobody sees instead of the program).
+    void dropCounterScreen();
     void setUpExposureCounterScreen();
     void connectServiceModes();
     void cmbConfiguration_MouseUp();

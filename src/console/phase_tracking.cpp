@@ -125,6 +125,7 @@ void ctrMendoraConsole::phaseInitialization() {
     fraBrontixSerial->setEnabled(false);
     setModeButtons(false, true, true);
     fraExposureCounters->hide();
+    dropCounterScreen();
     ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
     cmbGoToUserMode->hide();
     showSplash(true);
@@ -229,6 +230,7 @@ void ctrMendoraConsole::phaseCalibration() {
             tmrCalON->stop();
             fraActualExposureParameters->hide();
             fraExposureCounters->hide();
+            dropCounterScreen();
         }
     }
     if (state_.ConsoleMode != 9) {

@@ -422,13 +422,39 @@ void ctrMendoraConsole::onReadExposureCountersTick() {
     default:
         tmrReadExposureCounters->stop();
         if (CountersShown && !CountersComplete) {
-            // The fluoroscopy value never came: the technician can still close the screen.
+            // The fluoroscopy value never came (refused in the generator's phase, lost on the
+            // line): the screen shows what did come, so that the screen left open is seen and
+            // closed, and Close does not close an unseen screen instead of the program.
             setModeButtons(true, false, false);
+            fraExposureCounters->show();
+            ShowCalibrationButton(false);
+            ui::setText(cmbClose, Exit);
+            cmbClose->setEnabled(true);
+            clearHelp();
             emit Busy(0);
         }
         link.setStatusUpdateEnable(true);
         break;
     }
+}
+
+void ctrMendoraConsole::dropCounterScreen() {
+    if (!CountersShown)
+        return;
+    const bool reading = tmrReadExposureCounters->isActive();
+    CountersShown = false;
+    tmrReadExposureCounters->stop();
+    tmrResetTubeCounter->stop();
+    fraResetCounterConfirm->hide();
+    ui::setBackColor(cmbReadExposureCounters, buttonOffColor_);
+    for (QLabel* l : {lblTube1, lblTube2, lblTube3, lblFluoro})
+        ui::setText(l, QString());
+    ui::setText(cmbClose, captions_.scmbClose);
+    // What the end of the reading would have done: the poll back, and the host told.
+    if (reading)
+        BrontixSerial_->setStatusUpdateEnable(true);
+    if (reading && !CountersComplete)
+        emit Busy(0);
 }
 
 void ctrMendoraConsole::showTube3Row() {

@@ -217,30 +217,73 @@ TEST(ExposureCounterScreen, WithoutResetTheRowsHaveNoResetButtons) {
         EXPECT_FALSE(f.shown(b)) << b;
 }
 
-TEST(ExposureCounterScreen, AMissingFluoroscopyValueLeavesTheScreenClosableAndUnseen) {
+TEST(ExposureCounterScreen, AMissingFluoroscopyValueShowsWhatCameAndTheScreenCloses) {
     ConsoleFixture f;
     bringToIdle(f);
     QSignalSpy busy(&f.console(), &ctrMendoraConsole::Busy);
     f.click("cmbReadExposureCounters");
-    play(f, 7999);
+    play(f, 3000);
+    f.reply("TC0001234");
+    play(f, 4999);
     EXPECT_EQ(f.commands(), (QList<QByteArray>{"TC0", "TC1", "TC2"}));
     for (const char* b : ModeButtons)
         EXPECT_FALSE(f.enabled(b)) << b;
     play(f, 1);
-    // After the last request: the buttons come back, the screen stays unseen.
+    // After the last request: the buttons come back and the screen shows what came, so that
+    // the screen still open is seen, and Exit closes it.
     for (const char* b : ModeButtons)
         EXPECT_TRUE(f.enabled(b)) << b;
-    EXPECT_FALSE(f.shown("fraExposureCounters"));
+    EXPECT_TRUE(f.shown("fraExposureCounters"));
+    EXPECT_EQ(f.text("lblTube1"), QStringLiteral("001234"));
+    EXPECT_EQ(f.text("lblFluoro"), QString());
+    EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Exit"));
+    EXPECT_FALSE(f.shown("lblHelp"));
     EXPECT_TRUE(f.link().StatusUpdateEnable());
     EXPECT_EQ(busyEvents(busy), (QList<qint16>{1, 0}));
 
     f.click("cmbReadExposureCounters");
+    EXPECT_FALSE(f.shown("fraExposureCounters"));
     EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Close"));
     EXPECT_TRUE(f.enabled("cmbClose"));
     // Counter values now arrive for nobody.
     f.reply("TC2003600");
     EXPECT_FALSE(f.shown("fraExposureCounters"));
     EXPECT_EQ(f.text("lblFluoro"), QString());
+}
+
+TEST(ExposureCounterScreen, APowerCycleEndsTheScreenAndCloseThenEndsTheProgram) {
+    for (const bool whileReading : {true, false}) {
+        SCOPED_TRACE(whileReading ? "while reading" : "once shown");
+        ConsoleFixture f;
+        bringToIdle(f);
+        QSignalSpy busy(&f.console(), &ctrMendoraConsole::Busy);
+        QSignalSpy goodbye(&f.console(), &ctrMendoraConsole::Goodbye);
+        f.click("cmbReadExposureCounters");
+        play(f, whileReading ? 3000 : 7000);
+        if (!whileReading)
+            f.reply("TC2003600");
+        ASSERT_EQ(f.shown("fraExposureCounters"), !whileReading);
+        f.clearWritten();
+
+        // The generator starts again: the phase handling takes the screen away, and with it
+        // the reading; nothing of it comes back after the power-up.
+        f.reply("ST1");
+        play(f, 3000);
+        f.reply("ST2");
+        play(f, 16000);
+        EXPECT_FALSE(f.shown("fraExposureCounters"));
+        EXPECT_EQ(busyEvents(busy), (QList<qint16>{1, 0}));
+        EXPECT_TRUE(f.link().StatusUpdateEnable());
+        for (const char* b : ModeButtons)
+            EXPECT_TRUE(f.enabled(b)) << b;
+        for (const QByteArray& text : f.writtenTexts())
+            EXPECT_FALSE(text.startsWith("TC")) << text.toStdString();
+
+        f.click("cmbClose");
+        EXPECT_EQ(f.text("lblHelp"), QStringLiteral("Closing ..."));
+        play(f, 1500);
+        EXPECT_EQ(goodbye.count(), 1);
+    }
 }
 
 // ---- auto calibration --------------------------------------------------------------------------
