@@ -189,7 +189,9 @@ void ctrMendoraConsole::phaseNormalOperation() {
 
     if (!tmrGotoUserMode->isActive()) {
         cmbClose->setEnabled(true);
-        ui::setText(cmbClose, captions_.scmbClose);
+        // In user mode Close leads back into calibration, not out of the program: it says so,
+        // also after a test exposure there.
+        ui::setText(cmbClose, link.TempUserMode() ? Exit : captions_.scmbClose);
     }
 }
 

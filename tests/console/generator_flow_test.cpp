@@ -160,8 +160,10 @@ TEST(GeneratorFlow, UserModeShowsTheLastExposureValues) {
     EXPECT_FALSE(f.shown("fraActualExposureParameters"));
     EXPECT_EQ(f.text("lblActMA"), QString());
 
-    // Exit leaves user mode.
+    // After the exposure Close still says where it leads: Exit leaves user mode.
     f.reply("ST2");
+    EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Exit"));
+    EXPECT_TRUE(f.enabled("cmbClose"));
     f.click("cmbClose");
     EXPECT_FALSE(f.link().TempUserMode());
     EXPECT_FALSE(f.console().state().ProtocolErrorSeen);
