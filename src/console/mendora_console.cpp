@@ -318,6 +318,15 @@ void ctrMendoraConsole::cmbClose_MouseUp() {
 }
 
 void ctrMendoraConsole::startClosing() {
+    // The exposure enable is the last word to the generator: a sequence still under way (the
+    // last ticks of a leave, an entry, the counter reading, a refresh) would otherwise send
+    // after it, and disable exposures again or start a mode, once the program has gone.
+    for (Timer* t :
+         {tmrConfigON.get(), tmrConfigOFF.get(), tmrCalON.get(), tmrCalOFF.get(),
+          tmrAutocalON.get(), tmrAutocalOFF.get(), tmrDelayAutocal.get(), tmrIniAutocal.get(),
+          tmrReadExposureCounters.get(), tmrWaitStartGenerator.get(), tmrFlRefresh.get(),
+          tmrGotoUserMode.get(), tmrRequestADC.get()})
+        t->stop();
     BrontixSerial_->setRXEnable(true);
     BrontixSerial_->setStatusUpdateEnable(false);
     goodbyeGraceTicks_ = 0;

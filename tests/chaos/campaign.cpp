@@ -72,6 +72,7 @@ RunResult execute(World& world, Monitor& monitor, const QList<Step>& steps, Scri
                   const std::function<Step(World&)>& choose, int count,
                   const std::function<void(const Step&)>& journal, bool trace = false) {
     RunResult r;
+    monitor.setTrace(trace);
     if (trace)
         traceWorld(world);
     world.onSlice = [&monitor] { monitor.check(); };

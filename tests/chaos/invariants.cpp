@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QtGlobal>
 
+#include <cstdio>
+
 namespace chaos {
 
 namespace {
@@ -288,8 +290,13 @@ void Monitor::checkExposures() {
     const Timer* calOff = console.timer(QStringLiteral("tmrCalOFF"));
     const Timer* autocalOff = console.timer(QStringLiteral("tmrAutocalOFF"));
     const bool leaving = (calOff && calOff->isActive()) || (autocalOff && autocalOff->isActive());
-    if (leaveRunning_ && !leaving)
-        leaveCheck_ = LeaveCheck{link.RXEnable(), now};
+    if (leaveRunning_ && !leaving) {
+        // The sequence's last word on exposures, if it had one, waits in the queue now (it
+        // goes out a time-out after it was queued, later than this slice).
+        for (const MessageRecord& r : LinkTestAccess::queued(link))
+            if (r.text == "RX0" || r.text == "RX1")
+                leaveCheck_ = LeaveCheck{r.text == "RX1", now};
+    }
     leaveRunning_ = leaving;
     if (!leaveCheck_)
         return;
@@ -387,6 +394,9 @@ void Monitor::settle() {
                                            "idle\n%2")
                                 .arg(MaxPresses)
                                 .arg(describe()));
+            if (trace_)
+                std::printf("%9lld (settling) tap %s\n", static_cast<long long>(world_.now()),
+                            qPrintable(world_.pathOf(w)));
             world_.tap(w);
             world_.execute(Step::of({QStringLiteral("wait"), QStringLiteral("0")}));
             offeredFor = 0;
@@ -406,6 +416,8 @@ void Monitor::settle() {
         return;
 
     // The end of the day: Close in the idle screen ends the program with exposures enabled.
+    if (trace_)
+        std::printf("%9lld (settled) tap cmbClose\n", static_cast<long long>(world_.now()));
     world_.tap(world_.resolve(QStringLiteral("cmbClose")));
     for (int i = 0; i < 40 && running(); ++i)
         world_.advance(SliceMs);

@@ -64,6 +64,8 @@ public:
     // Marks the run as over: false when a failure or the console's Goodbye ended it.
     bool running() const { return !failure_ && !goodbyeChecked_; }
     void settle();
+    // Prints what settle presses, for a traced replay.
+    void setTrace(bool on) { trace_ = on; }
 
     const std::optional<Failure>& failure() const { return failure_; }
     bool goodbye() const { return goodbyeAt_ >= 0; }
@@ -106,6 +108,7 @@ private:
     };
     std::optional<LeaveCheck> leaveCheck_;
 
+    bool trace_ = false;
     int objectsAtStart_ = 0;
     int timersAtStart_ = 0;
 };

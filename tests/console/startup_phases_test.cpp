@@ -424,6 +424,34 @@ TEST(ConsoleClose, ThePortClosesOnlyAfterTheExposureEnableHasLeft) {
     EXPECT_FALSE(silent.serial().isOpen());
 }
 
+// The generator is back in Normal Operation before the calibration leave has had its last
+// tick: Close is usable then, and what the leave still had to say (exposures off) must not
+// reach the generator after the closing's exposure enable.
+TEST(ConsoleClose, TheExposureEnableIsTheLastWordEvenWhileALeaveEnds) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    f.reply("ST6");
+    f.advanceAnswering(1000);
+    ASSERT_EQ(f.console().state().ConsoleMode, 6);
+    f.click("cmbManualCalibration");
+    f.advanceAnswering(1500);
+    ASSERT_TRUE(f.commands().contains("CA0"));
+    f.reply("ST2");
+    // Half a second before the leave's next tick, which falls inside the closing's second.
+    f.advanceAnswering(3000);
+    ASSERT_TRUE(f.console().timer(QStringLiteral("tmrCalOFF"))->isActive());
+    ASSERT_TRUE(f.enabled("cmbClose"));
+
+    QSignalSpy goodbye(&f.console(), &ctrMendoraConsole::Goodbye);
+    f.clearWritten();
+    f.click("cmbClose");
+    for (int i = 0; i < 1000 && goodbye.isEmpty(); ++i)
+        f.advanceAnswering(10);
+    ASSERT_EQ(goodbye.count(), 1);
+    f.advanceAnswering(5000);
+    EXPECT_EQ(f.commands(), (QList<QByteArray>{"RX0", "RX1"}));
+}
+
 TEST(ConsoleClose, CloseWithAnErrorShownOnlyDisablesExposures) {
     ConsoleFixture f;
     bringToIdle(f);
