@@ -135,6 +135,14 @@ void ctrMendoraConsole::phaseInitialization() {
 void ctrMendoraConsole::phaseNormalOperation() {
     BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
     const qint32 last = state_.LastPhase;
+    // A service mode the generator left without the console's own sequence (an error reset
+    // there, its own switch, a phase change nobody asked for): no leave will give back the
+    // idle screen, so the return to Normal Operation does, below.
+    const qint32 mode = state_.ConsoleMode;
+    const bool leftOnItsOwn =
+        (mode == 6 || mode == 8 || mode == 9) && !link.TempUserMode() && !tmrConfigON->isActive() &&
+        !tmrConfigOFF->isActive() && !tmrCalON->isActive() && !tmrCalOFF->isActive() &&
+        !tmrAutocalON->isActive() && !tmrAutocalOFF->isActive() && !tmrDelayAutocal->isActive();
 
     if (last == 1 || last == 7) {
         if (state_.PowerUpSeen)
@@ -183,6 +191,20 @@ void ctrMendoraConsole::phaseNormalOperation() {
         }
         showSplash(state_.GeneratorVisible);
         clearHelp();
+    }
+
+    if (leftOnItsOwn) {
+        link.hide();
+        fraBrontixSerial->hide();
+        fraBrontixSerial->setEnabled(false);
+        showSplash(state_.GeneratorVisible);
+        clearHelp();
+        cmbGoToUserMode->hide();
+        // After a power-up or an error the refresh enables the mode buttons; otherwise
+        // nothing else would.
+        setModeButtons(last != 1 && last != 7 && fraVexa->isHidden() && fraRemote->isHidden(), true,
+                       true);
+        ShowCalibrationButton(true);
     }
 
     state_.ConsoleMode = 2;

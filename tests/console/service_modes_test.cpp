@@ -144,6 +144,51 @@ TEST(ServiceModeEntry, ACalibrationEntryEndingInAGeneratorErrorLeavesItToTheErro
     EXPECT_FALSE(f.shown("cmbGoToUserMode"));
 }
 
+// The generator leaves a service mode without the console's leave: an error reset there, or
+// its own switch. Back in Normal Operation the idle screen comes back all the same, with every
+// mode button, at once or (after an error) with the refresh.
+TEST(ServiceModeLeftByTheGenerator, TheIdleScreenComesBack) {
+    struct Case {
+        const char* name;
+        const char* button;
+        bool error; // an error there, reset, before Normal Operation
+        qint64 untilIdle;
+    };
+    const Case cases[] = {
+        {"calibration, error reset", "cmbManualCalibration", true, 16000},
+        {"calibration, its own switch", "cmbManualCalibration", false, 0},
+        {"configuration, error reset", "cmbConfiguration", true, 16000},
+        {"configuration, its own switch", "cmbConfiguration", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConsoleFixture f;
+        bringToIdle(f);
+        f.click(c.button);
+        if (panel(f, "SelWSCal"))
+            clickOn(f, "SelWSCal", "cmdOK");
+        play(f, 5000, {{"CA1", {"ST6"}}, {"CF1", {"ST8"}}});
+        ASSERT_TRUE(f.shown("fraBrontixSerial"));
+        if (c.error) {
+            f.reply("ST7");
+            f.reply("ER212");
+            ASSERT_TRUE(f.console().errorDisplayed());
+            f.click("cmbResetError");
+        }
+        f.reply("ST2");
+        play(f, c.untilIdle + 10);
+        EXPECT_FALSE(f.shown("fraBrontixSerial"));
+        EXPECT_TRUE(f.shown("lblMendoraConsole"));
+        EXPECT_FALSE(f.shown("cmbGoToUserMode"));
+        EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Close"));
+        for (const char* b : ModeButtons) {
+            EXPECT_TRUE(f.shown(b)) << b;
+            EXPECT_TRUE(f.enabled(b)) << b;
+            EXPECT_EQ(f.color(b), ui::ButtonFace) << b;
+        }
+    }
+}
+
 TEST(ServiceModeButtons, OnlyManualCalibrationStartsWhileAnErrorIsDisplayed) {
     const char* const blocked[] = {"cmbConfiguration", "cmbReadExposureCounters",
                                    "cmbAutocalibration"};
