@@ -320,8 +320,14 @@ void ctrMendoraConsole::onWaitStartGeneratorTick() {
 }
 
 void ctrMendoraConsole::onWaitRefreshTick() {
-    if (state_.LastPhase == 2)
-        setModeButtons(true, true, false);
+    if (state_.LastPhase == 2) {
+        // A positioner screen holds the mode buttons while it is open: they come back, enabled,
+        // when it closes (closing gives back what it kept).
+        if (anyPositionerScreenShown())
+            positioners_.SavedModeButtonsEnabled = true;
+        else
+            setModeButtons(true, true, false);
+    }
     tmrWaitRefresh->stop();
     tmrGotoUserMode->stop();
 }

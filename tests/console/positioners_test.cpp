@@ -123,6 +123,28 @@ TEST_F(Positioners, ClosingGivesTheModeButtonsBackAsTheyWereAtOpening) {
         EXPECT_FALSE(f.enabled(b)) << b;
 }
 
+// Opened during start-up, before the refresh after power-up has given the mode buttons: the
+// refresh does not enable them under the screen, and closing gives them back enabled.
+TEST(PositionerScreens, TheRefreshUnderAnOpenScreenGivesTheButtonsBackOnClosing) {
+    for (const char* screen : {"cmdVexa", "cmdVedurEzid"}) {
+        SCOPED_TRACE(screen);
+        ConsoleFixture f;
+        f.start();
+        f.console().EnableVexa(true);
+        f.console().EnableVedurEzid(true);
+        f.advance(3000);
+        f.phase(1);
+        f.phase(2);
+        f.click(screen);
+        f.advanceAnswering(16000);
+        for (const char* b : ModeButtons)
+            EXPECT_FALSE(f.enabled(b)) << b;
+        f.click(screen);
+        for (const char* b : ModeButtons)
+            EXPECT_TRUE(f.enabled(b)) << b;
+    }
+}
+
 TEST_F(Positioners, SetChecksTheEntryAndSendsThePoint) {
     struct Case {
         const char* page;
