@@ -550,10 +550,11 @@ void ctrMendoraConsole::cmdDownSID_Click() {
 
 void ctrMendoraConsole::cmdSetNewSID_Click() {
     // What is typed is stored as typed; RemoteSID stays what the "+" and "-" buttons start from.
+    // A distance has no sign, and the message carries the SID as digits alone.
     const auto sid = numeric::toInt16(ui::text(txtRemoteSID));
-    if (!sid) {
-        markInvalid(txtRemoteSID, QStringLiteral("Not a SID (a whole number from -32768 to "
-                                                 "32767): nothing was stored."));
+    if (!sid || *sid < 0) {
+        markInvalid(txtRemoteSID, QStringLiteral("Not a SID (a whole number from 0 to 32767): "
+                                                 "nothing was stored."));
         return;
     }
     BrontixSerial_->URSSetNewRemoteSID(*sid);

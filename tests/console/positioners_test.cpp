@@ -455,7 +455,7 @@ TEST_F(Positioners, TheSidButtonsKeepTheirLimitsAndStoreNewSidSendsWhatIsTyped) 
     f.click("cmdSetNewSID");
     EXPECT_EQ(sent(), QList<QByteArray>{"URSCF0085"});
 
-    for (const char* typed : {"abc", "40000", ""}) {
+    for (const char* typed : {"abc", "40000", "", "-3"}) {
         SCOPED_TRACE(typed);
         type("txtRemoteSID", QString::fromLatin1(typed));
         f.click("cmdSetNewSID");
