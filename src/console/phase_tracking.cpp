@@ -32,9 +32,16 @@ void ctrMendoraConsole::unlight(QPushButton* indicator, bool tagOff) {
 }
 
 void ctrMendoraConsole::setModeButtons(bool enabled, bool paintOff, bool makeVisible) {
+    // A positioner screen holds the mode buttons while it is open and gives back, on closing,
+    // what it kept: a sequence that ends meanwhile changes what is given back, not the buttons
+    // under the screen (given back stale, they would stay disabled for good).
+    const bool held = anyPositionerScreenShown();
+    if (held)
+        positioners_.SavedModeButtonsEnabled = enabled;
     for (QPushButton* b :
          {cmbReadExposureCounters, cmbConfiguration, cmbManualCalibration, cmbAutocalibration}) {
-        b->setEnabled(enabled);
+        if (!held)
+            b->setEnabled(enabled);
         if (paintOff)
             ui::setBackColor(b, buttonOffColor_);
         if (makeVisible)
@@ -202,8 +209,7 @@ void ctrMendoraConsole::phaseNormalOperation() {
         cmbGoToUserMode->hide();
         // After a power-up or an error the refresh enables the mode buttons; otherwise
         // nothing else would.
-        setModeButtons(last != 1 && last != 7 && fraVexa->isHidden() && fraRemote->isHidden(), true,
-                       true);
+        setModeButtons(last != 1 && last != 7, true, true);
         ShowCalibrationButton(true);
     }
 
@@ -320,14 +326,8 @@ void ctrMendoraConsole::onWaitStartGeneratorTick() {
 }
 
 void ctrMendoraConsole::onWaitRefreshTick() {
-    if (state_.LastPhase == 2) {
-        // A positioner screen holds the mode buttons while it is open: they come back, enabled,
-        // when it closes (closing gives back what it kept).
-        if (anyPositionerScreenShown())
-            positioners_.SavedModeButtonsEnabled = true;
-        else
-            setModeButtons(true, true, false);
-    }
+    if (state_.LastPhase == 2)
+        setModeButtons(true, true, false);
     tmrWaitRefresh->stop();
     tmrGotoUserMode->stop();
 }

@@ -123,25 +123,55 @@ TEST_F(Positioners, ClosingGivesTheModeButtonsBackAsTheyWereAtOpening) {
         EXPECT_FALSE(f.enabled(b)) << b;
 }
 
-// Opened during start-up, before the refresh after power-up has given the mode buttons: the
-// refresh does not enable them under the screen, and closing gives them back enabled.
-TEST(PositionerScreens, TheRefreshUnderAnOpenScreenGivesTheButtonsBackOnClosing) {
-    for (const char* screen : {"cmdVexa", "cmdVedurEzid"}) {
-        SCOPED_TRACE(screen);
-        ConsoleFixture f;
-        f.start();
-        f.console().EnableVexa(true);
-        f.console().EnableVedurEzid(true);
-        f.advance(3000);
-        f.phase(1);
-        f.phase(2);
-        f.click(screen);
-        f.advanceAnswering(16000);
-        for (const char* b : ModeButtons)
-            EXPECT_FALSE(f.enabled(b)) << b;
-        f.click(screen);
-        for (const char* b : ModeButtons)
-            EXPECT_TRUE(f.enabled(b)) << b;
+// A positioner screen opened while a sequence still had to give the mode buttons back (the
+// refresh after power-up, the end of a configuration leave): the sequence does not enable them
+// under the screen, and closing the screen gives them back enabled.
+TEST(PositionerScreens, ASequenceEndingUnderAnOpenScreenGivesTheButtonsBackOnClosing) {
+    struct Case {
+        const char* name;
+        void (*before)(ConsoleFixture& f); // up to the moment the screen is opened
+        qint64 sequenceMs;                 // until the sequence has ended
+    };
+    const Case cases[] = {
+        {"the refresh after power-up",
+         [](ConsoleFixture& f) {
+             f.advance(3000);
+             f.phase(1);
+             f.phase(2);
+         },
+         16000},
+        {"the end of a configuration leave",
+         [](ConsoleFixture& f) {
+             f.advance(3000);
+             f.phase(1);
+             f.phase(2);
+             f.advanceAnswering(16000);
+             f.click("cmbConfiguration");
+             f.reply("ST8");
+             f.advanceAnswering(3500);
+             f.click("cmbConfiguration");
+             f.advanceAnswering(500);
+             f.reply("ST2");
+         },
+         3000},
+    };
+    for (const Case& c : cases) {
+        for (const char* screen : {"cmdVexa", "cmdVedurEzid"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + screen);
+            ConsoleFixture f;
+            f.start();
+            f.console().EnableVexa(true);
+            f.console().EnableVedurEzid(true);
+            c.before(f);
+            ASSERT_FALSE(f.enabled("cmbConfiguration"));
+            f.click(screen);
+            f.advanceAnswering(c.sequenceMs);
+            for (const char* b : ModeButtons)
+                EXPECT_FALSE(f.enabled(b)) << b;
+            f.click(screen);
+            for (const char* b : ModeButtons)
+                EXPECT_TRUE(f.enabled(b)) << b;
+        }
     }
 }
 
