@@ -57,6 +57,16 @@ void ctrMendoraConsole::onGeneratorERROR(qint16 Code, const QString& Description
     lblErrorDescription->setVisible(!Description.isEmpty());
 }
 
+void ctrMendoraConsole::onGeneratorWSInterlockERROR(qint16 error) {
+    // A workstation interlock holds the generator in ERROR as any error does; shown as the
+    // generator reports it ("L" and the workstation), it is reset the same way.
+    ui::setText(lblError, QStringLiteral("L%1").arg(error, 2, 10, QLatin1Char('0')));
+    cmbResetError->setEnabled(true);
+    tmrError->start();
+    ui::setText(lblErrorDescription, captions_.sWSInterlock);
+    lblErrorDescription->show();
+}
+
 void ctrMendoraConsole::onErrorTick() {
     if (ui::backColor(cmbResetError) == buttonOnColor_)
         ui::setBackColor(cmbResetError, buttonOffColor_);

@@ -128,6 +128,8 @@ void ctrMendoraConsole::connectLinkEvents() {
     connect(e, &BrontixSerialEvents::GeneratorERROR, this, &ctrMendoraConsole::onGeneratorERROR);
     connect(e, &BrontixSerialEvents::GeneratorAECError, this,
             &ctrMendoraConsole::onGeneratorAECError);
+    connect(e, &BrontixSerialEvents::GeneratorWSInterlockERROR, this,
+            &ctrMendoraConsole::onGeneratorWSInterlockERROR);
     connect(e, &BrontixSerialEvents::GeneratorERRORResetAck, this,
             &ctrMendoraConsole::onGeneratorERRORResetAck);
     connect(e, &BrontixSerialEvents::MessageProtocolError, this,

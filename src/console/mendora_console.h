@@ -51,6 +51,7 @@ struct ConsoleCaptions {
     QString scmbCancel = QStringLiteral("Cancel");
     QString sAECBackUpTime = QStringLiteral("EXPOSURE ABORTED BY BACK-UP TIMER");
     QString sAECCompensationError = QStringLiteral("WRONG AEC SELECTION");
+    QString sWSInterlock = QStringLiteral("WORKSTATION INTERLOCK");
     QString scmbReadExposureCounters = QStringLiteral("Read Exposure Counters");
     QString scmbConfiguration = QStringLiteral("Configuration");
     QString scmbManualCalibration = QStringLiteral("Manual Calibration");
@@ -208,6 +209,7 @@ public:
     void setscmbCancel(const QString& text) { captions_.scmbCancel = text; }
     void setsAECBackUpTime(const QString& text) { captions_.sAECBackUpTime = text; }
     void setsAECCompensationError(const QString& text) { captions_.sAECCompensationError = text; }
+    void setsWSInterlock(const QString& text) { captions_.sWSInterlock = text; }
     void setscmbReadExposureCounters(const QString& text);
     void setscmbConfiguration(const QString& text);
     void setscmbManualCalibration(const QString& text);
@@ -348,6 +350,7 @@ private:
     // ---- error display (console/error_display.cpp) --------------------------------------------
     void onGeneratorERROR(qint16 Code, const QString& Description, qint16 ErrorType);
     void onGeneratorAECError(qint32 AECErrorCode);
+    void onGeneratorWSInterlockERROR(qint16 error);
     void onGeneratorERRORResetAck();
     void onMessageProtocolError();
     void onErrorTick();

@@ -60,6 +60,26 @@ TEST(ConsoleErrors, AnErrorShowsItsCodeAndDescriptionAndBlinksResetError) {
     EXPECT_FALSE(f.timer("tmrError").isActive());
 }
 
+// The generator in ERROR for a workstation interlock: shown and reset like any error, rather
+// than an idle-looking screen whose modes fail for no visible reason.
+TEST(ConsoleErrors, AWorkstationInterlockIsShownAndResetLikeAnError) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    f.reply("ST7");
+    f.reply("ERL03");
+    EXPECT_TRUE(f.console().errorDisplayed());
+    EXPECT_EQ(f.text("lblError"), QStringLiteral("L03"));
+    EXPECT_TRUE(f.shown("lblErrorDescription"));
+    EXPECT_EQ(f.text("lblErrorDescription"), QStringLiteral("WORKSTATION INTERLOCK"));
+    EXPECT_TRUE(f.timer("tmrError").isActive());
+    f.clearWritten();
+    f.click("cmbResetError");
+    f.advanceAnswering(1000);
+    EXPECT_TRUE(f.commands().contains("AR"));
+    EXPECT_FALSE(f.console().errorDisplayed());
+    EXPECT_FALSE(f.shown("lblErrorDescription"));
+}
+
 TEST(ConsoleErrors, AnErrorWithoutDescriptionShowsOnlyTheCode) {
     ConsoleFixture f;
     bringToIdle(f);
