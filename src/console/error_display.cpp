@@ -35,6 +35,7 @@ void ctrMendoraConsole::onGeneratorERROR(qint16 Code, const QString& Description
         if (state_.LastPhase == 1)
             return;
         state_.LastPhase = 1;
+        refreshDue_ = true;
         showHelp(captions_.sCommError);
         setModeButtons(false, true, true);
         cmbGoToUserMode->hide();

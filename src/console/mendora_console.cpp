@@ -269,6 +269,7 @@ void ctrMendoraConsole::PortOpen(bool status) {
         return;
     }
     state_.LastPhase = 1;
+    refreshDue_ = true;
     BrontixSerial_->GeneratorPhaseRequest();
     BrontixSerial_->setStatusUpdateEnable(true);
 }

@@ -137,6 +137,7 @@ void ctrMendoraConsole::phaseInitialization() {
     cmbGoToUserMode->hide();
     showSplash(true);
     state_.PowerUpSeen = true;
+    refreshDue_ = true;
 }
 
 void ctrMendoraConsole::phaseNormalOperation() {
@@ -151,7 +152,7 @@ void ctrMendoraConsole::phaseNormalOperation() {
         !tmrConfigOFF->isActive() && !tmrCalON->isActive() && !tmrCalOFF->isActive() &&
         !tmrAutocalON->isActive() && !tmrAutocalOFF->isActive() && !tmrDelayAutocal->isActive();
 
-    if (last == 1 || last == 7) {
+    if (last == 1 || last == 7 || refreshDue_) {
         if (state_.PowerUpSeen)
             tmrWaitStartGenerator->start();
         else
@@ -313,6 +314,7 @@ void ctrMendoraConsole::phaseAutocalibration() {
 
 void ctrMendoraConsole::RefreshConsole() {
     state_.LastPhase = 2;
+    refreshDue_ = false;
     BrontixSerial_->FlRefresh();
     BrontixSerial_->RADRefresh();
     BrontixSerial_->TMReq();

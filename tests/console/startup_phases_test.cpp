@@ -167,6 +167,36 @@ TEST(ConsolePhases, NormalOperationAfterPowerUpRefreshesFiveSecondsLater) {
     }
 }
 
+// A generator first seen in another phase (hot, exposing, in a service mode) and only then in
+// Normal Operation still gets the refresh, and with it the mode buttons: the phase between
+// does not make the console forget that it has not refreshed yet.
+TEST(ConsolePhases, NormalOperationAfterAnotherFirstPhaseStillRefreshes) {
+    for (const QList<qint32>& before : {QList<qint32>{10}, QList<qint32>{3, 4}, QList<qint32>{8},
+                                        QList<qint32>{1, 2, -1, 33, 10}}) {
+        SCOPED_TRACE(testing::PrintToString(before));
+        ConsoleFixture f;
+        f.start();
+        f.advanceAnswering(3000);
+        for (qint32 code : before) {
+            // 33 stands for the lost communication in between, -1 for the first refresh done.
+            if (code == 33)
+                emit f.events().GeneratorERROR(33, QString(), 2);
+            else if (code == -1)
+                f.advanceAnswering(16000);
+            else
+                f.phase(code);
+        }
+        f.advanceAnswering(1000);
+        f.clearWritten();
+        f.phase(2);
+        f.advanceAnswering(17000);
+        EXPECT_TRUE(f.commands().contains("RF")) << testing::PrintToString(f.commands());
+        EXPECT_TRUE(f.commands().contains("VR?"));
+        for (const char* b : ModeButtons)
+            EXPECT_TRUE(f.enabled(b)) << b;
+    }
+}
+
 // A generator error cleared (phase 7, then 2) gets the same refresh: delayed after a power-up,
 // at once when none was seen.
 TEST(ConsolePhases, NormalOperationAfterAnErrorRefreshesDelayedOnlyAfterAPowerUp) {
