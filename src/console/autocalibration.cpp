@@ -5,6 +5,7 @@
 #include "dialogs/sel_focus_or_param.h"
 #include "dialogs/sel_ws.h"
 #include "link/brontix_serial.h"
+#include "ui/button_hold.h"
 #include "ui/controls.h"
 
 #include <QGroupBox>
@@ -40,8 +41,7 @@ void ctrMendoraConsole::connectAutocalibration() {
     tmrAutocalOFF->onTick([this] { onAutocalOFFTick(); });
     tmrDelayAutocal->onTick([this] { onDelayAutocalTick(); });
     tmrIniAutocal->onTick([this] { onIniAutocalTick(); });
-    connect(cmbAutocalibration, &QPushButton::released, this,
-            &ctrMendoraConsole::cmbAutocalibration_MouseUp);
+    ui::onRelease(cmbAutocalibration, this, [this] { cmbAutocalibration_MouseUp(); });
 
     const BrontixSerialEvents* e = BrontixSerial_->events();
     connect(e, &BrontixSerialEvents::AutocalConfirmDismiss, this,
@@ -305,7 +305,15 @@ void ctrMendoraConsole::autocalWaitFailed() {
 void ctrMendoraConsole::onAutocalConfirmDismiss() {
     // The technician answers on the generator panel's Confirm and Dismiss.
     fraBrontixSerial->setEnabled(true);
-    showHelp(captions_.sPressConfirm + CrLf + captions_.sPressDismiss);
+    const QString question = captions_.sPressConfirm + CrLf + captions_.sPressDismiss;
+    // Asked again while the generator still waits for the answer: the one given went unanswered
+    // (the link has stopped waiting for it), which the technician must see before answering.
+    if (state_.LastPhase == ConfirmDismiss) {
+        tmrIniAutocal->stop();
+        showHelp(captions_.sNoAnswer + CrLf + question);
+        return;
+    }
+    showHelp(question);
 }
 
 void ctrMendoraConsole::onAutocalibrationConfirm() {

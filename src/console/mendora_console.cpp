@@ -3,6 +3,7 @@
 #include "console/pictures.h"
 #include "dialogs/popup_panel.h"
 #include "link/brontix_serial.h"
+#include "ui/button_hold.h"
 #include "ui/controls.h"
 
 #include <QGroupBox>
@@ -43,8 +44,8 @@ ctrMendoraConsole::ctrMendoraConsole(const Platform& platform, QWidget* parent)
     BrontixSerial_->AddParentMessage(this, QStringLiteral("PostdisplayKVP"), QStringLiteral("PDK"));
     BrontixSerial_->AddParentMessage(this, QStringLiteral("fmessVexa"), QStringLiteral("URS"));
 
-    connect(cmbClose, &QPushButton::pressed, this, &ctrMendoraConsole::cmbClose_MouseDown);
-    connect(cmbClose, &QPushButton::released, this, &ctrMendoraConsole::cmbClose_MouseUp);
+    ui::onPress(cmbClose, this, [this] { cmbClose_MouseDown(); });
+    ui::onRelease(cmbClose, this, [this] { cmbClose_MouseUp(); });
     connect(cmbGoToUserMode, &QPushButton::clicked, this,
             &ctrMendoraConsole::cmbGoToUserMode_Click);
     connect(cmbResetError, &QPushButton::clicked, this, &ctrMendoraConsole::cmbResetError_Click);

@@ -45,6 +45,7 @@ struct ConsoleCaptions {
     QString sPoweringUp = QStringLiteral("Powering Up");
     QString sPressConfirm = QStringLiteral("Press Confirm to Start");
     QString sPressDismiss = QStringLiteral("Or Dismiss to Exit");
+    QString sNoAnswer = QStringLiteral("No Answer from the Generator");
     QString sPressPrepExpose = QStringLiteral("Press Prep and Expose");
     QString sPowerUpGenerator = QStringLiteral("POWER UP THE GENERATOR");
     QString scmbClose = QStringLiteral("Close");
@@ -203,6 +204,7 @@ public:
     void setsPoweringUp(const QString& text) { captions_.sPoweringUp = text; }
     void setsPressConfirm(const QString& text) { captions_.sPressConfirm = text; }
     void setsPressDismiss(const QString& text) { captions_.sPressDismiss = text; }
+    void setsNoAnswer(const QString& text) { captions_.sNoAnswer = text; }
     void setsPressPrepExpose(const QString& text) { captions_.sPressPrepExpose = text; }
     void setsPowerUpGenerator(const QString& text) { captions_.sPowerUpGenerator = text; }
     void setscmbClose(const QString& text);

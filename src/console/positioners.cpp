@@ -4,6 +4,7 @@
 #include "link/brontix_serial.h"
 #include "link/panel/panel_button.h"
 #include "platform/numeric.h"
+#include "ui/button_hold.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 
@@ -125,8 +126,8 @@ void ctrMendoraConsole::buildPositionerScreens() {
     connect(e, &BrontixSerialEvents::URSRequestADC, this, &ctrMendoraConsole::onURSRequestADC);
     connect(e, &BrontixSerialEvents::URSSidGetResponse, this,
             &ctrMendoraConsole::onURSSidGetResponse);
-    connect(cmdVexa, &QPushButton::pressed, this, &ctrMendoraConsole::cmdVexa_MouseDown);
-    connect(cmdVedurEzid, &QPushButton::pressed, this, &ctrMendoraConsole::cmdVedurEzid_MouseDown);
+    ui::onPress(cmdVexa, this, [this] { cmdVexa_MouseDown(); });
+    ui::onPress(cmdVedurEzid, this, [this] { cmdVedurEzid_MouseDown(); });
 }
 
 void ctrMendoraConsole::buildVexaScreen() {
@@ -151,7 +152,7 @@ void ctrMendoraConsole::buildVexaScreen() {
         vexaPages_[i].button = b;
         vexaPages_[i].code = VexaPages[i].code;
         const int page = static_cast<int>(i);
-        connect(b, &QPushButton::pressed, this, [this, page] { selectVexaPage(page); });
+        ui::onPress(b, this, [this, page] { selectVexaPage(page); });
     }
 
     for (size_t i = 0; i < std::size(VexaPages); ++i) {
@@ -215,8 +216,8 @@ void ctrMendoraConsole::buildVexaScreen() {
         }
         // The rows stay where they are once built, so each button can keep its row's index.
         for (size_t r = 0; r < page.rows.size(); ++r)
-            connect(page.rows[r].set, &QPushButton::pressed, this,
-                    [this, i, r] { setVexaPoint(vexaPages_[i], vexaPages_[i].rows[r]); });
+            ui::onPress(page.rows[r].set, this,
+                        [this, i, r] { setVexaPoint(vexaPages_[i], vexaPages_[i].rows[r]); });
         // Page selection shows one page and hides the others, which for these opaque frames
         // is bringing it to the front without changing the control order.
         if (i != 0)

@@ -3,6 +3,7 @@
 #include "dialogs/popup_panel.h"
 #include "dialogs/sel_ws.h"
 #include "link/brontix_serial.h"
+#include "ui/button_hold.h"
 #include "ui/controls.h"
 
 #include <QGroupBox>
@@ -54,12 +55,9 @@ void ctrMendoraConsole::connectServiceModes() {
     tmrReadExposureCounters->onTick([this] { onReadExposureCountersTick(); });
     tmrResetTubeCounter->onTick([this] { onResetTubeCounterTick(); });
 
-    connect(cmbConfiguration, &QPushButton::released, this,
-            &ctrMendoraConsole::cmbConfiguration_MouseUp);
-    connect(cmbManualCalibration, &QPushButton::released, this,
-            &ctrMendoraConsole::cmbManualCalibration_MouseUp);
-    connect(cmbReadExposureCounters, &QPushButton::released, this,
-            &ctrMendoraConsole::cmbReadExposureCounters_MouseUp);
+    ui::onRelease(cmbConfiguration, this, [this] { cmbConfiguration_MouseUp(); });
+    ui::onRelease(cmbManualCalibration, this, [this] { cmbManualCalibration_MouseUp(); });
+    ui::onRelease(cmbReadExposureCounters, this, [this] { cmbReadExposureCounters_MouseUp(); });
 
     const std::pair<QPushButton*, qint32> resets[] = {{cmdResetT1, Tube1Counter},
                                                       {cmdResetT2, Tube2Counter},
@@ -67,15 +65,13 @@ void ctrMendoraConsole::connectServiceModes() {
                                                       {cmdResetT3, Tube3Counter}};
     for (const auto& [button, counter] : resets) {
         // A copy of its own: clang 14 (the fuzz build) cannot capture a structured binding.
-        connect(button, &QPushButton::pressed, this,
-                [this, counter = counter] { cmdResetCounter_MouseDown(counter); });
-        // Let go before the ten seconds are up: no question.
-        connect(button, &QPushButton::released, this, [this] { tmrResetTubeCounter->stop(); });
+        ui::onPress(button, this,
+                    [this, counter = counter] { cmdResetCounter_MouseDown(counter); });
+        // Let go before the ten seconds are up, or the button taken away: no question.
+        ui::onPressEnd(button, this, [this] { tmrResetTubeCounter->stop(); });
     }
-    connect(cmdResetCounterYes, &QPushButton::pressed, this,
-            &ctrMendoraConsole::cmdResetCounterYes_MouseDown);
-    connect(cmdResetCounterNo, &QPushButton::pressed, this,
-            [this] { fraResetCounterConfirm->hide(); });
+    ui::onPress(cmdResetCounterYes, this, [this] { cmdResetCounterYes_MouseDown(); });
+    ui::onPress(cmdResetCounterNo, this, [this] { fraResetCounterConfirm->hide(); });
 
     connect(BrontixSerial_->events(), &BrontixSerialEvents::ExposureCounter, this,
             &ctrMendoraConsole::onExposureCounter);

@@ -736,6 +736,8 @@ private:
     void onConfirmTick();
     void autocalDismissClicked();
     void onDismissTick();
+    void endDismiss();
+    void askAutocalAnswerAgain();
 
     AutoRepeatState autoRepeat_;
     AutocalSequenceState autocalSequence_;

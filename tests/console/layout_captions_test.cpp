@@ -170,6 +170,7 @@ TEST(ConsoleCaptions, EveryTextHasItsEnglishDefault) {
         {c.sPoweringUp, "Powering Up"},
         {c.sPressConfirm, "Press Confirm to Start"},
         {c.sPressDismiss, "Or Dismiss to Exit"},
+        {c.sNoAnswer, "No Answer from the Generator"},
         {c.sPressPrepExpose, "Press Prep and Expose"},
         {c.sPowerUpGenerator, "POWER UP THE GENERATOR"},
         {c.scmbClose, "Close"},

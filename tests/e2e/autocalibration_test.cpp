@@ -289,6 +289,59 @@ TEST_F(Autocalibration, DismissAbortsAndLeavesAfterASecondAndAnother) {
     EXPECT_EQ(busyEvents(busy), (QList<qint16>{1, 0}));
 }
 
+TEST_F(Autocalibration, ADismissTheGeneratorNeverHearsPutsTheQuestionAgainAfterTenSeconds) {
+    choose(1, {Choice::Small});
+    advanceToConfirmDismiss();
+    rig.generator().setSilent(true); // the stop is lost on the line
+    rig.click(linkButton(&GeneratorPanel::cmbAutocalDismiss));
+    rig.advance(9000);
+    EXPECT_EQ(rig.text("lblHelp"), QStringLiteral("Aborting Auto Calibration\r\nPlease Wait"));
+    EXPECT_FALSE(rig.enabled("fraBrontixSerial"));
+
+    rig.generator().setSilent(false);
+    QSignalSpy heard(&rig.generator(), &sim::GeneratorSimulator::received);
+    rig.advance(1100);
+    EXPECT_EQ(rig.text("lblHelp"), QStringLiteral("No Answer from the Generator\r\n"
+                                                  "Press Confirm to Start\r\nOr Dismiss to Exit"));
+    EXPECT_TRUE(rig.enabled("fraBrontixSerial"));
+    QPushButton* dismiss = linkButton(&GeneratorPanel::cmbAutocalDismiss);
+    EXPECT_TRUE(dismiss->isVisible());
+    EXPECT_TRUE(dismiss->isEnabled());
+    // The status poll is back on the line.
+    rig.advance(2000);
+    EXPECT_TRUE(heard.contains(QList<QVariant>{QByteArray("ST")}));
+    EXPECT_EQ(rig.generator().phase(), 11);
+
+    // Answered again on a line that works, the Dismiss leaves as it always has.
+    rig.clearCommands();
+    rig.click(dismiss);
+    EXPECT_TRUE(rig.advanceUntil([this] { return rig.idle(); }, 5000));
+    EXPECT_EQ(rig.generator().phase(), 2);
+    EXPECT_EQ(withoutRx(rig.commands()), (QList<QByteArray>{"CAU0", "CA0"}));
+}
+
+TEST_F(Autocalibration, AConfirmationTheGeneratorNeverHearsPutsTheQuestionAgainStill) {
+    choose(1, {Choice::Small});
+    advanceToConfirmDismiss();
+    rig.generator().setSilent(true);
+    QPushButton* confirm = linkButton(&GeneratorPanel::cmbAutocalConfirm);
+    rig.click(confirm);
+    rig.advance(40000);
+    rig.generator().setSilent(false);
+    rig.advance(2100); // given up at 42020
+    const QString again = QStringLiteral("No Answer from the Generator\r\n"
+                                         "Press Confirm to Start\r\nOr Dismiss to Exit");
+    EXPECT_EQ(rig.text("lblHelp"), again);
+    // The initializing text no longer blinks over it.
+    rig.advance(500);
+    EXPECT_EQ(rig.text("lblHelp"), again);
+    EXPECT_TRUE(rig.enabled("fraBrontixSerial"));
+    EXPECT_TRUE(confirm->isEnabled());
+
+    rig.click(confirm);
+    EXPECT_TRUE(rig.advanceUntil([this] { return rig.generator().phase() == 9; }, 5000));
+}
+
 struct LocationCase {
     const char* name;
     int displayStart; // 0 an mA station, n the location En

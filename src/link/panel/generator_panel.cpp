@@ -1,6 +1,7 @@
 #include "link/panel/generator_panel.h"
 
 #include "link/panel/panel_button.h"
+#include "ui/button_hold.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 
@@ -127,14 +128,12 @@ void GeneratorPanel::wireMenus() {
 }
 
 void GeneratorPanel::connectRelease(QPushButton* b, void (GeneratorPanel::*action)()) {
-    connections_.push_back(
-        QObject::connect(b, &QPushButton::released, b, [this, action] { (this->*action)(); }));
+    connections_.push_back(ui::onRelease(b, b, [this, action] { (this->*action)(); }));
 }
 
 void GeneratorPanel::connectRelease(QPushButton* b, void (GeneratorPanel::*action)(int),
                                     int index) {
-    connections_.push_back(QObject::connect(b, &QPushButton::released, b,
-                                            [this, action, index] { (this->*action)(index); }));
+    connections_.push_back(ui::onRelease(b, b, [this, action, index] { (this->*action)(index); }));
 }
 
 void GeneratorPanel::arrangeStartUp() {

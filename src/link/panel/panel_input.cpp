@@ -24,18 +24,26 @@ constexpr int SequenceStartMs = 20;
 constexpr int ConfirmWaitMs = 4000;
 constexpr int ConfirmResendAfterMs = 2000;
 constexpr qint16 UnansweredWaitsBeforeResend = 5;
+// Five more unanswered waits after the resend and the confirmation is given up: the question
+// is put again rather than the panel and the status poll being held for good.
+constexpr qint16 UnansweredWaitsBeforeGivingUp = 10;
 constexpr int DismissStepMs = 1000;
+// A generator that has not answered the stop within ten seconds is not going to: the wait ends
+// and the question is put again, so the panel and the status poll are not held for good.
+constexpr qint16 DismissWaitsBeforeGivingUp = 10;
 
 constexpr qint32 NormalOperation = 2;
 constexpr qint32 CalibrationMode = 6;
 constexpr qint32 ConfigurationMode = 8;
 constexpr qint32 AutocalibrationMode = 9;
+constexpr qint32 ConfirmDismissPhase = 11;
 constexpr qint32 AutocalIdle = 0;
 constexpr qint32 AutocalRequested = 1;
 constexpr qint32 AutocalAnswerSent = 2;
 constexpr qint32 AutocalRunning = 4;
 
 using panel_wiring::onClick;
+using panel_wiring::onHoldEnd;
 using panel_wiring::onPress;
 using panel_wiring::onRelease;
 
@@ -185,21 +193,21 @@ void BrontixSerialV3_07_MDC1::MSDownMouseUp() {
 void BrontixSerialV3_07_MDC1::wireRadButtons() {
     GeneratorPanel& p = panel_;
     onPress(p.cmbKVPUp, this, [this] { KVPUpMouseDown(); });
-    onRelease(p.cmbKVPUp, this, [this] { KVPUpMouseUp(); });
+    onHoldEnd(p.cmbKVPUp, this, [this] { KVPUpMouseUp(); });
     onPress(p.cmbKVPDown, this, [this] { KVPDownMouseDown(); });
-    onRelease(p.cmbKVPDown, this, [this] { KVPDownMouseUp(); });
+    onHoldEnd(p.cmbKVPDown, this, [this] { KVPDownMouseUp(); });
     onPress(p.cmbMAUp, this, [this] { MAUpMouseDown(); });
-    onRelease(p.cmbMAUp, this, [this] { MAUpMouseUp(); });
+    onHoldEnd(p.cmbMAUp, this, [this] { MAUpMouseUp(); });
     onPress(p.cmbMADown, this, [this] { MADownMouseDown(); });
-    onRelease(p.cmbMADown, this, [this] { MADownMouseUp(); });
+    onHoldEnd(p.cmbMADown, this, [this] { MADownMouseUp(); });
     onPress(p.cmbMASUp, this, [this] { MASUpMouseDown(); });
-    onRelease(p.cmbMASUp, this, [this] { MASUpMouseUp(); });
+    onHoldEnd(p.cmbMASUp, this, [this] { MASUpMouseUp(); });
     onPress(p.cmbMASDown, this, [this] { MASDownMouseDown(); });
-    onRelease(p.cmbMASDown, this, [this] { MASDownMouseUp(); });
+    onHoldEnd(p.cmbMASDown, this, [this] { MASDownMouseUp(); });
     onPress(p.cmbMSUp, this, [this] { MSUpMouseDown(); });
-    onRelease(p.cmbMSUp, this, [this] { MSUpMouseUp(); });
+    onHoldEnd(p.cmbMSUp, this, [this] { MSUpMouseUp(); });
     onPress(p.cmbMSDown, this, [this] { MSDownMouseDown(); });
-    onRelease(p.cmbMSDown, this, [this] { MSDownMouseUp(); });
+    onHoldEnd(p.cmbMSDown, this, [this] { MSDownMouseUp(); });
 
     onRelease(p.cmbToggleFocus, this, [this] {
         if (!transmit_.handshaking)
@@ -282,19 +290,19 @@ void BrontixSerialV3_07_MDC1::wireCalibrationButtons() {
             (mode == AutocalibrationMode && technique_.calibrationType != 0))
             KVPOneUp();
     });
-    onRelease(p.cmbKVPCalUp, this, [this] { KVPUpMouseUp(); });
+    onHoldEnd(p.cmbKVPCalUp, this, [this] { KVPUpMouseUp(); });
     onPress(p.cmbKVPCalDown, this, [this] {
         const qint32 mode = phase_.operatingMode;
         if (mode == CalibrationMode ||
             (mode == AutocalibrationMode && technique_.calibrationType != 0))
             KVPOneDown();
     });
-    onRelease(p.cmbKVPCalDown, this, [this] { KVPDownMouseUp(); });
+    onHoldEnd(p.cmbKVPCalDown, this, [this] { KVPDownMouseUp(); });
 
     onPress(p.cmbMASCalUp, this, [this] { MASUpMouseDown(); });
-    onRelease(p.cmbMASCalUp, this, [this] { MASUpMouseUp(); });
+    onHoldEnd(p.cmbMASCalUp, this, [this] { MASUpMouseUp(); });
     onPress(p.cmbMASCalDown, this, [this] { MASDownMouseDown(); });
-    onRelease(p.cmbMASCalDown, this, [this] { MASDownMouseUp(); });
+    onHoldEnd(p.cmbMASCalDown, this, [this] { MASDownMouseUp(); });
 
     // A new mA makes the calibration value shown so far meaningless.
     const auto clearCalValue = [this] {
@@ -308,14 +316,14 @@ void BrontixSerialV3_07_MDC1::wireCalibrationButtons() {
         clearCalValue();
         MAUpMouseDown();
     });
-    onRelease(p.cmbMACalUp, this, [this] { MAUpMouseUp(); });
+    onHoldEnd(p.cmbMACalUp, this, [this] { MAUpMouseUp(); });
     onPress(p.cmbMACalDown, this, [this, clearCalValue] {
         if (phase_.operatingMode != CalibrationMode)
             return;
         clearCalValue();
         MADownMouseDown();
     });
-    onRelease(p.cmbMACalDown, this, [this] { MADownMouseUp(); });
+    onHoldEnd(p.cmbMACalDown, this, [this] { MADownMouseUp(); });
 
     const auto calValueRepeat = [this](PanelStep step) {
         const qint32 mode = phase_.operatingMode;
@@ -327,10 +335,10 @@ void BrontixSerialV3_07_MDC1::wireCalibrationButtons() {
     };
     onPress(p.cmbCalValueUp, this,
             [this, calValueRepeat] { calValueRepeat([this] { CalibrationValueUp(); }); });
-    onRelease(p.cmbCalValueUp, this, [this] { stopAutoRepeat(); });
+    onHoldEnd(p.cmbCalValueUp, this, [this] { stopAutoRepeat(); });
     onPress(p.cmbCalValueDown, this,
             [this, calValueRepeat] { calValueRepeat([this] { CalibrationValueDown(); }); });
-    onRelease(p.cmbCalValueDown, this, [this] { stopAutoRepeat(); });
+    onHoldEnd(p.cmbCalValueDown, this, [this] { stopAutoRepeat(); });
 
     connect(p.sldCalValue, &CalibrationSlider::scrolled, this,
             [this](int value) { panel_.sldCalValue->setSelectionLength(value); });
@@ -501,6 +509,12 @@ void BrontixSerialV3_07_MDC1::onConfirmTick() {
         } else if (++s.unansweredWaits == UnansweredWaitsBeforeResend) {
             s.confirmStep = 0;
             tmrConfirm->setInterval(ConfirmResendAfterMs);
+        } else if (s.unansweredWaits >= UnansweredWaitsBeforeGivingUp) {
+            tmrConfirm->stop();
+            s.confirmStep = 2;
+            phase_.pollRelease = true;
+            timerStatusUpdate->start();
+            askAutocalAnswerAgain();
         }
         break;
     default:
@@ -512,6 +526,7 @@ void BrontixSerialV3_07_MDC1::autocalDismissClicked() {
     timerStatusUpdate->stop();
     autocalSequence_.dismissStep = 1;
     autocalSequence_.confirmStep = 2;
+    autocalSequence_.unansweredDismissWaits = 0;
     phase_.pollRelease = false;
     tmrDismiss->restart(SequenceStartMs);
     service_.autocalAcknowledged = false;
@@ -535,17 +550,39 @@ void BrontixSerialV3_07_MDC1::onDismissTick() {
         if (service_.autocalAcknowledged) {
             calibration(false, false);
             s.dismissStep = 3;
+        } else if (++s.unansweredDismissWaits >= DismissWaitsBeforeGivingUp) {
+            endDismiss();
+            askAutocalAnswerAgain();
         }
         break;
     case 3:
-        GeneratorPanel::buttonFace(panel_.cmbAutocalibration);
-        timerStatusUpdate->start();
-        tmrDismiss->stop();
-        phase_.pollRelease = true;
+        endDismiss();
         break;
     default:
         break;
     }
+}
+
+void BrontixSerialV3_07_MDC1::endDismiss() {
+    autocalSequence_.dismissStep = 3;
+    GeneratorPanel::buttonFace(panel_.cmbAutocalibration);
+    timerStatusUpdate->start();
+    tmrDismiss->stop();
+    phase_.pollRelease = true;
+}
+
+void BrontixSerialV3_07_MDC1::askAutocalAnswerAgain() {
+    // Unanswered, the generator last said it waits for Confirm or Dismiss: the question stands
+    // and the technician may answer again. Had it moved on, the poll now running reports where.
+    if (phase_.currentPhase != ConfirmDismissPhase)
+        return;
+    GeneratorPanel& p = panel_;
+    for (QPushButton* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
+        b->show();
+        b->setEnabled(true);
+        GeneratorPanel::highlight(b);
+    }
+    emit events_->AutocalConfirmDismiss();
 }
 
 // ---- workstation row and status strip --------------------------------------------------------

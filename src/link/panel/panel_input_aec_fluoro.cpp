@@ -18,6 +18,7 @@ constexpr int FlKVPFastInNormalOperation = 500;
 constexpr int FlKVPIntervalElsewhere = 400;
 
 using panel_wiring::onClick;
+using panel_wiring::onHoldEnd;
 using panel_wiring::onPress;
 using panel_wiring::onRelease;
 
@@ -182,28 +183,28 @@ void BrontixSerialV3_07_MDC1::wireAecButtons() {
         });
 
     onPress(p.cmbAECDensityUp, this, [this] { AECDensityUpMouseDown(); });
-    onRelease(p.cmbAECDensityUp, this, [this] { AECDensityUpMouseUp(); });
+    onHoldEnd(p.cmbAECDensityUp, this, [this] { AECDensityUpMouseUp(); });
     onPress(p.cmbAECDensityDown, this, [this] { AECDensityDownMouseDown(); });
-    onRelease(p.cmbAECDensityDown, this, [this] { AECDensityDownMouseUp(); });
+    onHoldEnd(p.cmbAECDensityDown, this, [this] { AECDensityDownMouseUp(); });
     // The DAEC page's density buttons work only in the digital modes; their release is the AEC
     // page's and sends the density whatever the press did.
     onPress(p.cmbDAECDensityUp, this, [this] {
         if (digitalWorkingMode())
             AECDensityUpMouseDown();
     });
-    onRelease(p.cmbDAECDensityUp, this, [this] { AECDensityUpMouseUp(); });
+    onHoldEnd(p.cmbDAECDensityUp, this, [this] { AECDensityUpMouseUp(); });
     onPress(p.cmbDAECDensityDown, this, [this] {
         if (digitalWorkingMode())
             AECDensityDownMouseDown();
     });
-    onRelease(p.cmbDAECDensityDown, this, [this] { AECDensityDownMouseUp(); });
+    onHoldEnd(p.cmbDAECDensityDown, this, [this] { AECDensityDownMouseUp(); });
 
     onPress(p.cmbAECBrightnessUp, this, [this] { BrightnessUpMouseDown(); });
-    onRelease(p.cmbAECBrightnessUp, this, [this] { BrightnessUpMouseUp(); });
+    onHoldEnd(p.cmbAECBrightnessUp, this, [this] { BrightnessUpMouseUp(); });
     onPress(p.cmbDAECBrightnessUp, this, [this] { BrightnessUpMouseDown(); });
-    onRelease(p.cmbDAECBrightnessUp, this, [this] { BrightnessUpMouseUp(); });
+    onHoldEnd(p.cmbDAECBrightnessUp, this, [this] { BrightnessUpMouseUp(); });
     onPress(p.cmbDAECBrightnessDown, this, [this] { BrightnessDownMouseDown(); });
-    onRelease(p.cmbDAECBrightnessDown, this, [this] { BrightnessDownMouseUp(); });
+    onHoldEnd(p.cmbDAECBrightnessDown, this, [this] { BrightnessDownMouseUp(); });
     // The AEC page's brightness down button takes one step per click, in every working mode.
     onRelease(p.cmbAECBrightnessDown, this, [this] { BrightnessOneDown(); });
 
@@ -230,13 +231,13 @@ void BrontixSerialV3_07_MDC1::wireAecButtons() {
 void BrontixSerialV3_07_MDC1::wireFluoroButtons() {
     GeneratorPanel& p = panel_;
     onPress(p.cmbFlKVPUp, this, [this] { FlKVPUpMouseDown(); });
-    onRelease(p.cmbFlKVPUp, this, [this] { FLKVPUpMouseUp(); });
+    onHoldEnd(p.cmbFlKVPUp, this, [this] { FLKVPUpMouseUp(); });
     onPress(p.cmbFlKVPDown, this, [this] { FlKVPDownMouseDown(); });
-    onRelease(p.cmbFlKVPDown, this, [this] { FLKVPDownMouseUp(); });
+    onHoldEnd(p.cmbFlKVPDown, this, [this] { FLKVPDownMouseUp(); });
     onPress(p.cmbFlPPSUp, this, [this] { FLPPSUpMouseDown(); });
-    onRelease(p.cmbFlPPSUp, this, [this] { FLPPSUpMouseUp(); });
+    onHoldEnd(p.cmbFlPPSUp, this, [this] { FLPPSUpMouseUp(); });
     onPress(p.cmbFlPPSDown, this, [this] { FLPPSDownMouseDown(); });
-    onRelease(p.cmbFlPPSDown, this, [this] { FLPPSDownMouseUp(); });
+    onHoldEnd(p.cmbFlPPSDown, this, [this] { FLPPSDownMouseUp(); });
 
     onPress(p.cmbFlContinuous, this, [this] { FlContinuousToggle(); });
     onClick(p.cmbFlPPSNext, this, [this] { FlPPSNext(); });

@@ -25,6 +25,8 @@ struct AutocalSequenceState {
     qint32 dismissStep = 3;
     // Confirmation waits that ended without a reply, counted per Confirm click.
     qint16 unansweredWaits = 0;
+    // Dismiss waits that ended without a reply, counted per Dismiss click.
+    qint16 unansweredDismissWaits = 0;
 };
 
 struct PanelLayoutState {

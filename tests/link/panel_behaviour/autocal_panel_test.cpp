@@ -70,8 +70,9 @@ TEST_F(AutocalPanelTest, ConfirmResendsTheStartAfterFiveUnansweredWaitsForEveryC
         EXPECT_FALSE(pollRelease());
 
         // Sent 20 ms after the click (on the wire a second later); unanswered for five 4-second
-        // waits, sent once more 2 s after the fifth, then only waited for.
-        f.advance(60000);
+        // waits, sent once more 2 s after the fifth, then only waited for (until the
+        // confirmation is given up at 42020, below).
+        f.advance(40000);
         EXPECT_EQ(written("CAU"), (Frames{{1020, "CAU1"}, {23020, "CAU1"}}))
             << "confirmation " << confirmation;
         EXPECT_EQ(LinkTestAccess::service(link).autocalState, 2);
@@ -83,6 +84,27 @@ TEST_F(AutocalPanelTest, ConfirmResendsTheStartAfterFiveUnansweredWaitsForEveryC
         EXPECT_TRUE(pollRelease());
         EXPECT_FALSE(f.timer("tmrConfirm").isActive());
     }
+}
+
+TEST_F(AutocalPanelTest, AConfirmationUnansweredAfterItsResendPutsTheQuestionAgain) {
+    askConfirmOrDismiss();
+    link.setStatusUpdateEnable(true); // as the console has it
+    QSignalSpy asked(link.events(), &BrontixSerialEvents::AutocalConfirmDismiss);
+    click(p.cmbAutocalConfirm);
+    // The resend goes at 22020; five more 4-second waits end at 42020.
+    f.advance(42019);
+    EXPECT_FALSE(pollRelease());
+    EXPECT_TRUE(asked.isEmpty());
+    f.advance(1);
+    EXPECT_TRUE(pollRelease());
+    EXPECT_TRUE(f.timer("timerStatusUpdate").isActive());
+    EXPECT_FALSE(f.timer("tmrConfirm").isActive());
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_TRUE(ui::enabledFlag(p.cmbAutocalConfirm));
+    EXPECT_TRUE(ui::enabledFlag(p.cmbAutocalDismiss));
+    f.advance(3000);
+    EXPECT_EQ(written("CAU"), (Frames{{1020, "CAU1"}, {23020, "CAU1"}}));
+    EXPECT_FALSE(written("ST").isEmpty());
 }
 
 TEST_F(AutocalPanelTest, AnAnswerWithinTheFirstWaitSendsTheStartOnce) {
@@ -126,6 +148,43 @@ TEST_F(AutocalPanelTest, DismissLeavesCalibrationAfterTheAnswerAndRestartsThePol
     EXPECT_EQ(ui::backColor(p.cmbAutocalibration), ui::ButtonFace);
     f.advance(2000);
     EXPECT_EQ(written("CA"), (Frames{{1020, "CAU0"}, {5020 + 400, "CA0"}}));
+}
+
+TEST_F(AutocalPanelTest, AnUnansweredDismissPutsTheQuestionAgainWithThePollRunning) {
+    askConfirmOrDismiss();
+    link.setStatusUpdateEnable(true); // as the console has it
+    QSignalSpy asked(link.events(), &BrontixSerialEvents::AutocalConfirmDismiss);
+    click(p.cmbAutocalDismiss);
+
+    // The stop goes out at 1020; ten one-second waits without "CAU" end at 10020.
+    f.advance(10019);
+    EXPECT_FALSE(pollRelease());
+    EXPECT_TRUE(f.timer("tmrDismiss").isActive());
+    EXPECT_TRUE(asked.isEmpty());
+    f.advance(1);
+    EXPECT_TRUE(pollRelease());
+    EXPECT_TRUE(f.timer("timerStatusUpdate").isActive());
+    EXPECT_FALSE(f.timer("tmrDismiss").isActive());
+    EXPECT_EQ(asked.count(), 1);
+    for (QPushButton* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
+        EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+        EXPECT_TRUE(ui::enabledFlag(b)) << b->objectName().toStdString();
+    }
+
+    // Calibration is not left on a stop the generator never confirmed; the poll asks again.
+    f.advance(3000);
+    EXPECT_EQ(written("CA"), (Frames{{1020, "CAU0"}}));
+    EXPECT_FALSE(written("ST").isEmpty());
+
+    // A second Dismiss that is answered ends as the first would have.
+    quiet();
+    click(p.cmbAutocalDismiss);
+    f.advance(1500);
+    f.reply("CAU0");
+    f.reply("ST6");
+    f.advance(3000);
+    EXPECT_EQ(written("CA"), (Frames{{1020, "CAU0"}, {2020 + 400, "CA0"}}));
+    EXPECT_TRUE(pollRelease());
 }
 
 TEST_F(AutocalPanelTest, TheAutoCalibrationButtonStartsOnlyFromCalibration) {
