@@ -332,6 +332,8 @@ private:
     void phaseAutocalibration();
     void onWaitStartGeneratorTick();
     void onWaitRefreshTick();
+    // A mode, the counter screen or a question holds the mode buttons (and gives them back).
+    bool modeButtonsHeld() const;
     void onDelayTick();
     void onReadyStatusChange(bool newStatus);
     void onExposureStatusChange(bool newStatus);

@@ -327,8 +327,24 @@ void ctrMendoraConsole::onWaitStartGeneratorTick() {
     tmrWaitStartGenerator->stop();
 }
 
+bool ctrMendoraConsole::modeButtonsHeld() const {
+    if (CountersShown || state_.AutocalActive)
+        return true;
+    for (const Timer* t : {tmrConfigON.get(), tmrConfigOFF.get(), tmrCalON.get(), tmrCalOFF.get(),
+                           tmrAutocalON.get(), tmrAutocalOFF.get()})
+        if (t->isActive())
+            return true;
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (ui::kindOf(child) == ui::Kind::Panel && !child->objectName().isEmpty())
+            return true;
+    return false;
+}
+
 void ctrMendoraConsole::onWaitRefreshTick() {
-    if (state_.LastPhase == 2)
+    // The wait also follows the error panel's OK, and ends whatever the technician has started
+    // since: a mode, the counter reading or a question then holds the buttons, and gives them
+    // back itself when it ends.
+    if (state_.LastPhase == 2 && !modeButtonsHeld())
         setModeButtons(true, true, false);
     tmrWaitRefresh->stop();
     tmrGotoUserMode->stop();

@@ -63,6 +63,9 @@ void traceWorld(World& world) {
     QObject::connect(
         world.link().events(), &BrontixSerialEvents::GeneratorPhaseChange, context,
         [print](qint32 phase) { print(QStringLiteral("  console sees phase %1").arg(phase)); });
+    QObject::connect(&world.console(), &ctrMendoraConsole::Busy, context, [print](qint16 status) {
+        print(QStringLiteral("  console busy %1").arg(status));
+    });
     QObject::connect(
         world.link().events(), &BrontixSerialEvents::WrongPhase, context,
         [print](const QString& m) { print(QStringLiteral("  refused for its phase: ") + m); });
@@ -85,7 +88,10 @@ RunResult execute(World& world, Monitor& monitor, const QList<Step>& steps, Scri
         ++r.steps;
         if (trace)
             std::printf("%9lld %s\n", static_cast<long long>(world.now()), qPrintable(step.text()));
-        if (world.execute(step)) {
+        const bool taken = world.execute(step);
+        if (trace && !taken)
+            std::printf("%9lld   (passed over)\n", static_cast<long long>(world.now()));
+        if (taken) {
             ++r.taken;
             if (step.verb() == QLatin1String("fault"))
                 ++r.faults;

@@ -333,6 +333,26 @@ TEST(ConsoleErrorPanel, OkRestoresEveryControlsEnabledStateAndRemovesThePanel) {
     EXPECT_EQ(f.timer("tmrWaitRefresh").interval(), 10000);
 }
 
+// The wait the OK starts ends ten seconds later; whatever the technician has started by then
+// (the counter reading, the workstation question) keeps the mode buttons until it ends.
+TEST(ConsoleErrorPanel, TheWaitAfterOkLeavesTheButtonsToWhatWasStartedMeanwhile) {
+    for (const char* start : {"cmbReadExposureCounters", "cmbManualCalibration"}) {
+        SCOPED_TRACE(start);
+        ConsoleFixture f;
+        bringToIdle(f);
+        f.console().ErrorMessage(1);
+        QTest::mouseClick(errorPanel(f)->findChild<QPushButton*>(QStringLiteral("cmbOK")),
+                          Qt::LeftButton);
+        deleteRemoved();
+        f.advanceAnswering(5000);
+        f.click(start);
+        f.advanceAnswering(5500);
+        for (const char* b : ModeButtons)
+            EXPECT_FALSE(f.enabled(b)) << b;
+        EXPECT_FALSE(f.enabled("cmbClose"));
+    }
+}
+
 TEST(ConsoleErrorPanel, BeforeTheFirstRefreshTheOkStartsNoRefreshWait) {
     ConsoleFixture f;
     f.start();
