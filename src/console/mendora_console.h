@@ -484,8 +484,9 @@ private:
     ConsoleCaptions captions_;
     bool shownOnce_ = false;
     // The generator has to be refreshed when it is next seen in Normal Operation: since the
-    // port was opened, communication came back or it powered up. A phase in between (Tube Too
-    // Hot, an exposure, a service mode) must not make the console forget it.
+    // port was opened, communication came back or it powered up, and until a refresh's wait
+    // has ended in Normal Operation. A phase in between (Tube Too Hot, an exposure, a service
+    // mode) must not make the console forget it.
     bool refreshDue_ = false;
     int goodbyeGraceTicks_ = 0;
 

@@ -152,7 +152,7 @@ void ctrMendoraConsole::phaseNormalOperation() {
         !tmrConfigOFF->isActive() && !tmrCalON->isActive() && !tmrCalOFF->isActive() &&
         !tmrAutocalON->isActive() && !tmrAutocalOFF->isActive() && !tmrDelayAutocal->isActive();
 
-    if (last == 1 || last == 7 || refreshDue_) {
+    if (last == 1 || last == 7 || (refreshDue_ && !tmrWaitRefresh->isActive())) {
         if (state_.PowerUpSeen)
             tmrWaitStartGenerator->start();
         else
@@ -314,7 +314,6 @@ void ctrMendoraConsole::phaseAutocalibration() {
 
 void ctrMendoraConsole::RefreshConsole() {
     state_.LastPhase = 2;
-    refreshDue_ = false;
     BrontixSerial_->FlRefresh();
     BrontixSerial_->RADRefresh();
     BrontixSerial_->TMReq();
@@ -344,6 +343,11 @@ void ctrMendoraConsole::onWaitRefreshTick() {
     // The wait also follows the error panel's OK, and ends whatever the technician has started
     // since: a mode, the counter reading or a question then holds the buttons, and gives them
     // back itself when it ends.
+    // The refresh is done once its wait ends in Normal Operation; ended in another phase (the
+    // tube too hot, an error), what it asked for may have been refused there, and the next
+    // Normal Operation refreshes again.
+    if (state_.LastPhase == 2)
+        refreshDue_ = false;
     if (state_.LastPhase == 2 && !modeButtonsHeld())
         setModeButtons(true, true, false);
     tmrWaitRefresh->stop();

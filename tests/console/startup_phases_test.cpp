@@ -169,10 +169,12 @@ TEST(ConsolePhases, NormalOperationAfterPowerUpRefreshesFiveSecondsLater) {
 
 // A generator first seen in another phase (hot, exposing, in a service mode) and only then in
 // Normal Operation still gets the refresh, and with it the mode buttons: the phase between
-// does not make the console forget that it has not refreshed yet.
+// does not make the console forget that it has not refreshed yet. The same when a refresh's
+// wait ends while the tube is too hot (what it asked for was refused there).
 TEST(ConsolePhases, NormalOperationAfterAnotherFirstPhaseStillRefreshes) {
-    for (const QList<qint32>& before : {QList<qint32>{10}, QList<qint32>{3, 4}, QList<qint32>{8},
-                                        QList<qint32>{1, 2, -1, 33, 10}}) {
+    for (const QList<qint32>& before :
+         {QList<qint32>{10}, QList<qint32>{3, 4}, QList<qint32>{8}, QList<qint32>{1, 2, -1, 33, 10},
+          QList<qint32>{2, 10, -1}}) {
         SCOPED_TRACE(testing::PrintToString(before));
         ConsoleFixture f;
         f.start();
