@@ -138,11 +138,18 @@ void ctrMendoraConsole::phaseInitialization() {
     showSplash(true);
     state_.PowerUpSeen = true;
     refreshDue_ = true;
+    // A generator that starts again has lost the calibration set-up user mode stands on.
+    tmrGotoUserMode->stop();
+    tmrFlRefresh->stop();
 }
 
 void ctrMendoraConsole::phaseNormalOperation() {
     BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
     const qint32 last = state_.LastPhase;
+    // After a power-up or a lost communication user mode is over (the link takes the end of it
+    // only in Normal Operation, so it is told here).
+    if (last == 1 && link.TempUserMode())
+        link.setTempUserMode(false);
     // A service mode the generator left without the console's own sequence (an error reset
     // there, its own switch, a phase change nobody asked for): no leave will give back the
     // idle screen, so the return to Normal Operation does, below.

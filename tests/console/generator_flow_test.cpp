@@ -169,6 +169,37 @@ TEST(GeneratorFlow, UserModeShowsTheLastExposureValues) {
     EXPECT_FALSE(f.console().state().ProtocolErrorSeen);
 }
 
+// The generator starts again on the way to user mode, or in it: user mode is over, and the
+// console comes back to its idle screen after the power-up.
+TEST(GeneratorFlow, APowerCycleEndsUserMode) {
+    for (const qint64 after : {2000, 12000}) {
+        SCOPED_TRACE(after);
+        ConsoleFixture f;
+        powerUp(f);
+        f.reply("ST6");
+        f.advanceAnswering(500);
+        f.control("cmbGoToUserMode")->show();
+        f.click("cmbGoToUserMode");
+        f.advanceAnswering(1000);
+        f.reply("ST2");
+        f.advanceAnswering(after);
+        f.reply("ST1");
+        f.advanceAnswering(3000);
+        f.reply("ST2");
+        f.advanceAnswering(20000);
+        EXPECT_FALSE(f.link().TempUserMode());
+        EXPECT_FALSE(f.shown("fraBrontixSerial"));
+        EXPECT_FALSE(f.shown("cmbGoToUserMode"));
+        EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Close"));
+        EXPECT_TRUE(f.enabled("cmbClose"));
+        for (const char* b : {"cmbReadExposureCounters", "cmbConfiguration", "cmbManualCalibration",
+                              "cmbAutocalibration"}) {
+            EXPECT_TRUE(f.shown(b)) << b;
+            EXPECT_TRUE(f.enabled(b)) << b;
+        }
+    }
+}
+
 TEST(GeneratorFlow, PostDisplayOutsideUserModeShowsNothing) {
     ConsoleFixture f;
     powerUp(f);
