@@ -100,6 +100,7 @@ void GeneratorSimulator::powerDown() {
     awaitingRxAnswer_ = false;
     outbox_.clear();
     tmrReply_->stop();
+    midFrame_ = midFrame_ || !frame_.isEmpty();
     frame_.clear();
     frameOverflow_ = false;
     acksToDrop_ = 0;
@@ -200,6 +201,7 @@ void GeneratorSimulator::addHeat(double percent) {
 
 void GeneratorSimulator::setSilent(bool silent) {
     silent_ = silent;
+    midFrame_ = midFrame_ || !frame_.isEmpty();
     frame_.clear();
     frameOverflow_ = false;
 }
@@ -239,12 +241,19 @@ void GeneratorSimulator::onBytes() {
         const QByteArray bytes = port_->read(4096);
         if (bytes.isEmpty())
             break;
-        // Booting, switched off or cut off: the bytes go nowhere.
+        // Booting, switched off or cut off: the bytes go nowhere. A frame that was coming in
+        // then is not taken up in its middle: the rest of it is passed over to its ETX.
         const bool listening =
             !silent_ && (state_.power == Power::Initializing || state_.power == Power::On);
-        if (!listening)
+        if (!listening) {
+            midFrame_ = bytes.back() != Etx;
             continue;
+        }
         for (char b : bytes) {
+            if (midFrame_) {
+                midFrame_ = b != Etx;
+                continue;
+            }
             if (b == Etx) {
                 if (!frameOverflow_)
                     handleFrame(frame_);

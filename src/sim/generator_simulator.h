@@ -235,6 +235,8 @@ private:
 
     QByteArray frame_;
     bool frameOverflow_ = false;
+    // Bytes of a frame went by while not listening: wait for its end.
+    bool midFrame_ = false;
     std::deque<PendingLine> outbox_;
     qint64 lastDue_ = 0;
 

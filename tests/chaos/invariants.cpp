@@ -70,6 +70,11 @@ const QList<AllowedViolation>& allowedViolations() {
          [](const sim::ProtocolViolation& v, const LineContext& c) {
              return v.phase > 0 && v.phase <= 31 && c.consoleMask != (qint32{1} << (v.phase - 1));
          }},
+        {"a frame that crossed the cable as it was cut, mended, unplugged or plugged in: the "
+         "generator got a piece of it",
+         [](const sim::ProtocolViolation& v, const LineContext& c) {
+             return v.reason != "wrong phase" && c.sinceLineDamage >= 0 && c.sinceLineDamage < 1000;
+         }},
     };
     return list;
 }
@@ -95,8 +100,10 @@ Monitor::Monitor(World& world) : world_(world) {
                      });
     QObject::connect(&world_.generator(), &sim::GeneratorSimulator::violationRecorded,
                      &world_.rig().host(), [this](const sim::ProtocolViolation&) {
+                         const qint64 damaged = world_.lineDamagedAt();
                          violationContexts_.append(
-                             LineContext{LinkTestAccess::phaseMask(world_.link())});
+                             LineContext{LinkTestAccess::phaseMask(world_.link()),
+                                         damaged < 0 ? -1 : world_.now() - damaged});
                      });
     QObject::connect(&world_.console(), &ctrMendoraConsole::Goodbye, &world_.rig().host(),
                      [this] { goodbyeAt_ = world_.now(); });

@@ -39,6 +39,8 @@ struct AllowedViolation {
 struct LineContext {
     // The link's phase mask: the phase whose report the console last received.
     qint32 consoleMask = 0;
+    // How long before the cable was cut, mended, unplugged or plugged in; -1 if never.
+    qint64 sinceLineDamage = -1;
 };
 
 const QList<AllowedViolation>& allowedViolations();

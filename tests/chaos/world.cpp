@@ -357,12 +357,20 @@ bool World::fault(const Step& step) {
     } else if (what == QLatin1String("cut")) {
         if ((done = !cut_.timer->isActive())) {
             rig_->cable().setCut(true);
-            startLasting(cut_, n, [this] { rig_->cable().setCut(false); });
+            lineDamagedAt_ = now();
+            startLasting(cut_, n, [this] {
+                rig_->cable().setCut(false);
+                lineDamagedAt_ = now();
+            });
         }
     } else if (what == QLatin1String("unplug")) {
         if ((done = !unplug_.timer->isActive())) {
             rig_->cable().consoleEnd()->unplug();
-            startLasting(unplug_, n, [this] { rig_->cable().consoleEnd()->plugIn(); });
+            lineDamagedAt_ = now();
+            startLasting(unplug_, n, [this] {
+                rig_->cable().consoleEnd()->plugIn();
+                lineDamagedAt_ = now();
+            });
         }
     } else if (what == QLatin1String("line")) {
         if ((done = on))

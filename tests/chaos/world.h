@@ -58,6 +58,9 @@ public:
     bool faultActive() const;
     // When the last fault was injected or ended.
     qint64 lastFaultTime() const { return lastFaultTime_; }
+    // When the cable was last cut, mended, unplugged or plugged in: a frame crossing it then
+    // arrives in pieces.
+    qint64 lineDamagedAt() const { return lineDamagedAt_; }
 
     // ---- time ---------------------------------------------------------------------------------
     // Lets virtual time pass in slices; after each the observer looks at the world.
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<GeneratorRig> rig_;
     Lasting silence_, latency_, power_, hot_, cut_, unplug_;
     qint64 lastFaultTime_ = -1;
+    qint64 lineDamagedAt_ = -1;
     qint64 lastTouchTime_ = 0;
 };
 

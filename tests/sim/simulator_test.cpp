@@ -121,6 +121,20 @@ TEST_F(SimulatorTest, FaultsSilenceDroppedAcknowledgementsAndGarbage) {
     EXPECT_TRUE(raw.endsWith("ST2\r\x03"));
     sim->setSilent(false);
     EXPECT_EQ(ask("ST"), Lines{"ST7"});
+    // Silence that begins or ends inside a frame: the rest of that frame is not a command.
+    console->write("ST\r");
+    clock.advance(10);
+    sim->setSilent(true);
+    sim->setSilent(false);
+    console->write("\n\x03");
+    clock.advance(10);
+    sim->setSilent(true);
+    console->write("TC");
+    clock.advance(10);
+    sim->setSilent(false);
+    console->write("1\r\n\x03");
+    EXPECT_EQ(ask("ST"), Lines{"ST7"});
+    EXPECT_TRUE(sim->violations().empty());
     EXPECT_EQ(ask("AR"), (Lines{"AK", "AR0", "ST2"}));
 
     sim->setDropEveryNthAck(2);
