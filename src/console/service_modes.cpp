@@ -314,13 +314,18 @@ void ctrMendoraConsole::onCalOFFTick() {
     }
     // Repeats every 4 s until the generator is back in Normal Operation.
     link.setRXEnable(false);
-    cmbAutocalibration->setEnabled(true);
+    // A positioner screen opened meanwhile holds the buttons: they are given back enabled
+    // when it closes.
+    const bool held = anyPositionerScreenShown();
+    if (held)
+        positioners_.SavedModeButtonsEnabled = true;
+    cmbAutocalibration->setEnabled(!held);
     ui::setBackColor(cmbAutocalibration, buttonOffColor_);
     if (!link.TempUserMode())
-        cmbManualCalibration->setEnabled(true);
+        cmbManualCalibration->setEnabled(!held);
     ui::setBackColor(cmbManualCalibration, buttonOffColor_);
     for (QPushButton* b : {cmbConfiguration, cmbReadExposureCounters}) {
-        b->setEnabled(true);
+        b->setEnabled(!held);
         ui::setBackColor(b, buttonOffColor_);
     }
     link.setStatusUpdateEnable(true);

@@ -124,8 +124,8 @@ TEST_F(Positioners, ClosingGivesTheModeButtonsBackAsTheyWereAtOpening) {
 }
 
 // A positioner screen opened while a sequence still had to give the mode buttons back (the
-// refresh after power-up, the end of a configuration leave): the sequence does not enable them
-// under the screen, and closing the screen gives them back enabled.
+// refresh after power-up, the end of a configuration or calibration leave): the sequence does
+// not enable them under the screen, and closing the screen gives them back enabled.
 TEST(PositionerScreens, ASequenceEndingUnderAnOpenScreenGivesTheButtonsBackOnClosing) {
     struct Case {
         const char* name;
@@ -154,6 +154,19 @@ TEST(PositionerScreens, ASequenceEndingUnderAnOpenScreenGivesTheButtonsBackOnClo
              f.reply("ST2");
          },
          3000},
+        {"the end of a manual calibration leave",
+         [](ConsoleFixture& f) {
+             f.advance(3000);
+             f.phase(1);
+             f.phase(2);
+             f.advanceAnswering(16000);
+             f.reply("ST6");
+             f.advanceAnswering(1000);
+             f.click("cmbManualCalibration");
+             f.advanceAnswering(1500);
+             f.reply("ST2");
+         },
+         4000},
     };
     for (const Case& c : cases) {
         for (const char* screen : {"cmdVexa", "cmdVedurEzid"}) {
