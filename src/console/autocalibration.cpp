@@ -222,7 +222,12 @@ void ctrMendoraConsole::onAutocalONTick() {
         return;
     }
     const bool mode9 = state_.ConsoleMode == AutocalibrationMode;
-    if ((!mode9 && state_.ProtocolErrorSeen) || AutocalWaitTicks >= AutocalMaxWaitTicks)
+    // Back in Normal Operation (calibration left, after an error reset or on the generator's
+    // own switch) the generator will not reach Autocalibration: waiting out the ticks would
+    // keep every button locked for nothing.
+    const bool calibrationLeft = state_.ConsoleMode == NormalOperation;
+    if ((!mode9 && state_.ProtocolErrorSeen) || AutocalWaitTicks >= AutocalMaxWaitTicks ||
+        calibrationLeft)
         return autocalWaitFailed();
     if (!mode9)
         return;

@@ -392,6 +392,30 @@ TEST(AutocalEntry, GivesUpAfterTwentyTicksWithoutAutocalibration) {
     EXPECT_TRUE(f.link().StatusUpdateEnable());
 }
 
+// The generator leaves calibration during the wait (an error, reset): it will not reach
+// Autocalibration from Normal Operation, so the wait ends at its next tick with the failure,
+// rather than 95 s later with every button locked.
+TEST(AutocalEntry, GivesUpAtTheNextTickOnceBackInNormalOperation) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    QSignalSpy busy(&f.console(), &ctrMendoraConsole::Busy);
+    startSmallFocusAutocal(f);
+    const qint64 start = f.clock().now() + 8500;
+    play(f, 8500, EntersCalibration);
+    play(f, start + 3 * 5000 + 100 - f.clock().now());
+    f.reply("ST7");
+    f.reply("ERL02");
+    f.reply("ST2");
+    play(f, 4800);
+    EXPECT_EQ(panel(f, "Error"), nullptr);
+    play(f, 200);
+    EXPECT_EQ(caption(f, "Error"), QStringLiteral("Protocol Error"));
+    EXPECT_FALSE(f.console().state().AutocalActive);
+    EXPECT_FALSE(f.timer("tmrAutocalON").isActive());
+    EXPECT_EQ(busyEvents(busy), (QList<qint16>{1, 0}));
+    EXPECT_TRUE(f.link().StatusUpdateEnable());
+}
+
 TEST(AutocalEntry, WaitsWithoutLimitWhileTheGeneratorAsksConfirmOrDismiss) {
     ConsoleFixture f;
     bringToIdle(f);
