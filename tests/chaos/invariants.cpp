@@ -423,8 +423,13 @@ void Monitor::settle() {
         return;
 
     // The end of the day: Close in the idle screen ends the program with exposures enabled.
-    if (trace_)
-        std::printf("%9lld (settled) tap cmbClose\n", static_cast<long long>(world_.now()));
+    if (trace_) {
+        QStringList queued;
+        for (const MessageRecord& r : LinkTestAccess::queued(world_.link()))
+            queued << QString::fromLatin1(r.text);
+        std::printf("%9lld (settled) tap cmbClose, queued: %s\n",
+                    static_cast<long long>(world_.now()), qPrintable(queued.join(' ')));
+    }
     world_.tap(world_.resolve(QStringLiteral("cmbClose")));
     for (int i = 0; i < 40 && running(); ++i)
         world_.advance(SliceMs);

@@ -484,6 +484,21 @@ TEST(ConsoleClose, TheExposureEnableIsTheLastWordEvenWhileALeaveEnds) {
     EXPECT_EQ(f.commands(), (QList<QByteArray>{"RX0", "RX1"}));
 }
 
+// An exposure enable still waits in the queue (a sequence's, the generator's question) when
+// Close is pressed: the disable of the press and the enable of the closing both go out after
+// it, so that the generator ends with exposures enabled.
+TEST(ConsoleClose, AnEnableStillQueuedDoesNotSwallowTheClosingsEnable) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    f.link().setRXEnable(true);
+    QSignalSpy goodbye(&f.console(), &ctrMendoraConsole::Goodbye);
+    f.click("cmbClose");
+    for (int i = 0; i < 1000 && goodbye.isEmpty(); ++i)
+        f.advanceAnswering(10);
+    ASSERT_EQ(goodbye.count(), 1);
+    EXPECT_EQ(f.commands(), (QList<QByteArray>{"RX1", "RX0", "RX1"}));
+}
+
 TEST(ConsoleClose, CloseWithAnErrorShownOnlyDisablesExposures) {
     ConsoleFixture f;
     bringToIdle(f);
