@@ -425,9 +425,10 @@ void ctrMendoraConsole::endAutocalLeave() {
     emit Busy(0);
     ui::setBackColor(cmbAutocalibration, buttonOffColor_);
     state_.AutocalActive = false;
-    setModeButtonsAndClose(true);
     AutocalOffStep = 2;
     tmrAutocalON->stop();
+    if (!modeButtonsHeld())
+        setModeButtonsAndClose(true);
     clearHelp();
     link.setStatusUpdateEnable(true);
     if (state_.LastPhase == NormalOperation)

@@ -331,6 +331,12 @@ void ctrMendoraConsole::startClosing() {
           tmrReadExposureCounters.get(), tmrWaitStartGenerator.get(), tmrFlRefresh.get(),
           tmrGotoUserMode.get(), tmrRequestADC.get()})
         t->stop();
+    // Nothing more is started once the program is ending: a mode entered or a positioner put
+    // in service now would be left so when the port closes, and a second Close would only
+    // draw the closing out.
+    setModeButtonsAndClose(false);
+    for (QPushButton* b : {cmbGoToUserMode, cmdVexa, cmdVedurEzid})
+        b->setEnabled(false);
     BrontixSerial_->setRXEnable(true);
     BrontixSerial_->setStatusUpdateEnable(false);
     goodbyeGraceTicks_ = 0;

@@ -332,8 +332,9 @@ private:
     void phaseAutocalibration();
     void onWaitStartGeneratorTick();
     void onWaitRefreshTick();
-    // A mode, the counter screen or a question holds the mode buttons (and gives them back).
-    bool modeButtonsHeld() const;
+    // A mode, the counter screen or a question holds the mode buttons (and gives them back);
+    // except names the sequence that asks, which does not count.
+    bool modeButtonsHeld(const Timer* except = nullptr) const;
     void onDelayTick();
     void onReadyStatusChange(bool newStatus);
     void onExposureStatusChange(bool newStatus);
@@ -350,6 +351,8 @@ private:
     void hideSplash();
     void showHelp(const QString& text);
     void clearHelp();
+    // What Close reads where it does not leave a mode: "Close", or "Exit" in user mode.
+    QString idleCloseCaption() const;
 
     // ---- error display (console/error_display.cpp) --------------------------------------------
     void onGeneratorERROR(qint16 Code, const QString& Description, qint16 ErrorType);

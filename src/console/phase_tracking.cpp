@@ -70,6 +70,11 @@ void ctrMendoraConsole::showHelp(const QString& text) {
     lblHelp->show();
 }
 
+QString ctrMendoraConsole::idleCloseCaption() const {
+    // In user mode Close leads back into calibration, not out of the program: it says so.
+    return BrontixSerial_->TempUserMode() ? Exit : captions_.scmbClose;
+}
+
 void ctrMendoraConsole::clearHelp() {
     ui::setText(lblHelp, QString());
     lblHelp->hide();
@@ -225,9 +230,7 @@ void ctrMendoraConsole::phaseNormalOperation() {
 
     if (!tmrGotoUserMode->isActive()) {
         cmbClose->setEnabled(true);
-        // In user mode Close leads back into calibration, not out of the program: it says so,
-        // also after a test exposure there.
-        ui::setText(cmbClose, link.TempUserMode() ? Exit : captions_.scmbClose);
+        ui::setText(cmbClose, idleCloseCaption());
     }
 }
 
@@ -333,12 +336,12 @@ void ctrMendoraConsole::onWaitStartGeneratorTick() {
     tmrWaitStartGenerator->stop();
 }
 
-bool ctrMendoraConsole::modeButtonsHeld() const {
+bool ctrMendoraConsole::modeButtonsHeld(const Timer* except) const {
     if (CountersShown || state_.AutocalActive)
         return true;
     for (const Timer* t : {tmrConfigON.get(), tmrConfigOFF.get(), tmrCalON.get(), tmrCalOFF.get(),
                            tmrAutocalON.get(), tmrAutocalOFF.get()})
-        if (t->isActive())
+        if (t != except && t->isActive())
             return true;
     for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (ui::kindOf(child) == ui::Kind::Panel && !child->objectName().isEmpty())

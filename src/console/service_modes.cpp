@@ -149,10 +149,13 @@ void ctrMendoraConsole::onConfigOFFTick() {
     tmrConfigOFF->stop();
     BrontixSerial_->setStatusUpdateEnable(true);
     const bool failed = state_.LastPhase != NormalOperation && state_.ProtocolErrorSeen;
-    // The generator panel and the splash follow the generator's Normal Operation report.
-    setModeButtons(true, true, false);
+    // The generator panel and the splash follow the generator's Normal Operation report. What
+    // the technician started since (a calibration, the counters) keeps the buttons.
+    if (!modeButtonsHeld()) {
+        setModeButtons(true, true, false);
+        cmbClose->setEnabled(true);
+    }
     emit Busy(0);
-    cmbClose->setEnabled(true);
     if (failed)
         ErrorMessage(0);
 }
@@ -316,6 +319,16 @@ void ctrMendoraConsole::onCalOFFTick() {
     link.setRXEnable(false);
     // A positioner screen opened meanwhile holds the buttons: they are given back enabled
     // when it closes.
+    // What the technician started since (another mode, the counters) keeps the buttons until
+    // it ends.
+    if (modeButtonsHeld(tmrCalOFF.get())) {
+        link.setStatusUpdateEnable(true);
+        if (state_.ConsoleMode == NormalOperation) {
+            tmrCalOFF->stop();
+            emit Busy(0);
+        }
+        return;
+    }
     const bool held = anyPositionerScreenShown();
     if (held)
         positioners_.SavedModeButtonsEnabled = true;
@@ -378,7 +391,7 @@ void ctrMendoraConsole::ExposureCounterToggle() {
     ui::setBackColor(cmbReadExposureCounters, buttonOffColor_);
     ShowCalibrationButton(true);
     fraExposureCounters->hide();
-    ui::setText(cmbClose, captions_.scmbClose);
+    ui::setText(cmbClose, idleCloseCaption());
     cmbClose->setEnabled(true);
     for (QLabel* l : {lblTube1, lblTube2, lblTube3, lblFluoro})
         ui::setText(l, QString());
@@ -450,7 +463,7 @@ void ctrMendoraConsole::dropCounterScreen() {
     ui::setBackColor(cmbReadExposureCounters, buttonOffColor_);
     for (QLabel* l : {lblTube1, lblTube2, lblTube3, lblFluoro})
         ui::setText(l, QString());
-    ui::setText(cmbClose, captions_.scmbClose);
+    ui::setText(cmbClose, idleCloseCaption());
     // What the end of the reading would have done: the poll back, and the host told.
     if (reading)
         BrontixSerial_->setStatusUpdateEnable(true);

@@ -402,8 +402,9 @@ void Monitor::settle() {
                                 .arg(MaxPresses)
                                 .arg(describe()));
             if (trace_)
-                std::printf("%9lld (settling) tap %s\n", static_cast<long long>(world_.now()),
-                            qPrintable(world_.pathOf(w)));
+                std::printf("%9lld (settling) tap %s \"%s\"\n%s\n",
+                            static_cast<long long>(world_.now()), qPrintable(world_.pathOf(w)),
+                            qPrintable(ui::text(w)), qPrintable(describe()));
             world_.tap(w);
             world_.execute(Step::of({QStringLiteral("wait"), QStringLiteral("0")}));
             offeredFor = 0;

@@ -426,6 +426,25 @@ TEST(ConsoleClose, CloseInIdleSaysClosingEnablesExposuresAndEndsOneSecondLater) 
     EXPECT_LT(f.commandFrames().last().time, t0 + 1000);
 }
 
+// Once the closing has begun nothing more can be started: a mode entered now would be left so
+// when the port closes, and a second Close would only draw the closing out.
+TEST(ConsoleClose, TheClosingTakesTheButtonsAway) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    QSignalSpy goodbye(&f.console(), &ctrMendoraConsole::Goodbye);
+    f.click("cmbClose");
+    for (const char* b : {"cmbReadExposureCounters", "cmbConfiguration", "cmbManualCalibration",
+                          "cmbAutocalibration", "cmbClose"})
+        EXPECT_FALSE(f.enabled(b)) << b;
+    f.advanceAnswering(500);
+    f.click("cmbClose");
+    f.click("cmbConfiguration");
+    for (int i = 0; i < 500 && goodbye.isEmpty(); ++i)
+        f.advanceAnswering(10);
+    EXPECT_EQ(goodbye.count(), 1);
+    EXPECT_EQ(f.commands(), (QList<QByteArray>{"RX0", "RX1"}));
+}
+
 // Pressed and released at once, the exposure enable is still waiting behind the disable when the
 // second is up; the port stays open until it has left, for a few seconds at most.
 TEST(ConsoleClose, ThePortClosesOnlyAfterTheExposureEnableHasLeft) {
