@@ -337,6 +337,11 @@ void ctrMendoraConsole::startClosing() {
     setModeButtonsAndClose(false);
     for (QPushButton* b : {cmbGoToUserMode, cmdVexa, cmdVedurEzid})
         b->setEnabled(false);
+    // Requests queued ahead of the exposure enable (a refresh, the answer to a question), beyond
+    // the press's own disable, go out before it: the port waits for them too.
+    const int ahead = std::max(0, BrontixSerial_->queuedMessages() - 1);
+    goodbyeGraceLimit_ =
+        std::min(GoodbyeGraceMaxTicks, GoodbyeGraceTicks + GoodbyeGraceTicksPerQueued * ahead);
     BrontixSerial_->setRXEnable(true);
     BrontixSerial_->setStatusUpdateEnable(false);
     goodbyeGraceTicks_ = 0;
@@ -348,7 +353,7 @@ void ctrMendoraConsole::onGoodbyeTick() {
     // The exposure enable of the closing sequence must reach the generator before the port
     // closes, or the generator is left with exposures disabled. On a line with acknowledgements
     // it can still be queued after the second: give it a little longer, never for good.
-    if (BrontixSerial_->queuedMessages() > 0 && goodbyeGraceTicks_ < GoodbyeGraceTicks) {
+    if (BrontixSerial_->queuedMessages() > 0 && goodbyeGraceTicks_ < goodbyeGraceLimit_) {
         ++goodbyeGraceTicks_;
         if (tmrGoodbye->interval() != GoodbyeGraceMs)
             tmrGoodbye->restart(GoodbyeGraceMs);

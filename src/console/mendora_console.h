@@ -115,10 +115,16 @@ public:
     static constexpr ui::ColorValue PrepLitColor = 0x80FF80;
     static constexpr ui::ColorValue ExposureLitColor = 0x80FFFF;
     // Closing: the port closes a second after Close, later only while the link still has
-    // messages to send, in steps of GoodbyeGraceMs up to GoodbyeGraceTicks steps.
+    // messages to send, in steps of GoodbyeGraceMs up to GoodbyeGraceTicks steps, and more for
+    // messages already queued when the closing began.
     static constexpr int GoodbyeDelayMs = 1000;
     static constexpr int GoodbyeGraceMs = 250;
     static constexpr int GoodbyeGraceTicks = 12;
+    // Each message already queued when the closing began may take about a second more (its
+    // acknowledgement and the hold after it) before the exposure enable's turn; never more than
+    // GoodbyeGraceMaxTicks steps in all.
+    static constexpr int GoodbyeGraceTicksPerQueued = 4;
+    static constexpr int GoodbyeGraceMaxTicks = 120;
 
     explicit ctrMendoraConsole(const Platform& platform, QWidget* parent = nullptr);
     ~ctrMendoraConsole() override;
@@ -492,6 +498,7 @@ private:
     // mode) must not make the console forget it.
     bool refreshDue_ = false;
     int goodbyeGraceTicks_ = 0;
+    int goodbyeGraceLimit_ = GoodbyeGraceTicks;
 
     // Layout and colours.
     ui::ProportionalLayout layout_;

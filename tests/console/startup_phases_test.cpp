@@ -518,6 +518,24 @@ TEST(ConsoleClose, AnEnableStillQueuedDoesNotSwallowTheClosingsEnable) {
     EXPECT_EQ(f.commands(), (QList<QByteArray>{"RX1", "RX0", "RX1"}));
 }
 
+// Close right after the refresh after power-up, with the counters asked for too: their
+// requests wait ahead of the exposure enable, and the port waits for the enable to leave
+// behind them.
+TEST(ConsoleClose, ThePortWaitsForTheEnableBehindARefresh) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    f.console().RefreshConsole();
+    for (qint32 counter = 0; counter < 4; ++counter)
+        f.link().ReadExposureCounter(counter, true);
+    QSignalSpy goodbye(&f.console(), &ctrMendoraConsole::Goodbye);
+    f.click("cmbClose");
+    for (int i = 0; i < 2000 && goodbye.isEmpty(); ++i)
+        f.advanceAnswering(10);
+    ASSERT_EQ(goodbye.count(), 1);
+    ASSERT_FALSE(f.commands().isEmpty());
+    EXPECT_EQ(f.commands().last(), QByteArray("RX1"));
+}
+
 TEST(ConsoleClose, CloseWithAnErrorShownOnlyDisablesExposures) {
     ConsoleFixture f;
     bringToIdle(f);
