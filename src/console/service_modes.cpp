@@ -334,7 +334,10 @@ void ctrMendoraConsole::onCalOFFTick() {
         positioners_.SavedModeButtonsEnabled = true;
     cmbAutocalibration->setEnabled(!held);
     ui::setBackColor(cmbAutocalibration, buttonOffColor_);
-    if (!link.TempUserMode())
+    // On the way to user mode the button waits for user mode; once that has not come (the
+    // generator is still in calibration: the leave was lost on the way), it is the way to
+    // leave again.
+    if (!link.TempUserMode() || !tmrGotoUserMode->isActive())
         cmbManualCalibration->setEnabled(!held);
     ui::setBackColor(cmbManualCalibration, buttonOffColor_);
     for (QPushButton* b : {cmbConfiguration, cmbReadExposureCounters}) {

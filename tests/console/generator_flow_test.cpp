@@ -200,6 +200,26 @@ TEST(GeneratorFlow, APowerCycleEndsUserMode) {
     }
 }
 
+// On the way to user mode the generator never leaves calibration (the leave was lost on the
+// line): once user mode has not come, Manual Calibration is offered again, and leaves again.
+TEST(GeneratorFlow, ALostLeaveToUserModeOffersTheLeaveAgain) {
+    ConsoleFixture f;
+    powerUp(f);
+    f.reply("ST6");
+    f.advanceAnswering(500);
+    f.control("cmbGoToUserMode")->show();
+    f.click("cmbGoToUserMode");
+    f.advanceAnswering(8000);
+    EXPECT_FALSE(f.enabled("cmbManualCalibration"));
+    f.advanceAnswering(5000);
+    EXPECT_EQ(f.console().state().ConsoleMode, 6);
+    ASSERT_TRUE(f.enabled("cmbManualCalibration"));
+    f.clearWritten();
+    f.click("cmbManualCalibration");
+    f.advanceAnswering(2000);
+    EXPECT_TRUE(f.commands().contains("CA0"));
+}
+
 TEST(GeneratorFlow, PostDisplayOutsideUserModeShowsNothing) {
     ConsoleFixture f;
     powerUp(f);
