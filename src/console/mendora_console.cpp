@@ -91,6 +91,13 @@ void ctrMendoraConsole::createTimers() {
     tmrFlRefresh->onTick([this] { onFlRefreshTick(); });
     tmrGoodbye = makeTimer("tmrGoodbye", 1000);
     tmrGoodbye->onTick([this] { onGoodbyeTick(); });
+    tmrInitializationWatch = makeTimer("tmrInitializationWatch", InitializationWatchMs);
+    tmrInitializationWatch->onTick([this] {
+        if (state_.LastPhase == 1)
+            BrontixSerial_->GeneratorPhaseRequest();
+        else
+            tmrInitializationWatch->stop();
+    });
     tmrError = makeTimer("tmrError", 500);
     tmrError->onTick([this] { onErrorTick(); });
 

@@ -118,6 +118,7 @@ public:
     // messages to send, in steps of GoodbyeGraceMs up to GoodbyeGraceTicks steps, and more for
     // messages already queued when the closing began.
     static constexpr int GoodbyeDelayMs = 1000;
+    static constexpr int InitializationWatchMs = 15000;
     static constexpr int GoodbyeGraceMs = 250;
     static constexpr int GoodbyeGraceTicks = 12;
     // Each message already queued when the closing began may take about a second more (its
@@ -565,6 +566,10 @@ private:
     std::unique_ptr<Timer> tmrGotoUserMode;
     std::unique_ptr<Timer> tmrFlRefresh;
     std::unique_ptr<Timer> tmrGoodbye;
+    // The link stops its poll while the generator initializes and waits to be told it is done:
+    // a lost report of Normal Operation would leave the console powering up for good, so it asks
+    // now and then.
+    std::unique_ptr<Timer> tmrInitializationWatch;
     // Error display.
     std::unique_ptr<Timer> tmrError;
     // Every timer above and below, for look-up by name.

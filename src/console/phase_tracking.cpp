@@ -83,6 +83,8 @@ void ctrMendoraConsole::clearHelp() {
 // ---- the phase handler -------------------------------------------------------------------------
 
 void ctrMendoraConsole::onGeneratorPhaseChange(qint32 newStatus) {
+    if (newStatus != 1)
+        tmrInitializationWatch->stop();
     switch (newStatus) {
     case 1:
         phaseInitialization();
@@ -146,6 +148,7 @@ void ctrMendoraConsole::phaseInitialization() {
     // A generator that starts again has lost the calibration set-up user mode stands on.
     tmrGotoUserMode->stop();
     tmrFlRefresh->stop();
+    tmrInitializationWatch->restart(InitializationWatchMs);
 }
 
 void ctrMendoraConsole::phaseNormalOperation() {

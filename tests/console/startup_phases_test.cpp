@@ -199,6 +199,28 @@ TEST(ConsolePhases, NormalOperationAfterAnotherFirstPhaseStillRefreshes) {
     }
 }
 
+// The link does not poll while the generator initializes: it waits to be told the generator is
+// done. A report of Normal Operation lost on the way would leave the console powering up for
+// good, so it asks every 15 s while it knows only Initialization.
+TEST(ConsolePhases, ALostReportOfNormalOperationIsAskedFor) {
+    ConsoleFixture f;
+    f.start();
+    f.advanceAnswering(3000);
+    // Reported between two polls, with nothing queued that would start the poll again.
+    for (int i = 0; i < 100 && f.link().queuedMessages() > 0; ++i)
+        f.advanceAnswering(10);
+    f.reply("ST1");
+    f.clearWritten();
+    f.advanceAnswering(14900);
+    EXPECT_FALSE(f.writtenTexts().contains("ST"));
+    f.advanceAnswering(1000);
+    EXPECT_EQ(f.writtenTexts(), QList<QByteArray>{"ST"});
+    f.reply("ST2");
+    f.advanceAnswering(20000);
+    for (const char* b : ModeButtons)
+        EXPECT_TRUE(f.enabled(b)) << b;
+}
+
 // A generator error cleared (phase 7, then 2) gets the same refresh: delayed after a power-up,
 // at once when none was seen.
 TEST(ConsolePhases, NormalOperationAfterAnErrorRefreshesDelayedOnlyAfterAPowerUp) {
