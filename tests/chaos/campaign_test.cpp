@@ -15,14 +15,14 @@ namespace {
 
 using namespace chaos;
 
-// Sized so that the seeds take about a minute of wall time over the test shards, and the
-// sanitizer pass (several times slower) stays within a few minutes.
-#ifdef MENDORA_CHAOS_SANITIZED
-constexpr int Seeds = 16;
-constexpr int StepsPerRun = 300;
-#else
-constexpr int Seeds = 64;
+// A run of 400 steps is a quarter of an hour of simulated time and takes about 0.35 s (0.75 s
+// under the sanitizers). The seeds are shared out over four test shards that run side by side:
+// about 45 s of wall time for the campaign, and 30 s in the sanitizer pass with fewer seeds.
 constexpr int StepsPerRun = 400;
+#ifdef MENDORA_CHAOS_SANITIZED
+constexpr int Seeds = 160;
+#else
+constexpr int Seeds = 480;
 #endif
 constexpr int ShrinkBudget = 150;
 
