@@ -70,10 +70,11 @@ const QList<AllowedViolation>& allowedViolations() {
          [](const sim::ProtocolViolation& v, const LineContext& c) {
              return v.phase > 0 && v.phase <= 31 && c.consoleMask != (qint32{1} << (v.phase - 1));
          }},
-        {"a frame that crossed the cable as it was cut, mended, unplugged or plugged in: the "
-         "generator got a piece of it",
+        {"the first frame after the cable was cut, mended, unplugged or plugged in: the generator "
+         "got a piece of it, or the piece before it joined to it",
          [](const sim::ProtocolViolation& v, const LineContext& c) {
-             return v.reason != "wrong phase" && c.sinceLineDamage >= 0 && c.sinceLineDamage < 1000;
+             return v.reason != "wrong phase" && c.framesSinceLineDamage >= 0 &&
+                    c.framesSinceLineDamage <= 1;
          }},
     };
     return list;
@@ -100,10 +101,9 @@ Monitor::Monitor(World& world) : world_(world) {
                      });
     QObject::connect(&world_.generator(), &sim::GeneratorSimulator::violationRecorded,
                      &world_.rig().host(), [this](const sim::ProtocolViolation&) {
-                         const qint64 damaged = world_.lineDamagedAt();
-                         violationContexts_.append(
-                             LineContext{LinkTestAccess::phaseMask(world_.link()),
-                                         damaged < 0 ? -1 : world_.now() - damaged});
+                         violationContexts_.append(LineContext{
+                             LinkTestAccess::phaseMask(world_.link()),
+                             world_.lineDamagedAt() < 0 ? -1 : world_.framesSinceLineDamage()});
                      });
     QObject::connect(&world_.console(), &ctrMendoraConsole::Goodbye, &world_.rig().host(),
                      [this] { goodbyeAt_ = world_.now(); });

@@ -39,8 +39,9 @@ struct AllowedViolation {
 struct LineContext {
     // The link's phase mask: the phase whose report the console last received.
     qint32 consoleMask = 0;
-    // How long before the cable was cut, mended, unplugged or plugged in; -1 if never.
-    qint64 sinceLineDamage = -1;
+    // Frames the generator completed since the cable was last cut, mended, unplugged or
+    // plugged in (this one included); -1 if it never was.
+    int framesSinceLineDamage = -1;
 };
 
 const QList<AllowedViolation>& allowedViolations();

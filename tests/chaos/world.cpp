@@ -65,6 +65,8 @@ World::World(const Setup& setup) {
         l->timer = clock().createTimer(QStringLiteral("chaosFault"));
         l->timer->onTick([this, l] { endLasting(*l); });
     }
+    QObject::connect(&generator(), &sim::GeneratorSimulator::received, &rig_->host(),
+                     [this](const QByteArray&) { ++framesSinceDamage_; });
     rig_->start();
     generator().powerUp();
 }
@@ -278,6 +280,11 @@ bool World::generatorAction(const Step& step) {
     return false;
 }
 
+void World::damageLine() {
+    lineDamagedAt_ = now();
+    framesSinceDamage_ = 0;
+}
+
 void World::startLasting(Lasting& l, int ms, std::function<void()> end) {
     l.end = std::move(end);
     l.timer->restart(std::max(ms, 1));
@@ -357,19 +364,19 @@ bool World::fault(const Step& step) {
     } else if (what == QLatin1String("cut")) {
         if ((done = !cut_.timer->isActive())) {
             rig_->cable().setCut(true);
-            lineDamagedAt_ = now();
+            damageLine();
             startLasting(cut_, n, [this] {
                 rig_->cable().setCut(false);
-                lineDamagedAt_ = now();
+                damageLine();
             });
         }
     } else if (what == QLatin1String("unplug")) {
         if ((done = !unplug_.timer->isActive())) {
             rig_->cable().consoleEnd()->unplug();
-            lineDamagedAt_ = now();
+            damageLine();
             startLasting(unplug_, n, [this] {
                 rig_->cable().consoleEnd()->plugIn();
-                lineDamagedAt_ = now();
+                damageLine();
             });
         }
     } else if (what == QLatin1String("line")) {

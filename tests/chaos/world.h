@@ -59,8 +59,9 @@ public:
     // When the last fault was injected or ended.
     qint64 lastFaultTime() const { return lastFaultTime_; }
     // When the cable was last cut, mended, unplugged or plugged in: a frame crossing it then
-    // arrives in pieces.
+    // arrives in pieces, or joined to the next. Frames the generator completed since.
     qint64 lineDamagedAt() const { return lineDamagedAt_; }
+    int framesSinceLineDamage() const { return framesSinceDamage_; }
 
     // ---- time ---------------------------------------------------------------------------------
     // Lets virtual time pass in slices; after each the observer looks at the world.
@@ -85,11 +86,13 @@ private:
     void move(QPoint p);
     void release(QPoint p);
     void touched();
+    void damageLine();
 
     std::unique_ptr<GeneratorRig> rig_;
     Lasting silence_, latency_, power_, hot_, cut_, unplug_;
     qint64 lastFaultTime_ = -1;
     qint64 lineDamagedAt_ = -1;
+    int framesSinceDamage_ = 0;
     qint64 lastTouchTime_ = 0;
 };
 

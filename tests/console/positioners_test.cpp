@@ -452,7 +452,7 @@ TEST_F(Positioners, StoreSendsThePointRecordWithTheReadingShown) {
 TEST_F(Positioners, StoreWithoutAReadingSendsNothingAndMarksTheBox) {
     f.click("cmdVedurEzid");
     sent();
-    for (const char* reading : {"", "12a", "40000"}) {
+    for (const char* reading : {"", "12a", "40000", "-3"}) {
         SCOPED_TRACE(reading);
         type("TxtADCValueCalib", QString::fromLatin1(reading));
         EXPECT_FALSE(invalid("TxtADCValueCalib"));
