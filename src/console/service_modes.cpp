@@ -441,8 +441,9 @@ void ctrMendoraConsole::onReadExposureCountersTick() {
         if (CountersShown && !CountersComplete) {
             // The fluoroscopy value never came (refused in the generator's phase, lost on the
             // line): the screen shows what did come, so that the screen left open is seen and
-            // closed, and Close does not close an unseen screen instead of the program.
-            setModeButtons(true, false, false);
+            // closed, and Close does not close an unseen screen instead of the program. As a
+            // complete screen, it is closed with its own button or Exit before another mode.
+            cmbReadExposureCounters->setEnabled(true);
             fraExposureCounters->show();
             ShowCalibrationButton(false);
             ui::setText(cmbClose, Exit);

@@ -274,10 +274,10 @@ TEST(ExposureCounterScreen, AMissingFluoroscopyValueShowsWhatCameAndTheScreenClo
     for (const char* b : ModeButtons)
         EXPECT_FALSE(f.enabled(b)) << b;
     play(f, 1);
-    // After the last request: the buttons come back and the screen shows what came, so that
-    // the screen still open is seen, and Exit closes it.
+    // After the last request the screen shows what came, so that the screen still open is
+    // seen; as a complete screen it is closed with its own button or Exit before another mode.
     for (const char* b : ModeButtons)
-        EXPECT_TRUE(f.enabled(b)) << b;
+        EXPECT_EQ(f.enabled(b), QByteArray(b) == "cmbReadExposureCounters") << b;
     EXPECT_TRUE(f.shown("fraExposureCounters"));
     EXPECT_EQ(f.text("lblTube1"), QStringLiteral("001234"));
     EXPECT_EQ(f.text("lblFluoro"), QString());
@@ -290,6 +290,8 @@ TEST(ExposureCounterScreen, AMissingFluoroscopyValueShowsWhatCameAndTheScreenClo
     EXPECT_FALSE(f.shown("fraExposureCounters"));
     EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Close"));
     EXPECT_TRUE(f.enabled("cmbClose"));
+    for (const char* b : ModeButtons)
+        EXPECT_TRUE(f.enabled(b)) << b;
     // Counter values now arrive for nobody.
     f.reply("TC2003600");
     EXPECT_FALSE(f.shown("fraExposureCounters"));
