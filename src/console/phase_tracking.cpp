@@ -291,6 +291,9 @@ void ctrMendoraConsole::phaseCalibration() {
 
 void ctrMendoraConsole::phaseConfiguration() {
     tmrDelayShow->stop();
+    // The generator panel takes the screen, as in calibration: the counter screen ends.
+    fraExposureCounters->hide();
+    dropCounterScreen();
     fraBrontixSerial->setEnabled(true);
     cmbConfiguration->setEnabled(true);
     cmbConfiguration->show();

@@ -372,6 +372,11 @@ void ctrMendoraConsole::cmbReadExposureCounters_MouseUp() {
 
 void ctrMendoraConsole::ExposureCounterToggle() {
     if (!CountersShown) {
+        // The counters are read in Normal Operation: in a service mode (a leave the generator
+        // did not take leaves the mode buttons to the technician) every request would be
+        // refused, and the screen would stand over the mode's own way out.
+        if (state_.ConsoleMode != NormalOperation)
+            return;
         if (resetCounterEnable_) {
             cmdResetT1->show();
             cmdResetT2->show();

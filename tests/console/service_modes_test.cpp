@@ -298,6 +298,42 @@ TEST(ExposureCounterScreen, AMissingFluoroscopyValueShowsWhatCameAndTheScreenClo
     EXPECT_EQ(f.text("lblFluoro"), QString());
 }
 
+// The counters belong to Normal Operation: not opened in configuration (a leave the generator
+// did not take gives the mode buttons back there), and ended when configuration takes the
+// screen, so that the counter screen never stands over the mode's own way out.
+TEST(ExposureCounterScreen, ConfigurationAndTheCounterScreenDoNotMeet) {
+    {
+        SCOPED_TRACE("opened in configuration");
+        ConsoleFixture f;
+        bringToIdle(f);
+        f.reply("ST8");
+        play(f, 1000);
+        f.control("cmbReadExposureCounters")->setEnabled(true);
+        QSignalSpy busy(&f.console(), &ctrMendoraConsole::Busy);
+        f.click("cmbReadExposureCounters");
+        play(f, 10000);
+        EXPECT_TRUE(busy.isEmpty());
+        EXPECT_TRUE(f.commands().isEmpty());
+        EXPECT_FALSE(f.shown("fraExposureCounters"));
+    }
+    {
+        SCOPED_TRACE("configuration while open");
+        ConsoleFixture f;
+        bringToIdle(f);
+        f.click("cmbReadExposureCounters");
+        play(f, 7000);
+        f.reply("TC2003600");
+        ASSERT_TRUE(f.shown("fraExposureCounters"));
+        f.reply("ST8");
+        EXPECT_FALSE(f.shown("fraExposureCounters"));
+        // Exit leaves configuration, not the counters.
+        play(f, 1000);
+        f.click("cmbClose");
+        play(f, 2000);
+        EXPECT_TRUE(f.commands().contains("CF0"));
+    }
+}
+
 TEST(ExposureCounterScreen, APowerCycleEndsTheScreenAndCloseThenEndsTheProgram) {
     for (const bool whileReading : {true, false}) {
         SCOPED_TRACE(whileReading ? "while reading" : "once shown");
