@@ -174,7 +174,9 @@ void ctrMendoraConsole::phaseNormalOperation() {
             RefreshConsole();
     } else if (!tmrWaitRefresh->isActive() && !tmrConfigOFF->isActive() && !tmrCalOFF->isActive() &&
                !tmrAutocalOFF->isActive() && fraExposureCounters->isHidden() &&
-               !link.TempUserMode()) {
+               !link.TempUserMode() && !modeButtonsHeld()) {
+        // (An entry under way, an open question or the counters hold the buttons too: an
+        // exposure made meanwhile must not hand them out in the middle of it.)
         cmbManualCalibration->setEnabled(true);
         // Preparation took all four mode buttons away; back in the idle screen after the
         // exposure nothing else would ever give the other three back (no refresh follows an

@@ -430,6 +430,21 @@ TEST(AutocalEntry, GivesUpAfterTwentyTicksWithoutAutocalibration) {
     EXPECT_TRUE(f.link().StatusUpdateEnable());
 }
 
+// An exposure made at the generator while the entry runs: back in Normal Operation the mode
+// buttons stay with the entry (a second Auto Calibration would stop the first halfway and
+// leave it flagged active, with every button locked).
+TEST(AutocalEntry, AnExposureMeanwhileLeavesTheButtonsToTheEntry) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    startSmallFocusAutocal(f);
+    play(f, 200);
+    f.reply("ST3");
+    f.reply("ST4");
+    f.reply("ST2");
+    for (const char* b : ModeButtons)
+        EXPECT_FALSE(f.enabled(b)) << b;
+}
+
 // The generator leaves calibration during the wait (an error, reset): it will not reach
 // Autocalibration from Normal Operation, so the wait ends at its next tick with the failure,
 // rather than 95 s later with every button locked.
