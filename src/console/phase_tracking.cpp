@@ -177,15 +177,14 @@ void ctrMendoraConsole::phaseNormalOperation() {
                !link.TempUserMode() && !modeButtonsHeld()) {
         // (An entry under way, an open question or the counters hold the buttons too: an
         // exposure made meanwhile must not hand them out in the middle of it.)
-        cmbManualCalibration->setEnabled(true);
         // Preparation took all four mode buttons away; back in the idle screen after the
         // exposure nothing else would ever give the other three back (no refresh follows an
-        // exposure), so they return with it, unless a positioner screen holds them.
-        if ((last == 3 || last == 4 || last == 5) && fraVexa->isHidden() && fraRemote->isHidden()) {
-            cmbConfiguration->setEnabled(true);
-            cmbAutocalibration->setEnabled(true);
-            cmbReadExposureCounters->setEnabled(true);
-        }
+        // exposure), so they return with it. A positioner screen open meanwhile holds them and
+        // gives them back, enabled, when it closes.
+        if (last == 3 || last == 4 || last == 5)
+            setModeButtons(true, false, false);
+        else if (!anyPositionerScreenShown())
+            cmbManualCalibration->setEnabled(true);
     }
 
     if (link.TempUserMode() && state_.ConsoleMode == 6) {

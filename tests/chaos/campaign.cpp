@@ -277,8 +277,9 @@ Step Chooser::fault() {
     if (name == QLatin1String("hot"))
         return Step::of({f, name, n(between(2000, 30000))});
     if (name == QLatin1String("error")) {
-        int code = between(1, 98);
-        // 33 is the console's own "no answer"; a generator error of that number cannot be shown.
+        int code = between(1, 97);
+        // 33 is the console's own "no answer" (a generator error of that number cannot be
+        // shown) and the protocol ignores an error report of 99.
         if (code >= 33)
             ++code;
         return Step::of({f, name, n(code)});

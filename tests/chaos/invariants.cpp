@@ -76,6 +76,14 @@ const QList<AllowedViolation>& allowedViolations() {
              return v.reason != "wrong phase" && c.framesSinceLineDamage >= 0 &&
                     c.framesSinceLineDamage <= 1;
          }},
+        {"an answer to the generator's \"RX?\", which the console sends for every phase, reaching "
+         "a "
+         "generator that no longer waits for it (it restarted meanwhile, or the answer went again "
+         "after its acknowledgement was lost)",
+         [](const sim::ProtocolViolation& v, const LineContext& c) {
+             return (v.text == "RX0" || v.text == "RX1") && v.reason == "wrong phase" &&
+                    c.sinceRxQuestion >= 0 && c.sinceRxQuestion < 60000;
+         }},
     };
     return list;
 }
@@ -94,6 +102,11 @@ Monitor::Monitor(World& world) : world_(world) {
                              lastRxAt_ = world_.now();
                          }
                      });
+    QObject::connect(&world_.generator(), &sim::GeneratorSimulator::sent, &world_.rig().host(),
+                     [this](const QByteArray& text) {
+                         if (text == "RX?")
+                             rxQuestionAt_ = world_.now();
+                     });
     QObject::connect(world_.link().events(), &BrontixSerialEvents::WrongPhase, &world_.rig().host(),
                      [this](const QString& message) {
                          if (message == QLatin1String("RX0") || message == QLatin1String("RX1"))
@@ -103,7 +116,8 @@ Monitor::Monitor(World& world) : world_(world) {
                      &world_.rig().host(), [this](const sim::ProtocolViolation&) {
                          violationContexts_.append(LineContext{
                              LinkTestAccess::phaseMask(world_.link()),
-                             world_.lineDamagedAt() < 0 ? -1 : world_.framesSinceLineDamage()});
+                             world_.lineDamagedAt() < 0 ? -1 : world_.framesSinceLineDamage(),
+                             rxQuestionAt_ < 0 ? -1 : world_.now() - rxQuestionAt_});
                      });
     QObject::connect(&world_.console(), &ctrMendoraConsole::Goodbye, &world_.rig().host(),
                      [this] { goodbyeAt_ = world_.now(); });

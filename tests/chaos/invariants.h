@@ -42,6 +42,8 @@ struct LineContext {
     // Frames the generator completed since the cable was last cut, mended, unplugged or
     // plugged in (this one included); -1 if it never was.
     int framesSinceLineDamage = -1;
+    // How long since the generator last asked whether exposures are enabled ("RX?"); -1 never.
+    qint64 sinceRxQuestion = -1;
 };
 
 const QList<AllowedViolation>& allowedViolations();
@@ -95,6 +97,7 @@ private:
 
     // Exposure enables as the generator received them.
     QByteArray lastRx_;
+    qint64 rxQuestionAt_ = -1;
     qint64 lastRxAt_ = -1;
     // The link refused an exposure enable for its phase (the generator never saw it).
     qint64 rxRefusedAt_ = -1;

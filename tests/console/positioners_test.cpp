@@ -124,13 +124,15 @@ TEST_F(Positioners, ClosingGivesTheModeButtonsBackAsTheyWereAtOpening) {
 }
 
 // A positioner screen opened while a sequence still had to give the mode buttons back (the
-// refresh after power-up, the end of a configuration or calibration leave): the sequence does
-// not enable them under the screen, and closing the screen gives them back enabled.
+// refresh after power-up, the end of a configuration or calibration leave, of an exposure): the
+// sequence does not enable them under the screen, and closing the screen gives them back
+// enabled.
 TEST(PositionerScreens, ASequenceEndingUnderAnOpenScreenGivesTheButtonsBackOnClosing) {
     struct Case {
         const char* name;
-        void (*before)(ConsoleFixture& f); // up to the moment the screen is opened
-        qint64 sequenceMs;                 // until the sequence has ended
+        void (*before)(ConsoleFixture& f);              // up to the moment the screen is opened
+        qint64 sequenceMs;                              // until the sequence has ended
+        void (*meanwhile)(ConsoleFixture& f) = nullptr; // the generator, while the screen is open
     };
     const Case cases[] = {
         {"the refresh after power-up",
@@ -167,6 +169,19 @@ TEST(PositionerScreens, ASequenceEndingUnderAnOpenScreenGivesTheButtonsBackOnClo
              f.reply("ST2");
          },
          4000},
+        {"the end of an exposure",
+         [](ConsoleFixture& f) {
+             f.advance(3000);
+             f.phase(1);
+             f.phase(2);
+             f.advanceAnswering(16000);
+             f.reply("ST3");
+         },
+         500,
+         [](ConsoleFixture& f) {
+             f.reply("ST4");
+             f.reply("ST2");
+         }},
     };
     for (const Case& c : cases) {
         for (const char* screen : {"cmdVexa", "cmdVedurEzid"}) {
@@ -178,6 +193,8 @@ TEST(PositionerScreens, ASequenceEndingUnderAnOpenScreenGivesTheButtonsBackOnClo
             c.before(f);
             ASSERT_FALSE(f.enabled("cmbConfiguration"));
             f.click(screen);
+            if (c.meanwhile)
+                c.meanwhile(f);
             f.advanceAnswering(c.sequenceMs);
             for (const char* b : ModeButtons)
                 EXPECT_FALSE(f.enabled(b)) << b;
