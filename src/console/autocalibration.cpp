@@ -222,7 +222,12 @@ void ctrMendoraConsole::onAutocalONTick() {
         return;
     }
     const bool mode9 = state_.ConsoleMode == AutocalibrationMode;
-    if ((!mode9 && state_.ProtocolErrorSeen) || AutocalWaitTicks >= AutocalMaxWaitTicks)
+    // Back in Normal Operation (calibration left, after an error reset or on the generator's
+    // own switch) the generator will not reach Autocalibration: waiting out the ticks would
+    // keep every button locked for nothing.
+    const bool calibrationLeft = state_.ConsoleMode == NormalOperation;
+    if ((!mode9 && state_.ProtocolErrorSeen) || AutocalWaitTicks >= AutocalMaxWaitTicks ||
+        calibrationLeft)
         return autocalWaitFailed();
     if (!mode9)
         return;
@@ -420,9 +425,10 @@ void ctrMendoraConsole::endAutocalLeave() {
     emit Busy(0);
     ui::setBackColor(cmbAutocalibration, buttonOffColor_);
     state_.AutocalActive = false;
-    setModeButtonsAndClose(true);
     AutocalOffStep = 2;
     tmrAutocalON->stop();
+    if (!modeButtonsHeld())
+        setModeButtonsAndClose(true);
     clearHelp();
     link.setStatusUpdateEnable(true);
     if (state_.LastPhase == NormalOperation)

@@ -37,6 +37,7 @@ void ctrMendoraConsole::onGeneratorERROR(qint16 Code, const QString& Description
             return;
         platform_.traceSink().communicationLost();
         state_.LastPhase = 1;
+        refreshDue_ = true;
         showHelp(captions_.sCommError);
         setModeButtons(false, true, true);
         cmbGoToUserMode->hide();
@@ -62,6 +63,16 @@ void ctrMendoraConsole::onGeneratorERROR(qint16 Code, const QString& Description
     lblErrorDescription->setVisible(!Description.isEmpty());
     if (!shownAlready)
         platform_.traceSink().errorShown(Code, Description);
+}
+
+void ctrMendoraConsole::onGeneratorWSInterlockERROR(qint16 error) {
+    // A workstation interlock holds the generator in ERROR as any error does; shown as the
+    // generator reports it ("L" and the workstation), it is reset the same way.
+    ui::setText(lblError, QStringLiteral("L%1").arg(error, 2, 10, QLatin1Char('0')));
+    cmbResetError->setEnabled(true);
+    tmrError->start();
+    ui::setText(lblErrorDescription, captions_.sWSInterlock);
+    lblErrorDescription->show();
 }
 
 void ctrMendoraConsole::onErrorTick() {

@@ -97,6 +97,13 @@ void ctrMendoraConsole::createTimers() {
     tmrFlRefresh->onTick([this] { onFlRefreshTick(); });
     tmrGoodbye = makeTimer("tmrGoodbye", 1000);
     tmrGoodbye->onTick([this] { onGoodbyeTick(); });
+    tmrInitializationWatch = makeTimer("tmrInitializationWatch", InitializationWatchMs);
+    tmrInitializationWatch->onTick([this] {
+        if (state_.LastPhase == 1)
+            BrontixSerial_->GeneratorPhaseRequest();
+        else
+            tmrInitializationWatch->stop();
+    });
     tmrError = makeTimer("tmrError", 500);
     tmrError->onTick([this] { onErrorTick(); });
 
@@ -135,6 +142,8 @@ void ctrMendoraConsole::connectLinkEvents() {
     connect(e, &BrontixSerialEvents::GeneratorERROR, this, &ctrMendoraConsole::onGeneratorERROR);
     connect(e, &BrontixSerialEvents::GeneratorAECError, this,
             &ctrMendoraConsole::onGeneratorAECError);
+    connect(e, &BrontixSerialEvents::GeneratorWSInterlockERROR, this,
+            &ctrMendoraConsole::onGeneratorWSInterlockERROR);
     connect(e, &BrontixSerialEvents::GeneratorERRORResetAck, this,
             &ctrMendoraConsole::onGeneratorERRORResetAck);
     connect(e, &BrontixSerialEvents::MessageProtocolError, this,
@@ -274,6 +283,7 @@ void ctrMendoraConsole::PortOpen(bool status) {
         return;
     }
     state_.LastPhase = 1;
+    refreshDue_ = true;
     BrontixSerial_->GeneratorPhaseRequest();
     BrontixSerial_->setStatusUpdateEnable(true);
 }
@@ -325,6 +335,26 @@ void ctrMendoraConsole::cmbClose_MouseUp() {
 }
 
 void ctrMendoraConsole::startClosing() {
+    // The exposure enable is the last word to the generator: a sequence still under way (the
+    // last ticks of a leave, an entry, the counter reading, a refresh) would otherwise send
+    // after it, and disable exposures again or start a mode, once the program has gone.
+    for (Timer* t :
+         {tmrConfigON.get(), tmrConfigOFF.get(), tmrCalON.get(), tmrCalOFF.get(),
+          tmrAutocalON.get(), tmrAutocalOFF.get(), tmrDelayAutocal.get(), tmrIniAutocal.get(),
+          tmrReadExposureCounters.get(), tmrWaitStartGenerator.get(), tmrFlRefresh.get(),
+          tmrGotoUserMode.get(), tmrRequestADC.get()})
+        t->stop();
+    // Nothing more is started once the program is ending: a mode entered or a positioner put
+    // in service now would be left so when the port closes, and a second Close would only
+    // draw the closing out.
+    setModeButtonsAndClose(false);
+    for (QPushButton* b : {cmbGoToUserMode, cmdVexa, cmdVedurEzid})
+        b->setEnabled(false);
+    // Requests queued ahead of the exposure enable (a refresh, the answer to a question), beyond
+    // the press's own disable, go out before it: the port waits for them too.
+    const int ahead = std::max(0, BrontixSerial_->queuedMessages() - 1);
+    goodbyeGraceLimit_ =
+        std::min(GoodbyeGraceMaxTicks, GoodbyeGraceTicks + GoodbyeGraceTicksPerQueued * ahead);
     BrontixSerial_->setRXEnable(true);
     BrontixSerial_->setStatusUpdateEnable(false);
     goodbyeGraceTicks_ = 0;
@@ -336,7 +366,7 @@ void ctrMendoraConsole::onGoodbyeTick() {
     // The exposure enable of the closing sequence must reach the generator before the port
     // closes, or the generator is left with exposures disabled. On a line with acknowledgements
     // it can still be queued after the second: give it a little longer, never for good.
-    if (BrontixSerial_->queuedMessages() > 0 && goodbyeGraceTicks_ < GoodbyeGraceTicks) {
+    if (BrontixSerial_->queuedMessages() > 0 && goodbyeGraceTicks_ < goodbyeGraceLimit_) {
         ++goodbyeGraceTicks_;
         if (tmrGoodbye->interval() != GoodbyeGraceMs)
             tmrGoodbye->restart(GoodbyeGraceMs);

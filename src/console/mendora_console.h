@@ -53,6 +53,7 @@ struct ConsoleCaptions {
     QString scmbCancel = QStringLiteral("Cancel");
     QString sAECBackUpTime = QStringLiteral("EXPOSURE ABORTED BY BACK-UP TIMER");
     QString sAECCompensationError = QStringLiteral("WRONG AEC SELECTION");
+    QString sWSInterlock = QStringLiteral("WORKSTATION INTERLOCK");
     QString scmbReadExposureCounters = QStringLiteral("Read Exposure Counters");
     QString scmbConfiguration = QStringLiteral("Configuration");
     QString scmbManualCalibration = QStringLiteral("Manual Calibration");
@@ -115,10 +116,17 @@ public:
     static constexpr ui::ColorValue PrepLitColor = 0x80FF80;
     static constexpr ui::ColorValue ExposureLitColor = 0x80FFFF;
     // Closing: the port closes a second after Close, later only while the link still has
-    // messages to send, in steps of GoodbyeGraceMs up to GoodbyeGraceTicks steps.
+    // messages to send, in steps of GoodbyeGraceMs up to GoodbyeGraceTicks steps, and more for
+    // messages already queued when the closing began.
     static constexpr int GoodbyeDelayMs = 1000;
+    static constexpr int InitializationWatchMs = 15000;
     static constexpr int GoodbyeGraceMs = 250;
     static constexpr int GoodbyeGraceTicks = 12;
+    // Each message already queued when the closing began may take about a second more (its
+    // acknowledgement and the hold after it) before the exposure enable's turn; never more than
+    // GoodbyeGraceMaxTicks steps in all.
+    static constexpr int GoodbyeGraceTicksPerQueued = 4;
+    static constexpr int GoodbyeGraceMaxTicks = 120;
 
     explicit ctrMendoraConsole(const Platform& platform, QWidget* parent = nullptr);
     ~ctrMendoraConsole() override;
@@ -211,6 +219,7 @@ public:
     void setscmbCancel(const QString& text) { captions_.scmbCancel = text; }
     void setsAECBackUpTime(const QString& text) { captions_.sAECBackUpTime = text; }
     void setsAECCompensationError(const QString& text) { captions_.sAECCompensationError = text; }
+    void setsWSInterlock(const QString& text) { captions_.sWSInterlock = text; }
     void setscmbReadExposureCounters(const QString& text);
     void setscmbConfiguration(const QString& text);
     void setscmbManualCalibration(const QString& text);
@@ -332,6 +341,9 @@ private:
     void phaseAutocalibration();
     void onWaitStartGeneratorTick();
     void onWaitRefreshTick();
+    // A mode, the counter screen or a question holds the mode buttons (and gives them back);
+    // except names the sequence that asks, which does not count.
+    bool modeButtonsHeld(const Timer* except = nullptr) const;
     void onDelayTick();
     void onReadyStatusChange(bool newStatus);
     void onExposureStatusChange(bool newStatus);
@@ -348,10 +360,13 @@ private:
     void hideSplash();
     void showHelp(const QString& text);
     void clearHelp();
+    // What Close reads where it does not leave a mode: "Close", or "Exit" in user mode.
+    QString idleCloseCaption() const;
 
     // ---- error display (console/error_display.cpp) --------------------------------------------
     void onGeneratorERROR(qint16 Code, const QString& Description, qint16 ErrorType);
     void onGeneratorAECError(qint32 AECErrorCode);
+    void onGeneratorWSInterlockERROR(qint16 error);
     void onGeneratorERRORResetAck();
     void onMessageProtocolError();
     void onErrorTick();
@@ -370,6 +385,10 @@ private:
     void ConfigurationToggle();
     void ManualCalibrationToggle();
     void ExposureCounterToggle();
+    // The counter screen is open only while it can be seen: where the phase handling takes its
+    // frame away, the screen and its reading end with it (Close would otherwise close a screen
+    // nobody sees instead of the program).
+    void dropCounterScreen();
     void setUpExposureCounterScreen();
     void connectServiceModes();
     void cmbConfiguration_MouseUp();
@@ -476,7 +495,13 @@ private:
     ConsoleState state_;
     ConsoleCaptions captions_;
     bool shownOnce_ = false;
+    // The generator has to be refreshed when it is next seen in Normal Operation: since the
+    // port was opened, communication came back or it powered up, and until a refresh's wait
+    // has ended in Normal Operation. A phase in between (Tube Too Hot, an exposure, a service
+    // mode) must not make the console forget it.
+    bool refreshDue_ = false;
     int goodbyeGraceTicks_ = 0;
+    int goodbyeGraceLimit_ = GoodbyeGraceTicks;
 
     // Layout and colours.
     ui::ProportionalLayout layout_;
@@ -543,6 +568,10 @@ private:
     std::unique_ptr<Timer> tmrGotoUserMode;
     std::unique_ptr<Timer> tmrFlRefresh;
     std::unique_ptr<Timer> tmrGoodbye;
+    // The link stops its poll while the generator initializes and waits to be told it is done:
+    // a lost report of Normal Operation would leave the console powering up for good, so it asks
+    // now and then.
+    std::unique_ptr<Timer> tmrInitializationWatch;
     // Error display.
     std::unique_ptr<Timer> tmrError;
     // Every timer above and below, for look-up by name.

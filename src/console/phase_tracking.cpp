@@ -32,9 +32,16 @@ void ctrMendoraConsole::unlight(QPushButton* indicator, bool tagOff) {
 }
 
 void ctrMendoraConsole::setModeButtons(bool enabled, bool paintOff, bool makeVisible) {
+    // A positioner screen holds the mode buttons while it is open and gives back, on closing,
+    // what it kept: a sequence that ends meanwhile changes what is given back, not the buttons
+    // under the screen (given back stale, they would stay disabled for good).
+    const bool held = anyPositionerScreenShown();
+    if (held)
+        positioners_.SavedModeButtonsEnabled = enabled;
     for (QPushButton* b :
          {cmbReadExposureCounters, cmbConfiguration, cmbManualCalibration, cmbAutocalibration}) {
-        b->setEnabled(enabled);
+        if (!held)
+            b->setEnabled(enabled);
         if (paintOff)
             ui::setBackColor(b, buttonOffColor_);
         if (makeVisible)
@@ -63,6 +70,11 @@ void ctrMendoraConsole::showHelp(const QString& text) {
     lblHelp->show();
 }
 
+QString ctrMendoraConsole::idleCloseCaption() const {
+    // In user mode Close leads back into calibration, not out of the program: it says so.
+    return BrontixSerial_->TempUserMode() ? Exit : captions_.scmbClose;
+}
+
 void ctrMendoraConsole::clearHelp() {
     ui::setText(lblHelp, QString());
     lblHelp->hide();
@@ -71,6 +83,8 @@ void ctrMendoraConsole::clearHelp() {
 // ---- the phase handler -------------------------------------------------------------------------
 
 void ctrMendoraConsole::onGeneratorPhaseChange(qint32 newStatus) {
+    if (newStatus != 1)
+        tmrInitializationWatch->stop();
     switch (newStatus) {
     case 1:
         phaseInitialization();
@@ -125,33 +139,52 @@ void ctrMendoraConsole::phaseInitialization() {
     fraBrontixSerial->setEnabled(false);
     setModeButtons(false, true, true);
     fraExposureCounters->hide();
+    dropCounterScreen();
     ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
     cmbGoToUserMode->hide();
     showSplash(true);
     state_.PowerUpSeen = true;
+    refreshDue_ = true;
+    // A generator that starts again has lost the calibration set-up user mode stands on.
+    tmrGotoUserMode->stop();
+    tmrFlRefresh->stop();
+    tmrInitializationWatch->restart(InitializationWatchMs);
 }
 
 void ctrMendoraConsole::phaseNormalOperation() {
     BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
     const qint32 last = state_.LastPhase;
+    // After a power-up or a lost communication user mode is over (the link takes the end of it
+    // only in Normal Operation, so it is told here).
+    if (last == 1 && link.TempUserMode())
+        link.setTempUserMode(false);
+    // A service mode the generator left without the console's own sequence (an error reset
+    // there, its own switch, a phase change nobody asked for): no leave will give back the
+    // idle screen, so the return to Normal Operation does, below.
+    const qint32 mode = state_.ConsoleMode;
+    const bool leftOnItsOwn =
+        (mode == 6 || mode == 8 || mode == 9) && !link.TempUserMode() && !tmrConfigON->isActive() &&
+        !tmrConfigOFF->isActive() && !tmrCalON->isActive() && !tmrCalOFF->isActive() &&
+        !tmrAutocalON->isActive() && !tmrAutocalOFF->isActive() && !tmrDelayAutocal->isActive();
 
-    if (last == 1 || last == 7) {
+    if (last == 1 || last == 7 || (refreshDue_ && !tmrWaitRefresh->isActive())) {
         if (state_.PowerUpSeen)
             tmrWaitStartGenerator->start();
         else
             RefreshConsole();
     } else if (!tmrWaitRefresh->isActive() && !tmrConfigOFF->isActive() && !tmrCalOFF->isActive() &&
                !tmrAutocalOFF->isActive() && fraExposureCounters->isHidden() &&
-               !link.TempUserMode()) {
-        cmbManualCalibration->setEnabled(true);
+               !link.TempUserMode() && !modeButtonsHeld()) {
+        // (An entry under way, an open question or the counters hold the buttons too: an
+        // exposure made meanwhile must not hand them out in the middle of it.)
         // Preparation took all four mode buttons away; back in the idle screen after the
         // exposure nothing else would ever give the other three back (no refresh follows an
-        // exposure), so they return with it, unless a positioner screen holds them.
-        if ((last == 3 || last == 4 || last == 5) && fraVexa->isHidden() && fraRemote->isHidden()) {
-            cmbConfiguration->setEnabled(true);
-            cmbAutocalibration->setEnabled(true);
-            cmbReadExposureCounters->setEnabled(true);
-        }
+        // exposure), so they return with it. A positioner screen open meanwhile holds them and
+        // gives them back, enabled, when it closes.
+        if (last == 3 || last == 4 || last == 5)
+            setModeButtons(true, false, false);
+        else if (!anyPositionerScreenShown())
+            cmbManualCalibration->setEnabled(true);
     }
 
     if (link.TempUserMode() && state_.ConsoleMode == 6) {
@@ -184,11 +217,24 @@ void ctrMendoraConsole::phaseNormalOperation() {
         clearHelp();
     }
 
+    if (leftOnItsOwn) {
+        link.hide();
+        fraBrontixSerial->hide();
+        fraBrontixSerial->setEnabled(false);
+        showSplash(state_.GeneratorVisible);
+        clearHelp();
+        cmbGoToUserMode->hide();
+        // After a power-up or an error the refresh enables the mode buttons; otherwise
+        // nothing else would.
+        setModeButtons(last != 1 && last != 7, true, true);
+        ShowCalibrationButton(true);
+    }
+
     state_.ConsoleMode = 2;
 
     if (!tmrGotoUserMode->isActive()) {
         cmbClose->setEnabled(true);
-        ui::setText(cmbClose, captions_.scmbClose);
+        ui::setText(cmbClose, idleCloseCaption());
     }
 }
 
@@ -229,6 +275,7 @@ void ctrMendoraConsole::phaseCalibration() {
             tmrCalON->stop();
             fraActualExposureParameters->hide();
             fraExposureCounters->hide();
+            dropCounterScreen();
         }
     }
     if (state_.ConsoleMode != 9) {
@@ -245,6 +292,9 @@ void ctrMendoraConsole::phaseCalibration() {
 
 void ctrMendoraConsole::phaseConfiguration() {
     tmrDelayShow->stop();
+    // The generator panel takes the screen, as in calibration: the counter screen ends.
+    fraExposureCounters->hide();
+    dropCounterScreen();
     fraBrontixSerial->setEnabled(true);
     cmbConfiguration->setEnabled(true);
     cmbConfiguration->show();
@@ -293,8 +343,29 @@ void ctrMendoraConsole::onWaitStartGeneratorTick() {
     tmrWaitStartGenerator->stop();
 }
 
+bool ctrMendoraConsole::modeButtonsHeld(const Timer* except) const {
+    if (CountersShown || state_.AutocalActive)
+        return true;
+    for (const Timer* t : {tmrConfigON.get(), tmrConfigOFF.get(), tmrCalON.get(), tmrCalOFF.get(),
+                           tmrAutocalON.get(), tmrAutocalOFF.get()})
+        if (t != except && t->isActive())
+            return true;
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (ui::kindOf(child) == ui::Kind::Panel && !child->objectName().isEmpty())
+            return true;
+    return false;
+}
+
 void ctrMendoraConsole::onWaitRefreshTick() {
+    // The wait also follows the error panel's OK, and ends whatever the technician has started
+    // since: a mode, the counter reading or a question then holds the buttons, and gives them
+    // back itself when it ends.
+    // The refresh is done once its wait ends in Normal Operation; ended in another phase (the
+    // tube too hot, an error), what it asked for may have been refused there, and the next
+    // Normal Operation refreshes again.
     if (state_.LastPhase == 2)
+        refreshDue_ = false;
+    if (state_.LastPhase == 2 && !modeButtonsHeld())
         setModeButtons(true, true, false);
     tmrWaitRefresh->stop();
     tmrGotoUserMode->stop();

@@ -534,17 +534,19 @@ void ctrMendoraConsole::cmdDownParameter_Click() {
 
 void ctrMendoraConsole::cmdStoreCalibPoint_Click() {
     const int tenths = 10 * static_cast<int>(positioners_.RemoteParameter);
+    // The point record carries parameter and reading as digits alone: a value with a sign
+    // cannot be written in it.
     const auto parameter = numeric::roundToInt16(tenths);
-    if (!parameter) {
+    if (!parameter || *parameter < 0) {
         markInvalid(TxtParamCalib,
                     QStringLiteral("This parameter is too large for a calibration point: "
                                    "nothing was stored."));
         return;
     }
     const auto reading = numeric::toInt16(ui::text(TxtADCValueCalib));
-    if (!reading) {
+    if (!reading || *reading < 0) {
         markInvalid(TxtADCValueCalib,
-                    QStringLiteral("Not an ADC reading (a whole number from -32768 to 32767): "
+                    QStringLiteral("Not an ADC reading (a whole number from 0 to 32767): "
                                    "nothing was stored."));
         return;
     }
@@ -568,10 +570,11 @@ void ctrMendoraConsole::cmdDownSID_Click() {
 
 void ctrMendoraConsole::cmdSetNewSID_Click() {
     // What is typed is stored as typed; RemoteSID stays what the "+" and "-" buttons start from.
+    // A distance has no sign, and the message carries the SID as digits alone.
     const auto sid = numeric::toInt16(ui::text(txtRemoteSID));
-    if (!sid) {
-        markInvalid(txtRemoteSID, QStringLiteral("Not a SID (a whole number from -32768 to "
-                                                 "32767): nothing was stored."));
+    if (!sid || *sid < 0) {
+        markInvalid(txtRemoteSID, QStringLiteral("Not a SID (a whole number from 0 to 32767): "
+                                                 "nothing was stored."));
         return;
     }
     BrontixSerial_->URSSetNewRemoteSID(*sid);

@@ -149,10 +149,13 @@ void ctrMendoraConsole::onConfigOFFTick() {
     tmrConfigOFF->stop();
     BrontixSerial_->setStatusUpdateEnable(true);
     const bool failed = state_.LastPhase != NormalOperation && state_.ProtocolErrorSeen;
-    // The generator panel and the splash follow the generator's Normal Operation report.
-    setModeButtons(true, true, false);
+    // The generator panel and the splash follow the generator's Normal Operation report. What
+    // the technician started since (a calibration, the counters) keeps the buttons.
+    if (!modeButtonsHeld()) {
+        setModeButtons(true, true, false);
+        cmbClose->setEnabled(true);
+    }
     emit Busy(0);
-    cmbClose->setEnabled(true);
     if (failed)
         ErrorMessage(0);
 }
@@ -314,13 +317,31 @@ void ctrMendoraConsole::onCalOFFTick() {
     }
     // Repeats every 4 s until the generator is back in Normal Operation.
     link.setRXEnable(false);
-    cmbAutocalibration->setEnabled(true);
+    // A positioner screen opened meanwhile holds the buttons: they are given back enabled
+    // when it closes.
+    // What the technician started since (another mode, the counters) keeps the buttons until
+    // it ends.
+    if (modeButtonsHeld(tmrCalOFF.get())) {
+        link.setStatusUpdateEnable(true);
+        if (state_.ConsoleMode == NormalOperation) {
+            tmrCalOFF->stop();
+            emit Busy(0);
+        }
+        return;
+    }
+    const bool held = anyPositionerScreenShown();
+    if (held)
+        positioners_.SavedModeButtonsEnabled = true;
+    cmbAutocalibration->setEnabled(!held);
     ui::setBackColor(cmbAutocalibration, buttonOffColor_);
-    if (!link.TempUserMode())
-        cmbManualCalibration->setEnabled(true);
+    // On the way to user mode the button waits for user mode; once that has not come (the
+    // generator is still in calibration: the leave was lost on the way), it is the way to
+    // leave again.
+    if (!link.TempUserMode() || !tmrGotoUserMode->isActive())
+        cmbManualCalibration->setEnabled(!held);
     ui::setBackColor(cmbManualCalibration, buttonOffColor_);
     for (QPushButton* b : {cmbConfiguration, cmbReadExposureCounters}) {
-        b->setEnabled(true);
+        b->setEnabled(!held);
         ui::setBackColor(b, buttonOffColor_);
     }
     link.setStatusUpdateEnable(true);
@@ -351,6 +372,11 @@ void ctrMendoraConsole::cmbReadExposureCounters_MouseUp() {
 
 void ctrMendoraConsole::ExposureCounterToggle() {
     if (!CountersShown) {
+        // The counters are read in Normal Operation: in a service mode (a leave the generator
+        // did not take leaves the mode buttons to the technician) every request would be
+        // refused, and the screen would stand over the mode's own way out.
+        if (state_.ConsoleMode != NormalOperation)
+            return;
         if (resetCounterEnable_) {
             cmdResetT1->show();
             cmdResetT2->show();
@@ -373,7 +399,7 @@ void ctrMendoraConsole::ExposureCounterToggle() {
     ui::setBackColor(cmbReadExposureCounters, buttonOffColor_);
     ShowCalibrationButton(true);
     fraExposureCounters->hide();
-    ui::setText(cmbClose, captions_.scmbClose);
+    ui::setText(cmbClose, idleCloseCaption());
     cmbClose->setEnabled(true);
     for (QLabel* l : {lblTube1, lblTube2, lblTube3, lblFluoro})
         ui::setText(l, QString());
@@ -418,13 +444,40 @@ void ctrMendoraConsole::onReadExposureCountersTick() {
     default:
         tmrReadExposureCounters->stop();
         if (CountersShown && !CountersComplete) {
-            // The fluoroscopy value never came: the technician can still close the screen.
-            setModeButtons(true, false, false);
+            // The fluoroscopy value never came (refused in the generator's phase, lost on the
+            // line): the screen shows what did come, so that the screen left open is seen and
+            // closed, and Close does not close an unseen screen instead of the program. As a
+            // complete screen, it is closed with its own button or Exit before another mode.
+            cmbReadExposureCounters->setEnabled(true);
+            fraExposureCounters->show();
+            ShowCalibrationButton(false);
+            ui::setText(cmbClose, Exit);
+            cmbClose->setEnabled(true);
+            clearHelp();
             emit Busy(0);
         }
         link.setStatusUpdateEnable(true);
         break;
     }
+}
+
+void ctrMendoraConsole::dropCounterScreen() {
+    if (!CountersShown)
+        return;
+    const bool reading = tmrReadExposureCounters->isActive();
+    CountersShown = false;
+    tmrReadExposureCounters->stop();
+    tmrResetTubeCounter->stop();
+    fraResetCounterConfirm->hide();
+    ui::setBackColor(cmbReadExposureCounters, buttonOffColor_);
+    for (QLabel* l : {lblTube1, lblTube2, lblTube3, lblFluoro})
+        ui::setText(l, QString());
+    ui::setText(cmbClose, idleCloseCaption());
+    // What the end of the reading would have done: the poll back, and the host told.
+    if (reading)
+        BrontixSerial_->setStatusUpdateEnable(true);
+    if (reading && !CountersComplete)
+        emit Busy(0);
 }
 
 void ctrMendoraConsole::showTube3Row() {

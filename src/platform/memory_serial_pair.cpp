@@ -46,6 +46,25 @@ void MemorySerialPort::setOpenFails(bool fails, const QString& reason) {
     failReason_ = reason;
 }
 
+void MemorySerialPort::unplug() {
+    if (unplugged_)
+        return;
+    unplugged_ = true;
+    setOpenFails(true);
+    if (!open_)
+        return;
+    close();
+    lastError_ = failReason_;
+    emit lost();
+}
+
+void MemorySerialPort::plugIn() {
+    if (!unplugged_)
+        return;
+    unplugged_ = false;
+    setOpenFails(false);
+}
+
 void MemorySerialPort::deliver(const QByteArray& bytes) {
     if (!open_)
         return;
@@ -103,7 +122,17 @@ void MemorySerialPair::lineSpeedChanged(int baud) {
     baud_ = baud > 0 ? baud : 19200;
 }
 
+void MemorySerialPair::setCut(bool cut) {
+    cut_ = cut;
+    if (cut) {
+        dropTowards(Console);
+        dropTowards(Simulator);
+    }
+}
+
 void MemorySerialPair::transmit(int fromSide, const QByteArray& bytes) {
+    if (cut_)
+        return;
     const int to = 1 - fromSide;
     Direction& d = towards_[to];
     // The sending UART holds at most a buffer's worth; more is lost before it reaches the line.

@@ -30,6 +30,11 @@ public:
 
     // The next opens fail with this reason (a missing or busy device), until told otherwise.
     void setOpenFails(bool fails, const QString& reason = QStringLiteral("No such device"));
+    // The device goes away as a pulled adapter does: an open end closes and says it is lost,
+    // and opens fail until it is plugged in again.
+    void unplug();
+    void plugIn();
+    bool pluggedIn() const { return !unplugged_; }
 
 private:
     friend class MemorySerialPair;
@@ -41,6 +46,7 @@ private:
     QString name_;
     bool open_ = false;
     bool openFails_ = false;
+    bool unplugged_ = false;
     QString failReason_;
     QString lastError_;
     int lastEvent_ = 0;
@@ -68,6 +74,11 @@ public:
     int bytesInFlightToConsole() const;
     int bytesInFlightToSimulator() const;
 
+    // A cut cable: what is on the line and what is written while it is cut is lost both ways;
+    // both ends stay open and notice nothing, as with a real cable pulled from its socket.
+    void setCut(bool cut);
+    bool isCut() const { return cut_; }
+
 private:
     friend class MemorySerialPort;
     enum Side { Console = 0, Simulator = 1 };
@@ -94,6 +105,7 @@ private:
 
     Clock* clock_;
     int baud_ = 19200;
+    bool cut_ = false;
     MemorySerialPort* ends_[2];
     // Indexed by the side the bytes travel to.
     Direction towards_[2];

@@ -95,11 +95,16 @@ void GeneratorSimulator::powerDown() {
     state_.phase = 0;
     state_.errorCode = 0;
     state_.errorText.clear();
+    // Exposures are the console's to disable; a generator switched on again allows them.
+    state_.rxEnabled = true;
     awaitingRxAnswer_ = false;
     outbox_.clear();
     tmrReply_->stop();
+    midFrame_ = midFrame_ || !frame_.isEmpty();
     frame_.clear();
     frameOverflow_ = false;
+    acksToDrop_ = 0;
+    repliesToDrop_ = 0;
 }
 
 void GeneratorSimulator::startPowered() {
@@ -196,6 +201,7 @@ void GeneratorSimulator::addHeat(double percent) {
 
 void GeneratorSimulator::setSilent(bool silent) {
     silent_ = silent;
+    midFrame_ = midFrame_ || !frame_.isEmpty();
     frame_.clear();
     frameOverflow_ = false;
 }
@@ -207,7 +213,13 @@ void GeneratorSimulator::sendGarbage(int bytes) {
     for (char& c : noise)
         c = static_cast<char>(random_.bounded(256));
     // Raw, without a line end: noise on the line, not a message.
-    enqueue({clock_->now(), noise, noise, false, -1});
+    enqueue({clock_->now(), noise, noise, false, -1, true});
+}
+
+void GeneratorSimulator::sendRaw(const QByteArray& bytes) {
+    if (!bytes.isEmpty())
+        enqueue({clock_->now(), bytes.left(MaxFrameLength), bytes.left(MaxFrameLength), false, -1,
+                 true});
 }
 
 void GeneratorSimulator::setGarbageInterval(int intervalMs, int bytesPerBurst) {
@@ -229,12 +241,19 @@ void GeneratorSimulator::onBytes() {
         const QByteArray bytes = port_->read(4096);
         if (bytes.isEmpty())
             break;
-        // Booting, switched off or cut off: the bytes go nowhere.
+        // Booting, switched off or cut off: the bytes go nowhere. A frame that was coming in
+        // then is not taken up in its middle: the rest of it is passed over to its ETX.
         const bool listening =
             !silent_ && (state_.power == Power::Initializing || state_.power == Power::On);
-        if (!listening)
+        if (!listening) {
+            midFrame_ = bytes.back() != Etx;
             continue;
+        }
         for (char b : bytes) {
+            if (midFrame_) {
+                midFrame_ = b != Etx;
+                continue;
+            }
             if (b == Etx) {
                 if (!frameOverflow_)
                     handleFrame(frame_);
@@ -285,7 +304,7 @@ void GeneratorSimulator::handleCommand(const QByteArray& text) {
     c.value = text.mid(static_cast<qsizetype>(std::strlen(entry->mnemonic)));
 
     // "RX" is also the console's answer to our "RX?", which it may send in any phase.
-    const bool rxAnswer = c.mnemonic == "RX" && awaitingRxAnswer_;
+    const bool rxAnswer = c.mnemonic == "RX" && (awaitingRxAnswer_ || repeatedRxAnswer(text));
     if (!allowedNow(rxAnswer ? AllPhases : entry->mask)) {
         recordViolation(text, "wrong phase");
         return;
@@ -380,6 +399,11 @@ bool GeneratorSimulator::parseValue(Command& c) const {
     return false;
 }
 
+bool GeneratorSimulator::repeatedRxAnswer(const QByteArray& text) const {
+    return rxAnsweredAt_ >= 0 && clock_->now() - rxAnsweredAt_ <= RxAnswerRepeatMs &&
+           text == rxAnswer_;
+}
+
 bool GeneratorSimulator::allowedNow(quint16 mask) const {
     // The console lets every command through until it has seen a phase, and after a phase code
     // of 0 or below, whose mask is empty.
@@ -446,6 +470,11 @@ void GeneratorSimulator::writeDue() {
             continue;
         if (line.isAck && dropEveryNthAck_ > 0 && ++acksSent_ % dropEveryNthAck_ == 0)
             continue;
+        int& toDrop = line.isAck ? acksToDrop_ : repliesToDrop_;
+        if (!line.raw && toDrop > 0) {
+            --toDrop;
+            continue;
+        }
         port_->write(line.bytes);
         if (line.reportsPhase >= 0) {
             previousReportedPhase_ = reportedPhase_;

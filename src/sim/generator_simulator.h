@@ -99,6 +99,11 @@ public:
     void setDropEveryNthAck(int n) { dropEveryNthAck_ = n > 0 ? n : 0; }
     void setResponseLatency(int ms) { options_.responseLatencyMs = ms > 0 ? ms : 0; }
     void sendGarbage(int bytes);
+    // Noise exactly as given, without framing.
+    void sendRaw(const QByteArray& bytes);
+    // The next acknowledgement, or the next line that is not one, never leaves.
+    void dropNextAck() { ++acksToDrop_; }
+    void dropNextReply() { ++repliesToDrop_; }
     // A burst of garbage every intervalMs; 0 stops it.
     void setGarbageInterval(int intervalMs, int bytesPerBurst = 16);
 
@@ -119,6 +124,9 @@ public:
     // The phase last sent in an "ST" line, -1 before any.
     int reportedPhase() const { return reportedPhase_; }
     double heat() const;
+
+    // Lines waiting to leave, at most MaxPendingLines.
+    int pendingLines() const { return static_cast<int>(outbox_.size()); }
 
     const QList<ProtocolViolation>& violations() const { return violations_; }
     int violationCount() const { return violationCount_; }
@@ -147,6 +155,7 @@ private:
         QByteArray text;
         bool isAck;
         int reportsPhase; // phase of an "ST" line, else -1
+        bool raw = false; // noise, not a line
     };
 
     // Line side (generator_simulator.cpp).
@@ -155,6 +164,7 @@ private:
     void handleCommand(const QByteArray& text);
     bool parseValue(Command& c) const;
     bool allowedNow(quint16 mask) const;
+    bool repeatedRxAnswer(const QByteArray& text) const;
     void recordViolation(const QByteArray& text, const char* reason);
     void reply(const QByteArray& text);
     void announce(const QByteArray& text);
@@ -225,6 +235,8 @@ private:
 
     QByteArray frame_;
     bool frameOverflow_ = false;
+    // Bytes of a frame went by while not listening: wait for its end.
+    bool midFrame_ = false;
     std::deque<PendingLine> outbox_;
     qint64 lastDue_ = 0;
 
@@ -232,12 +244,19 @@ private:
     int previousReportedPhase_ = -1;
     qint64 reportedPhaseTime_ = 0;
     bool awaitingRxAnswer_ = false;
+    // The answer to "RX?" may come again: its acknowledgement can be lost, and the console
+    // repeats it as it repeats any acknowledged message.
+    qint64 rxAnsweredAt_ = -1;
+    QByteArray rxAnswer_;
+    static constexpr qint64 RxAnswerRepeatMs = 3000;
     // Set while a command is handled: what it causes is an answer and waits the latency.
     bool responding_ = false;
 
     bool silent_ = false;
     int dropEveryNthAck_ = 0;
     int acksSent_ = 0;
+    int acksToDrop_ = 0;
+    int repliesToDrop_ = 0;
     int garbageBurst_ = 16;
     QRandomGenerator random_;
 

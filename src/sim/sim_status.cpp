@@ -39,10 +39,14 @@ void GeneratorSimulator::onStatus(const Command& c) {
             return refuse(c);
         state_.rxEnabled = c.number != 0;
         // The answer to our question needs no echo; a command is confirmed with the new state.
-        if (awaitingRxAnswer_)
+        const QByteArray text = c.mnemonic + c.value;
+        if (awaitingRxAnswer_) {
             awaitingRxAnswer_ = false;
-        else
+            rxAnsweredAt_ = clock_->now();
+            rxAnswer_ = text;
+        } else if (!repeatedRxAnswer(text)) {
             reply("RX" + QByteArray::number(c.number));
+        }
     } else if (c.mnemonic == "XR") {
         if (c.number > 1)
             return refuse(c);

@@ -60,6 +60,26 @@ TEST(ConsoleErrors, AnErrorShowsItsCodeAndDescriptionAndBlinksResetError) {
     EXPECT_FALSE(f.timer("tmrError").isActive());
 }
 
+// The generator in ERROR for a workstation interlock: shown and reset like any error, rather
+// than an idle-looking screen whose modes fail for no visible reason.
+TEST(ConsoleErrors, AWorkstationInterlockIsShownAndResetLikeAnError) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    f.reply("ST7");
+    f.reply("ERL03");
+    EXPECT_TRUE(f.console().errorDisplayed());
+    EXPECT_EQ(f.text("lblError"), QStringLiteral("L03"));
+    EXPECT_TRUE(f.shown("lblErrorDescription"));
+    EXPECT_EQ(f.text("lblErrorDescription"), QStringLiteral("WORKSTATION INTERLOCK"));
+    EXPECT_TRUE(f.timer("tmrError").isActive());
+    f.clearWritten();
+    f.click("cmbResetError");
+    f.advanceAnswering(1000);
+    EXPECT_TRUE(f.commands().contains("AR"));
+    EXPECT_FALSE(f.console().errorDisplayed());
+    EXPECT_FALSE(f.shown("lblErrorDescription"));
+}
+
 TEST(ConsoleErrors, AnErrorWithoutDescriptionShowsOnlyTheCode) {
     ConsoleFixture f;
     bringToIdle(f);
@@ -311,6 +331,26 @@ TEST(ConsoleErrorPanel, OkRestoresEveryControlsEnabledStateAndRemovesThePanel) {
     EXPECT_TRUE(f.shown("imgMendoraConsole"));
     EXPECT_TRUE(f.timer("tmrWaitRefresh").isActive());
     EXPECT_EQ(f.timer("tmrWaitRefresh").interval(), 10000);
+}
+
+// The wait the OK starts ends ten seconds later; whatever the technician has started by then
+// (the counter reading, the workstation question) keeps the mode buttons until it ends.
+TEST(ConsoleErrorPanel, TheWaitAfterOkLeavesTheButtonsToWhatWasStartedMeanwhile) {
+    for (const char* start : {"cmbReadExposureCounters", "cmbManualCalibration"}) {
+        SCOPED_TRACE(start);
+        ConsoleFixture f;
+        bringToIdle(f);
+        f.console().ErrorMessage(1);
+        QTest::mouseClick(errorPanel(f)->findChild<QPushButton*>(QStringLiteral("cmbOK")),
+                          Qt::LeftButton);
+        deleteRemoved();
+        f.advanceAnswering(5000);
+        f.click(start);
+        f.advanceAnswering(5500);
+        for (const char* b : ModeButtons)
+            EXPECT_FALSE(f.enabled(b)) << b;
+        EXPECT_FALSE(f.enabled("cmbClose"));
+    }
 }
 
 TEST(ConsoleErrorPanel, BeforeTheFirstRefreshTheOkStartsNoRefreshWait) {

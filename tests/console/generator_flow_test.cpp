@@ -160,11 +160,64 @@ TEST(GeneratorFlow, UserModeShowsTheLastExposureValues) {
     EXPECT_FALSE(f.shown("fraActualExposureParameters"));
     EXPECT_EQ(f.text("lblActMA"), QString());
 
-    // Exit leaves user mode.
+    // After the exposure Close still says where it leads: Exit leaves user mode.
     f.reply("ST2");
+    EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Exit"));
+    EXPECT_TRUE(f.enabled("cmbClose"));
     f.click("cmbClose");
     EXPECT_FALSE(f.link().TempUserMode());
     EXPECT_FALSE(f.console().state().ProtocolErrorSeen);
+}
+
+// The generator starts again on the way to user mode, or in it: user mode is over, and the
+// console comes back to its idle screen after the power-up.
+TEST(GeneratorFlow, APowerCycleEndsUserMode) {
+    for (const qint64 after : {2000, 12000}) {
+        SCOPED_TRACE(after);
+        ConsoleFixture f;
+        powerUp(f);
+        f.reply("ST6");
+        f.advanceAnswering(500);
+        f.control("cmbGoToUserMode")->show();
+        f.click("cmbGoToUserMode");
+        f.advanceAnswering(1000);
+        f.reply("ST2");
+        f.advanceAnswering(after);
+        f.reply("ST1");
+        f.advanceAnswering(3000);
+        f.reply("ST2");
+        f.advanceAnswering(20000);
+        EXPECT_FALSE(f.link().TempUserMode());
+        EXPECT_FALSE(f.shown("fraBrontixSerial"));
+        EXPECT_FALSE(f.shown("cmbGoToUserMode"));
+        EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Close"));
+        EXPECT_TRUE(f.enabled("cmbClose"));
+        for (const char* b : {"cmbReadExposureCounters", "cmbConfiguration", "cmbManualCalibration",
+                              "cmbAutocalibration"}) {
+            EXPECT_TRUE(f.shown(b)) << b;
+            EXPECT_TRUE(f.enabled(b)) << b;
+        }
+    }
+}
+
+// On the way to user mode the generator never leaves calibration (the leave was lost on the
+// line): once user mode has not come, Manual Calibration is offered again, and leaves again.
+TEST(GeneratorFlow, ALostLeaveToUserModeOffersTheLeaveAgain) {
+    ConsoleFixture f;
+    powerUp(f);
+    f.reply("ST6");
+    f.advanceAnswering(500);
+    f.control("cmbGoToUserMode")->show();
+    f.click("cmbGoToUserMode");
+    f.advanceAnswering(8000);
+    EXPECT_FALSE(f.enabled("cmbManualCalibration"));
+    f.advanceAnswering(5000);
+    EXPECT_EQ(f.console().state().ConsoleMode, 6);
+    ASSERT_TRUE(f.enabled("cmbManualCalibration"));
+    f.clearWritten();
+    f.click("cmbManualCalibration");
+    f.advanceAnswering(2000);
+    EXPECT_TRUE(f.commands().contains("CA0"));
 }
 
 TEST(GeneratorFlow, PostDisplayOutsideUserModeShowsNothing) {

@@ -177,6 +177,7 @@ TEST(ConsoleCaptions, EveryTextHasItsEnglishDefault) {
         {c.scmbCancel, "Cancel"},
         {c.sAECBackUpTime, "EXPOSURE ABORTED BY BACK-UP TIMER"},
         {c.sAECCompensationError, "WRONG AEC SELECTION"},
+        {c.sWSInterlock, "WORKSTATION INTERLOCK"},
         {c.scmbReadExposureCounters, "Read Exposure Counters"},
         {c.scmbConfiguration, "Configuration"},
         {c.scmbManualCalibration, "Manual Calibration"},
@@ -250,6 +251,9 @@ TEST(ConsoleCaptions, ButtonTextsChangeAtOnceAndStoredTextsWhenNextUsed) {
     EXPECT_EQ(f.text("lblHelp"), QStringLiteral("Verbindungsfehler"));
     emit f.events().GeneratorAECError(2);
     EXPECT_EQ(f.text("lblErrorDescription"), QStringLiteral("FALSCHE AEC"));
+    f.console().setsWSInterlock(QStringLiteral("ARBEITSPLATZ VERRIEGELT"));
+    emit f.events().GeneratorWSInterlockERROR(4);
+    EXPECT_EQ(f.text("lblErrorDescription"), QStringLiteral("ARBEITSPLATZ VERRIEGELT"));
     // The phase handler puts the stored Close text back.
     ui::setText(f.control("cmbClose"), QStringLiteral("Exit"));
     f.phase(2);

@@ -123,6 +123,88 @@ TEST_F(Positioners, ClosingGivesTheModeButtonsBackAsTheyWereAtOpening) {
         EXPECT_FALSE(f.enabled(b)) << b;
 }
 
+// A positioner screen opened while a sequence still had to give the mode buttons back (the
+// refresh after power-up, the end of a configuration or calibration leave, of an exposure): the
+// sequence does not enable them under the screen, and closing the screen gives them back
+// enabled.
+TEST(PositionerScreens, ASequenceEndingUnderAnOpenScreenGivesTheButtonsBackOnClosing) {
+    struct Case {
+        const char* name;
+        void (*before)(ConsoleFixture& f);              // up to the moment the screen is opened
+        qint64 sequenceMs;                              // until the sequence has ended
+        void (*meanwhile)(ConsoleFixture& f) = nullptr; // the generator, while the screen is open
+    };
+    const Case cases[] = {
+        {"the refresh after power-up",
+         [](ConsoleFixture& f) {
+             f.advance(3000);
+             f.phase(1);
+             f.phase(2);
+         },
+         16000},
+        {"the end of a configuration leave",
+         [](ConsoleFixture& f) {
+             f.advance(3000);
+             f.phase(1);
+             f.phase(2);
+             f.advanceAnswering(16000);
+             f.click("cmbConfiguration");
+             f.reply("ST8");
+             f.advanceAnswering(3500);
+             f.click("cmbConfiguration");
+             f.advanceAnswering(500);
+             f.reply("ST2");
+         },
+         3000},
+        {"the end of a manual calibration leave",
+         [](ConsoleFixture& f) {
+             f.advance(3000);
+             f.phase(1);
+             f.phase(2);
+             f.advanceAnswering(16000);
+             f.reply("ST6");
+             f.advanceAnswering(1000);
+             f.click("cmbManualCalibration");
+             f.advanceAnswering(1500);
+             f.reply("ST2");
+         },
+         4000},
+        {"the end of an exposure",
+         [](ConsoleFixture& f) {
+             f.advance(3000);
+             f.phase(1);
+             f.phase(2);
+             f.advanceAnswering(16000);
+             f.reply("ST3");
+         },
+         500,
+         [](ConsoleFixture& f) {
+             f.reply("ST4");
+             f.reply("ST2");
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const char* screen : {"cmdVexa", "cmdVedurEzid"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + screen);
+            ConsoleFixture f;
+            f.start();
+            f.console().EnableVexa(true);
+            f.console().EnableVedurEzid(true);
+            c.before(f);
+            ASSERT_FALSE(f.enabled("cmbConfiguration"));
+            f.click(screen);
+            if (c.meanwhile)
+                c.meanwhile(f);
+            f.advanceAnswering(c.sequenceMs);
+            for (const char* b : ModeButtons)
+                EXPECT_FALSE(f.enabled(b)) << b;
+            f.click(screen);
+            for (const char* b : ModeButtons)
+                EXPECT_TRUE(f.enabled(b)) << b;
+        }
+    }
+}
+
 TEST_F(Positioners, SetChecksTheEntryAndSendsThePoint) {
     struct Case {
         const char* page;
@@ -387,7 +469,7 @@ TEST_F(Positioners, StoreSendsThePointRecordWithTheReadingShown) {
 TEST_F(Positioners, StoreWithoutAReadingSendsNothingAndMarksTheBox) {
     f.click("cmdVedurEzid");
     sent();
-    for (const char* reading : {"", "12a", "40000"}) {
+    for (const char* reading : {"", "12a", "40000", "-3"}) {
         SCOPED_TRACE(reading);
         type("TxtADCValueCalib", QString::fromLatin1(reading));
         EXPECT_FALSE(invalid("TxtADCValueCalib"));
@@ -433,7 +515,7 @@ TEST_F(Positioners, TheSidButtonsKeepTheirLimitsAndStoreNewSidSendsWhatIsTyped) 
     f.click("cmdSetNewSID");
     EXPECT_EQ(sent(), QList<QByteArray>{"URSCF0085"});
 
-    for (const char* typed : {"abc", "40000", ""}) {
+    for (const char* typed : {"abc", "40000", "", "-3"}) {
         SCOPED_TRACE(typed);
         type("txtRemoteSID", QString::fromLatin1(typed));
         f.click("cmdSetNewSID");

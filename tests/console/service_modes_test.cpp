@@ -144,6 +144,51 @@ TEST(ServiceModeEntry, ACalibrationEntryEndingInAGeneratorErrorLeavesItToTheErro
     EXPECT_FALSE(f.shown("cmbGoToUserMode"));
 }
 
+// The generator leaves a service mode without the console's leave: an error reset there, or
+// its own switch. Back in Normal Operation the idle screen comes back all the same, with every
+// mode button, at once or (after an error) with the refresh.
+TEST(ServiceModeLeftByTheGenerator, TheIdleScreenComesBack) {
+    struct Case {
+        const char* name;
+        const char* button;
+        bool error; // an error there, reset, before Normal Operation
+        qint64 untilIdle;
+    };
+    const Case cases[] = {
+        {"calibration, error reset", "cmbManualCalibration", true, 16000},
+        {"calibration, its own switch", "cmbManualCalibration", false, 0},
+        {"configuration, error reset", "cmbConfiguration", true, 16000},
+        {"configuration, its own switch", "cmbConfiguration", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConsoleFixture f;
+        bringToIdle(f);
+        f.click(c.button);
+        if (panel(f, "SelWSCal"))
+            clickOn(f, "SelWSCal", "cmdOK");
+        play(f, 5000, {{"CA1", {"ST6"}}, {"CF1", {"ST8"}}});
+        ASSERT_TRUE(f.shown("fraBrontixSerial"));
+        if (c.error) {
+            f.reply("ST7");
+            f.reply("ER212");
+            ASSERT_TRUE(f.console().errorDisplayed());
+            f.click("cmbResetError");
+        }
+        f.reply("ST2");
+        play(f, c.untilIdle + 10);
+        EXPECT_FALSE(f.shown("fraBrontixSerial"));
+        EXPECT_TRUE(f.shown("lblMendoraConsole"));
+        EXPECT_FALSE(f.shown("cmbGoToUserMode"));
+        EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Close"));
+        for (const char* b : ModeButtons) {
+            EXPECT_TRUE(f.shown(b)) << b;
+            EXPECT_TRUE(f.enabled(b)) << b;
+            EXPECT_EQ(f.color(b), ui::ButtonFace) << b;
+        }
+    }
+}
+
 TEST(ServiceModeButtons, OnlyManualCalibrationStartsWhileAnErrorIsDisplayed) {
     const char* const blocked[] = {"cmbConfiguration", "cmbReadExposureCounters",
                                    "cmbAutocalibration"};
@@ -217,30 +262,111 @@ TEST(ExposureCounterScreen, WithoutResetTheRowsHaveNoResetButtons) {
         EXPECT_FALSE(f.shown(b)) << b;
 }
 
-TEST(ExposureCounterScreen, AMissingFluoroscopyValueLeavesTheScreenClosableAndUnseen) {
+TEST(ExposureCounterScreen, AMissingFluoroscopyValueShowsWhatCameAndTheScreenCloses) {
     ConsoleFixture f;
     bringToIdle(f);
     QSignalSpy busy(&f.console(), &ctrMendoraConsole::Busy);
     f.click("cmbReadExposureCounters");
-    play(f, 7999);
+    play(f, 3000);
+    f.reply("TC0001234");
+    play(f, 4999);
     EXPECT_EQ(f.commands(), (QList<QByteArray>{"TC0", "TC1", "TC2"}));
     for (const char* b : ModeButtons)
         EXPECT_FALSE(f.enabled(b)) << b;
     play(f, 1);
-    // After the last request: the buttons come back, the screen stays unseen.
+    // After the last request the screen shows what came, so that the screen still open is
+    // seen; as a complete screen it is closed with its own button or Exit before another mode.
     for (const char* b : ModeButtons)
-        EXPECT_TRUE(f.enabled(b)) << b;
-    EXPECT_FALSE(f.shown("fraExposureCounters"));
+        EXPECT_EQ(f.enabled(b), QByteArray(b) == "cmbReadExposureCounters") << b;
+    EXPECT_TRUE(f.shown("fraExposureCounters"));
+    EXPECT_EQ(f.text("lblTube1"), QStringLiteral("001234"));
+    EXPECT_EQ(f.text("lblFluoro"), QString());
+    EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Exit"));
+    EXPECT_FALSE(f.shown("lblHelp"));
     EXPECT_TRUE(f.link().StatusUpdateEnable());
     EXPECT_EQ(busyEvents(busy), (QList<qint16>{1, 0}));
 
     f.click("cmbReadExposureCounters");
+    EXPECT_FALSE(f.shown("fraExposureCounters"));
     EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Close"));
     EXPECT_TRUE(f.enabled("cmbClose"));
+    for (const char* b : ModeButtons)
+        EXPECT_TRUE(f.enabled(b)) << b;
     // Counter values now arrive for nobody.
     f.reply("TC2003600");
     EXPECT_FALSE(f.shown("fraExposureCounters"));
     EXPECT_EQ(f.text("lblFluoro"), QString());
+}
+
+// The counters belong to Normal Operation: not opened in configuration (a leave the generator
+// did not take gives the mode buttons back there), and ended when configuration takes the
+// screen, so that the counter screen never stands over the mode's own way out.
+TEST(ExposureCounterScreen, ConfigurationAndTheCounterScreenDoNotMeet) {
+    {
+        SCOPED_TRACE("opened in configuration");
+        ConsoleFixture f;
+        bringToIdle(f);
+        f.reply("ST8");
+        play(f, 1000);
+        f.control("cmbReadExposureCounters")->setEnabled(true);
+        QSignalSpy busy(&f.console(), &ctrMendoraConsole::Busy);
+        f.click("cmbReadExposureCounters");
+        play(f, 10000);
+        EXPECT_TRUE(busy.isEmpty());
+        EXPECT_TRUE(f.commands().isEmpty());
+        EXPECT_FALSE(f.shown("fraExposureCounters"));
+    }
+    {
+        SCOPED_TRACE("configuration while open");
+        ConsoleFixture f;
+        bringToIdle(f);
+        f.click("cmbReadExposureCounters");
+        play(f, 7000);
+        f.reply("TC2003600");
+        ASSERT_TRUE(f.shown("fraExposureCounters"));
+        f.reply("ST8");
+        EXPECT_FALSE(f.shown("fraExposureCounters"));
+        // Exit leaves configuration, not the counters.
+        play(f, 1000);
+        f.click("cmbClose");
+        play(f, 2000);
+        EXPECT_TRUE(f.commands().contains("CF0"));
+    }
+}
+
+TEST(ExposureCounterScreen, APowerCycleEndsTheScreenAndCloseThenEndsTheProgram) {
+    for (const bool whileReading : {true, false}) {
+        SCOPED_TRACE(whileReading ? "while reading" : "once shown");
+        ConsoleFixture f;
+        bringToIdle(f);
+        QSignalSpy busy(&f.console(), &ctrMendoraConsole::Busy);
+        QSignalSpy goodbye(&f.console(), &ctrMendoraConsole::Goodbye);
+        f.click("cmbReadExposureCounters");
+        play(f, whileReading ? 3000 : 7000);
+        if (!whileReading)
+            f.reply("TC2003600");
+        ASSERT_EQ(f.shown("fraExposureCounters"), !whileReading);
+        f.clearWritten();
+
+        // The generator starts again: the phase handling takes the screen away, and with it
+        // the reading; nothing of it comes back after the power-up.
+        f.reply("ST1");
+        play(f, 3000);
+        f.reply("ST2");
+        play(f, 16000);
+        EXPECT_FALSE(f.shown("fraExposureCounters"));
+        EXPECT_EQ(busyEvents(busy), (QList<qint16>{1, 0}));
+        EXPECT_TRUE(f.link().StatusUpdateEnable());
+        for (const char* b : ModeButtons)
+            EXPECT_TRUE(f.enabled(b)) << b;
+        for (const QByteArray& text : f.writtenTexts())
+            EXPECT_FALSE(text.startsWith("TC")) << text.toStdString();
+
+        f.click("cmbClose");
+        EXPECT_EQ(f.text("lblHelp"), QStringLiteral("Closing ..."));
+        play(f, 1500);
+        EXPECT_EQ(goodbye.count(), 1);
+    }
 }
 
 // ---- auto calibration --------------------------------------------------------------------------
@@ -300,6 +426,45 @@ TEST(AutocalEntry, GivesUpAfterTwentyTicksWithoutAutocalibration) {
     EXPECT_EQ(caption(f, "Error"), QStringLiteral("Protocol Error"));
     EXPECT_FALSE(f.shown("fraBrontixSerial"));
     EXPECT_FALSE(f.console().state().AutocalActive);
+    EXPECT_EQ(busyEvents(busy), (QList<qint16>{1, 0}));
+    EXPECT_TRUE(f.link().StatusUpdateEnable());
+}
+
+// An exposure made at the generator while the entry runs: back in Normal Operation the mode
+// buttons stay with the entry (a second Auto Calibration would stop the first halfway and
+// leave it flagged active, with every button locked).
+TEST(AutocalEntry, AnExposureMeanwhileLeavesTheButtonsToTheEntry) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    startSmallFocusAutocal(f);
+    play(f, 200);
+    f.reply("ST3");
+    f.reply("ST4");
+    f.reply("ST2");
+    for (const char* b : ModeButtons)
+        EXPECT_FALSE(f.enabled(b)) << b;
+}
+
+// The generator leaves calibration during the wait (an error, reset): it will not reach
+// Autocalibration from Normal Operation, so the wait ends at its next tick with the failure,
+// rather than 95 s later with every button locked.
+TEST(AutocalEntry, GivesUpAtTheNextTickOnceBackInNormalOperation) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    QSignalSpy busy(&f.console(), &ctrMendoraConsole::Busy);
+    startSmallFocusAutocal(f);
+    const qint64 start = f.clock().now() + 8500;
+    play(f, 8500, EntersCalibration);
+    play(f, start + 3 * 5000 + 100 - f.clock().now());
+    f.reply("ST7");
+    f.reply("ERL02");
+    f.reply("ST2");
+    play(f, 4800);
+    EXPECT_EQ(panel(f, "Error"), nullptr);
+    play(f, 200);
+    EXPECT_EQ(caption(f, "Error"), QStringLiteral("Protocol Error"));
+    EXPECT_FALSE(f.console().state().AutocalActive);
+    EXPECT_FALSE(f.timer("tmrAutocalON").isActive());
     EXPECT_EQ(busyEvents(busy), (QList<qint16>{1, 0}));
     EXPECT_TRUE(f.link().StatusUpdateEnable());
 }

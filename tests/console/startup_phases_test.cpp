@@ -167,6 +167,60 @@ TEST(ConsolePhases, NormalOperationAfterPowerUpRefreshesFiveSecondsLater) {
     }
 }
 
+// A generator first seen in another phase (hot, exposing, in a service mode) and only then in
+// Normal Operation still gets the refresh, and with it the mode buttons: the phase between
+// does not make the console forget that it has not refreshed yet. The same when a refresh's
+// wait ends while the tube is too hot (what it asked for was refused there).
+TEST(ConsolePhases, NormalOperationAfterAnotherFirstPhaseStillRefreshes) {
+    for (const QList<qint32>& before :
+         {QList<qint32>{10}, QList<qint32>{3, 4}, QList<qint32>{8}, QList<qint32>{1, 2, -1, 33, 10},
+          QList<qint32>{2, 10, -1}}) {
+        SCOPED_TRACE(testing::PrintToString(before));
+        ConsoleFixture f;
+        f.start();
+        f.advanceAnswering(3000);
+        for (qint32 code : before) {
+            // 33 stands for the lost communication in between, -1 for the first refresh done.
+            if (code == 33)
+                emit f.events().GeneratorERROR(33, QString(), 2);
+            else if (code == -1)
+                f.advanceAnswering(16000);
+            else
+                f.phase(code);
+        }
+        f.advanceAnswering(1000);
+        f.clearWritten();
+        f.phase(2);
+        f.advanceAnswering(17000);
+        EXPECT_TRUE(f.commands().contains("RF")) << testing::PrintToString(f.commands());
+        EXPECT_TRUE(f.commands().contains("VR?"));
+        for (const char* b : ModeButtons)
+            EXPECT_TRUE(f.enabled(b)) << b;
+    }
+}
+
+// The link does not poll while the generator initializes: it waits to be told the generator is
+// done. A report of Normal Operation lost on the way would leave the console powering up for
+// good, so it asks every 15 s while it knows only Initialization.
+TEST(ConsolePhases, ALostReportOfNormalOperationIsAskedFor) {
+    ConsoleFixture f;
+    f.start();
+    f.advanceAnswering(3000);
+    // Reported between two polls, with nothing queued that would start the poll again.
+    for (int i = 0; i < 100 && f.link().queuedMessages() > 0; ++i)
+        f.advanceAnswering(10);
+    f.reply("ST1");
+    f.clearWritten();
+    f.advanceAnswering(14900);
+    EXPECT_FALSE(f.writtenTexts().contains("ST"));
+    f.advanceAnswering(1000);
+    EXPECT_EQ(f.writtenTexts(), QList<QByteArray>{"ST"});
+    f.reply("ST2");
+    f.advanceAnswering(20000);
+    for (const char* b : ModeButtons)
+        EXPECT_TRUE(f.enabled(b)) << b;
+}
+
 // A generator error cleared (phase 7, then 2) gets the same refresh: delayed after a power-up,
 // at once when none was seen.
 TEST(ConsolePhases, NormalOperationAfterAnErrorRefreshesDelayedOnlyAfterAPowerUp) {
@@ -394,6 +448,25 @@ TEST(ConsoleClose, CloseInIdleSaysClosingEnablesExposuresAndEndsOneSecondLater) 
     EXPECT_LT(f.commandFrames().last().time, t0 + 1000);
 }
 
+// Once the closing has begun nothing more can be started: a mode entered now would be left so
+// when the port closes, and a second Close would only draw the closing out.
+TEST(ConsoleClose, TheClosingTakesTheButtonsAway) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    QSignalSpy goodbye(&f.console(), &ctrMendoraConsole::Goodbye);
+    f.click("cmbClose");
+    for (const char* b : {"cmbReadExposureCounters", "cmbConfiguration", "cmbManualCalibration",
+                          "cmbAutocalibration", "cmbClose"})
+        EXPECT_FALSE(f.enabled(b)) << b;
+    f.advanceAnswering(500);
+    f.click("cmbClose");
+    f.click("cmbConfiguration");
+    for (int i = 0; i < 500 && goodbye.isEmpty(); ++i)
+        f.advanceAnswering(10);
+    EXPECT_EQ(goodbye.count(), 1);
+    EXPECT_EQ(f.commands(), (QList<QByteArray>{"RX0", "RX1"}));
+}
+
 // Pressed and released at once, the exposure enable is still waiting behind the disable when the
 // second is up; the port stays open until it has left, for a few seconds at most.
 TEST(ConsoleClose, ThePortClosesOnlyAfterTheExposureEnableHasLeft) {
@@ -422,6 +495,67 @@ TEST(ConsoleClose, ThePortClosesOnlyAfterTheExposureEnableHasLeft) {
     silent.advance(1);
     EXPECT_EQ(gone.count(), 1);
     EXPECT_FALSE(silent.serial().isOpen());
+}
+
+// The generator is back in Normal Operation before the calibration leave has had its last
+// tick: Close is usable then, and what the leave still had to say (exposures off) must not
+// reach the generator after the closing's exposure enable.
+TEST(ConsoleClose, TheExposureEnableIsTheLastWordEvenWhileALeaveEnds) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    f.reply("ST6");
+    f.advanceAnswering(1000);
+    ASSERT_EQ(f.console().state().ConsoleMode, 6);
+    f.click("cmbManualCalibration");
+    f.advanceAnswering(1500);
+    ASSERT_TRUE(f.commands().contains("CA0"));
+    f.reply("ST2");
+    // Half a second before the leave's next tick, which falls inside the closing's second.
+    f.advanceAnswering(3000);
+    ASSERT_TRUE(f.console().timer(QStringLiteral("tmrCalOFF"))->isActive());
+    ASSERT_TRUE(f.enabled("cmbClose"));
+
+    QSignalSpy goodbye(&f.console(), &ctrMendoraConsole::Goodbye);
+    f.clearWritten();
+    f.click("cmbClose");
+    for (int i = 0; i < 1000 && goodbye.isEmpty(); ++i)
+        f.advanceAnswering(10);
+    ASSERT_EQ(goodbye.count(), 1);
+    f.advanceAnswering(5000);
+    EXPECT_EQ(f.commands(), (QList<QByteArray>{"RX0", "RX1"}));
+}
+
+// An exposure enable still waits in the queue (a sequence's, the generator's question) when
+// Close is pressed: the disable of the press and the enable of the closing both go out after
+// it, so that the generator ends with exposures enabled.
+TEST(ConsoleClose, AnEnableStillQueuedDoesNotSwallowTheClosingsEnable) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    f.link().setRXEnable(true);
+    QSignalSpy goodbye(&f.console(), &ctrMendoraConsole::Goodbye);
+    f.click("cmbClose");
+    for (int i = 0; i < 1000 && goodbye.isEmpty(); ++i)
+        f.advanceAnswering(10);
+    ASSERT_EQ(goodbye.count(), 1);
+    EXPECT_EQ(f.commands(), (QList<QByteArray>{"RX1", "RX0", "RX1"}));
+}
+
+// Close right after the refresh after power-up, with the counters asked for too: their
+// requests wait ahead of the exposure enable, and the port waits for the enable to leave
+// behind them.
+TEST(ConsoleClose, ThePortWaitsForTheEnableBehindARefresh) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    f.console().RefreshConsole();
+    for (qint32 counter = 0; counter < 4; ++counter)
+        f.link().ReadExposureCounter(counter, true);
+    QSignalSpy goodbye(&f.console(), &ctrMendoraConsole::Goodbye);
+    f.click("cmbClose");
+    for (int i = 0; i < 2000 && goodbye.isEmpty(); ++i)
+        f.advanceAnswering(10);
+    ASSERT_EQ(goodbye.count(), 1);
+    ASSERT_FALSE(f.commands().isEmpty());
+    EXPECT_EQ(f.commands().last(), QByteArray("RX1"));
 }
 
 TEST(ConsoleClose, CloseWithAnErrorShownOnlyDisablesExposures) {

@@ -58,6 +58,8 @@ public:
     trace::Recorder* recorder() { return recorder_.get(); }
     sim::TraceReplay* replay() { return replay_.get(); }
     VirtualClock& clock() { return clock_; }
+    // The in-memory cable between the console and the simulator.
+    MemorySerialPair& cable() { return pair_; }
     RecordingMessageBoxes& messages() { return messages_; }
     TempHome& home() { return home_; }
     QWidget& host() { return host_; }

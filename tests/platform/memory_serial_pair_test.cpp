@@ -134,4 +134,42 @@ TEST_F(MemorySerialPairTest, AReceiverThatDoesNotReadHoldsAtMostOneBuffer) {
     EXPECT_EQ(pair.simulatorEnd()->bytesWaiting(), MemorySerialPair::BufferSize);
 }
 
+TEST_F(MemorySerialPairTest, ACutCableLosesTrafficBothWaysUntilItIsMended) {
+    openConsole();
+    pair.simulatorEnd()->write("ST2\r\x03");
+    clock.advance(1);
+    pair.setCut(true);
+    pair.consoleEnd()->write("ST\r\n\x03");
+    pair.simulatorEnd()->write("ST7\r\x03");
+    clock.advance(50);
+    // What was on the line when it was cut is gone too; neither end notices anything.
+    EXPECT_EQ(atConsole.bytes().size(), 1);
+    EXPECT_TRUE(atSimulator.bytes().isEmpty());
+    EXPECT_TRUE(pair.consoleEnd()->isOpen());
+
+    pair.setCut(false);
+    pair.consoleEnd()->write("HU\r\n\x03");
+    clock.advance(50);
+    EXPECT_EQ(atSimulator.bytes(), QByteArray("HU\r\n\x03"));
+}
+
+TEST_F(MemorySerialPairTest, AnUnpluggedConsoleEndIsLostAndCannotOpenUntilPluggedIn) {
+    openConsole();
+    int lost = 0;
+    QObject::connect(pair.consoleEnd(), &SerialPort::lost, pair.consoleEnd(), [&] { ++lost; });
+    pair.simulatorEnd()->write("ST2\r\x03");
+    pair.consoleEnd()->unplug();
+    EXPECT_EQ(lost, 1);
+    EXPECT_FALSE(pair.consoleEnd()->isOpen());
+    pair.consoleEnd()->open();
+    EXPECT_FALSE(pair.consoleEnd()->isOpen());
+    EXPECT_FALSE(pair.consoleEnd()->lastError().isEmpty());
+    clock.advance(50);
+    EXPECT_TRUE(atConsole.bytes().isEmpty());
+
+    pair.consoleEnd()->plugIn();
+    openConsole();
+    EXPECT_EQ(lost, 1);
+}
+
 } // namespace

@@ -121,6 +121,20 @@ TEST_F(SimulatorTest, FaultsSilenceDroppedAcknowledgementsAndGarbage) {
     EXPECT_TRUE(raw.endsWith("ST2\r\x03"));
     sim->setSilent(false);
     EXPECT_EQ(ask("ST"), Lines{"ST7"});
+    // Silence that begins or ends inside a frame: the rest of that frame is not a command.
+    console->write("ST\r");
+    clock.advance(10);
+    sim->setSilent(true);
+    sim->setSilent(false);
+    console->write("\n\x03");
+    clock.advance(10);
+    sim->setSilent(true);
+    console->write("TC");
+    clock.advance(10);
+    sim->setSilent(false);
+    console->write("1\r\n\x03");
+    EXPECT_EQ(ask("ST"), Lines{"ST7"});
+    EXPECT_TRUE(sim->violations().empty());
     EXPECT_EQ(ask("AR"), (Lines{"AK", "AR0", "ST2"}));
 
     sim->setDropEveryNthAck(2);
@@ -128,6 +142,16 @@ TEST_F(SimulatorTest, FaultsSilenceDroppedAcknowledgementsAndGarbage) {
     EXPECT_EQ(ask("KV+"), (Lines{"KV72", "KVS72"}));
     EXPECT_EQ(ask("KV+"), (Lines{"AK", "KV73", "KVS73"}));
     sim->setDropEveryNthAck(0);
+
+    // One acknowledgement, then one reply, go missing; the next exchange is whole again.
+    sim->dropNextAck();
+    EXPECT_EQ(ask("KV+"), (Lines{"KV74", "KVS74"}));
+    sim->dropNextReply();
+    EXPECT_EQ(ask("KV+"), (Lines{"AK", "KVS75"}));
+    EXPECT_EQ(ask("KV+"), (Lines{"AK", "KV76", "KVS76"}));
+    sim->sendRaw("\x7f\x01ST");
+    clock.advance(50);
+    EXPECT_TRUE(raw.endsWith("\x7f\x01ST"));
 
     raw.clear();
     sim->sendGarbage(20);
@@ -203,6 +227,9 @@ TEST_F(SimulatorTest, TheAnswerToRxQuestionMayComeInAnyPhase) {
     EXPECT_EQ(take(), (Lines{"ST13", "RX?"}));
     EXPECT_EQ(ask("RX0"), Lines{"AK"});
     EXPECT_FALSE(sim->state().rxEnabled);
+    // The same answer again, as after a lost acknowledgement, is still the answer.
+    EXPECT_EQ(ask("RX0"), Lines{"AK"});
+    EXPECT_TRUE(sim->violations().empty());
     EXPECT_EQ(ask("RX1"), Lines{});
     EXPECT_EQ(texts(sim->violations()), std::vector<std::string>{"wrong phase: RX1"});
 }

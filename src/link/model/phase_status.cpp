@@ -106,7 +106,16 @@ bool BrontixSerialV3_07_MDC1::RXEnable() const {
 
 void BrontixSerialV3_07_MDC1::setRXEnable(bool status) {
     phase_.rxEnable = status;
-    sendCommand("RX", flag(status), transmit_.handshaking);
+    // Exposures allowed or not is a state, and the generator must end in the one asked for
+    // last. An identical request still queued stands for this one only when no other exposure
+    // request was queued after it: Close's disable, then the closing's enable, behind an enable
+    // still waiting, must end enabled.
+    const QByteArray text = QByteArrayLiteral("RX") + flag(status);
+    const QByteArray last = transmit_.queue.lastStartingWith(QByteArrayLiteral("RX"));
+    const MessageRecord* entry = catalogue_.find("RX");
+    if (entry)
+        queueMessage(text, entry->mask, transmit_.handshaking, 350, false,
+                     !last.isEmpty() && last != text);
 }
 
 bool BrontixSerialV3_07_MDC1::StatusUpdateEnable() const {

@@ -557,6 +557,14 @@ TEST_F(PhaseStatus, TheExposureEnableIsAnsweredAndFollowed) {
     link.setRXEnable(false);
     EXPECT_FALSE(link.RXEnable()) << "kept at once";
     EXPECT_EQ(queuedOf(link), (QList<Queued>{{"RX0", 9190, 350, true}}));
+    // The same again while it waits is one request; after the opposite one it is a new one,
+    // so that the generator ends as asked last.
+    link.setRXEnable(false);
+    link.setRXEnable(true);
+    link.setRXEnable(false);
+    EXPECT_EQ(queuedOf(link),
+              (QList<Queued>{
+                  {"RX0", 9190, 350, true}, {"RX1", 9190, 350, true}, {"RX0", 9190, 350, true}}));
 }
 
 TEST_F(PhaseStatus, TheWorkstationReplyMovesTheHighlight) {

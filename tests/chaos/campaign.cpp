@@ -1,0 +1,409 @@
+#include "campaign.h"
+
+#include "ui/controls.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace chaos {
+
+namespace {
+
+const char* const ConsoleModeButtons[] = {"cmbReadExposureCounters",
+                                          "cmbConfiguration",
+                                          "cmbManualCalibration",
+                                          "cmbAutocalibration",
+                                          "cmbGoToUserMode",
+                                          "cmbResetError",
+                                          "cmdVexa",
+                                          "cmdVedurEzid"};
+
+// Replies a generator may send without being asked.
+const char* const UnaskedLines[] = {"CAU0", "CAU1", "CAR1", "CAR0", "PR1",      "PR0", "XR1",
+                                    "XR0",  "XE0",  "WS3",  "WM5",  "WM1",      "AR0", "ER0",
+                                    "HE50", "PS1",  "PS0",  "KVS3", "INFCHECK", "ER5"};
+
+// Pieces noise is made of: bytes of any kind, line ends, and fragments of real replies.
+const char* const NoisePieces[] = {"\r", "\x03", "\n", "AK", "ST", "CAU", "ER", "2", "7", "1"};
+
+const char* const TypedTexts[] = {"",     "0",   "5",   "50",    "120",   "999",   "1000", "-3",
+                                  "12.6", "0.4", "abc", "65535", "99999", "1e400", "007"};
+
+bool isConsoleModeButton(const QString& path) {
+    for (const char* name : ConsoleModeButtons)
+        if (path == QLatin1String(name))
+            return true;
+    return false;
+}
+
+void traceWorld(World& world) {
+    QObject* context = &world.rig().host();
+    const auto print = [&world](const QString& what) {
+        std::printf("%9lld  %s\n", static_cast<long long>(world.now()), qPrintable(what));
+    };
+    QObject::connect(&world.generator(), &sim::GeneratorSimulator::received, context,
+                     [print](const QByteArray& text) {
+                         print(QStringLiteral("  >> ") + QString::fromLatin1(text));
+                     });
+    QObject::connect(&world.generator(), &sim::GeneratorSimulator::sent, context,
+                     [print](const QByteArray& text) {
+                         print(QStringLiteral("  << ") + QString::fromLatin1(text));
+                     });
+    QObject::connect(&world.generator(), &sim::GeneratorSimulator::violationRecorded, context,
+                     [print](const sim::ProtocolViolation& v) {
+                         print(
+                             QStringLiteral("  !! %1 %2")
+                                 .arg(QString::fromLatin1(v.text), QString::fromLatin1(v.reason)));
+                     });
+    QObject::connect(
+        world.link().events(), &BrontixSerialEvents::GeneratorPhaseChange, context,
+        [print](qint32 phase) { print(QStringLiteral("  console sees phase %1").arg(phase)); });
+    QObject::connect(&world.console(), &ctrMendoraConsole::Busy, context, [print](qint16 status) {
+        print(QStringLiteral("  console busy %1").arg(status));
+    });
+    QObject::connect(
+        world.link().events(), &BrontixSerialEvents::WrongPhase, context,
+        [print](const QString& m) { print(QStringLiteral("  refused for its phase: ") + m); });
+}
+
+RunResult execute(World& world, Monitor& monitor, const QList<Step>& steps, Script* record,
+                  const std::function<Step(World&)>& choose, int count,
+                  const std::function<void(const Step&)>& journal, bool trace = false) {
+    RunResult r;
+    monitor.setTrace(trace);
+    if (trace)
+        traceWorld(world);
+    world.onSlice = [&monitor] { monitor.check(); };
+    for (int i = 0; i < count && monitor.running() && !monitor.goodbye(); ++i) {
+        const Step step = choose ? choose(world) : steps[i];
+        if (record)
+            record->steps.append(step);
+        if (journal)
+            journal(step);
+        ++r.steps;
+        if (trace)
+            std::printf("%9lld %s\n", static_cast<long long>(world.now()), qPrintable(step.text()));
+        const bool taken = world.execute(step);
+        if (trace && !taken)
+            std::printf("%9lld   (passed over)\n", static_cast<long long>(world.now()));
+        if (taken) {
+            ++r.taken;
+            if (step.verb() == QLatin1String("fault"))
+                ++r.faults;
+        }
+        monitor.check();
+    }
+    r.closedEarly = monitor.goodbye();
+    if (monitor.goodbye()) {
+        // The program has ended: no finger touches it again; the last bytes cross the line.
+        world.advance(1500);
+    } else {
+        monitor.settle();
+    }
+    world.onSlice = nullptr;
+    r.failure = monitor.failure();
+    r.simulatedMs = world.now();
+    return r;
+}
+
+} // namespace
+
+// ---- choosing steps ------------------------------------------------------------------------
+
+Chooser::Chooser(quint32 seed) : random_(seed) {
+    faultRate_ = between(3, 25);
+}
+
+int Chooser::between(int low, int high) {
+    return low + static_cast<int>(random_.bounded(static_cast<quint32>(high - low + 1)));
+}
+
+bool Chooser::chance(double p) {
+    return random_.generateDouble() < p;
+}
+
+Setup Chooser::setup() {
+    Setup s;
+    s.thirdTube = chance(0.3);
+    s.tube3InTube2Reply = s.thirdTube && chance(0.5);
+    s.solapeFocos = chance(0.25);
+    s.autocalAsksRetry = chance(0.3);
+    s.autocalOk = chance(0.7);
+    const int p = between(0, 9);
+    s.positioner = p < 4 ? 0 : (p < 7 ? 1 : 2);
+    return s;
+}
+
+Step Chooser::next(World& world) {
+    const int r = between(0, 99);
+    if (r < faultRate_)
+        return fault();
+    if (r < faultRate_ + 3) {
+        const int g = between(0, 9);
+        if (g < 5)
+            return Step::of({QStringLiteral("gen"), QStringLiteral("expose")});
+        if (g < 8)
+            return Step::of({QStringLiteral("gen"), QStringLiteral("fluoro"),
+                             QString::number(between(500, 8000))});
+        return Step::of({QStringLiteral("gen"), QStringLiteral("rxq")});
+    }
+    if (r < faultRate_ + 30)
+        return pause();
+    return technician(world);
+}
+
+Step Chooser::pause() {
+    const int r = between(0, 99);
+    const int ms =
+        r < 70 ? between(100, 2000) : (r < 92 ? between(2000, 10000) : between(10000, 45000));
+    return Step::of({QStringLiteral("wait"), QString::number(ms)});
+}
+
+Step Chooser::technician(World& world) {
+    const QList<QWidget*> reachable = world.reachable();
+    QList<double> weights;
+    double total = 0;
+    for (QWidget* w : reachable) {
+        const QString path = world.pathOf(w);
+        double weight = 1.5;
+        if (path.startsWith(QLatin1String("link/"))) {
+            weight = path.contains(QLatin1String("cmbAutocal")) ? 5 : 0.7;
+        } else if (path.contains(QLatin1Char('/'))) {
+            weight = 8;
+        } else if (path == QLatin1String("cmbClose")) {
+            weight = ui::text(w) == QLatin1String("Exit") ? 5 : 0.15;
+        } else if (isConsoleModeButton(path)) {
+            weight = 4;
+        } else if (path.startsWith(QLatin1String("cmdReset"))) {
+            weight = path.startsWith(QLatin1String("cmdResetCounter")) ? 4 : 3;
+        }
+        weights.append(weight);
+        total += weight;
+    }
+    if (reachable.isEmpty() || total <= 0)
+        return pause();
+    double pick = random_.generateDouble() * total;
+    qsizetype chosen = 0;
+    for (; chosen < reachable.size() - 1; ++chosen) {
+        pick -= weights[chosen];
+        if (pick < 0)
+            break;
+    }
+    QWidget* w = reachable[chosen];
+    const QString path = world.pathOf(w);
+
+    if (qobject_cast<QLineEdit*>(w)) {
+        const int r = between(0, 9);
+        QString text = r < 6
+                           ? QString::fromLatin1(TypedTexts[between(0, std::size(TypedTexts) - 1)])
+                           : QString::number(between(-20, 2100));
+        QStringList words{QStringLiteral("type"), path};
+        if (!text.isEmpty())
+            words << text;
+        return Step{words};
+    }
+    if (qobject_cast<QComboBox*>(w))
+        return Step::of({QStringLiteral("key"), path,
+                         chance(0.5) ? QStringLiteral("down") : QStringLiteral("up")});
+
+    const int r = between(0, 99);
+    if (r < 60)
+        return Step::of({QStringLiteral("tap"), path});
+    if (r < 85) {
+        int ms = 0;
+        const int h = between(0, 99);
+        if (path.startsWith(QLatin1String("cmdReset")) && h < 50)
+            ms = between(9000, 12500);
+        else
+            ms =
+                h < 50 ? between(150, 1500) : (h < 85 ? between(1500, 6000) : between(6000, 12000));
+        return Step::of({QStringLiteral("hold"), path, QString::number(ms)});
+    }
+    return Step::of({QStringLiteral("slide"), path, QString::number(between(50, 3000)),
+                     QString::number(between(50, 3000)),
+                     chance(0.6) ? QStringLiteral("back") : QStringLiteral("away")});
+}
+
+Step Chooser::fault() {
+    struct Kind {
+        const char* name;
+        double weight;
+    };
+    static const Kind kinds[] = {
+        {"dropack", 3}, {"dropreply", 3}, {"noise", 3},  {"latency", 2}, {"silence", 2},
+        {"power", 1},   {"phase", 1},     {"hot", 0.5},  {"error", 1.5}, {"interlock", 0.5},
+        {"aec", 0.7},   {"cut", 1},       {"unplug", 1}, {"line", 1.5},
+    };
+    double total = 0;
+    for (const Kind& k : kinds)
+        total += k.weight;
+    double pick = random_.generateDouble() * total;
+    const Kind* kind = &kinds[0];
+    for (const Kind& k : kinds) {
+        kind = &k;
+        pick -= k.weight;
+        if (pick < 0)
+            break;
+    }
+    const QString name = QString::fromLatin1(kind->name);
+    const QString f = QStringLiteral("fault");
+    const auto n = [](int v) { return QString::number(v); };
+    if (name == QLatin1String("noise")) {
+        QByteArray bytes;
+        const int pieces = between(1, 24);
+        for (int i = 0; i < pieces; ++i) {
+            if (chance(0.5))
+                bytes.append(static_cast<char>(between(0, 255)));
+            else
+                bytes.append(NoisePieces[between(0, std::size(NoisePieces) - 1)]);
+        }
+        return Step::of({f, name, QString::fromLatin1(bytes.toHex())});
+    }
+    if (name == QLatin1String("latency"))
+        return Step::of({f, name, n(between(30, 1500)), n(between(2000, 40000))});
+    if (name == QLatin1String("silence"))
+        return Step::of({f, name, n(chance(0.6) ? between(1000, 10000) : between(10000, 60000))});
+    if (name == QLatin1String("power"))
+        return Step::of({f, name, n(between(300, 20000))});
+    if (name == QLatin1String("phase")) {
+        static const int phases[] = {2, 6, 8};
+        return Step::of({f, name, n(phases[between(0, 2)])});
+    }
+    if (name == QLatin1String("hot"))
+        return Step::of({f, name, n(between(2000, 30000))});
+    if (name == QLatin1String("error")) {
+        int code = between(1, 97);
+        // 33 is the console's own "no answer" (a generator error of that number cannot be
+        // shown) and the protocol ignores an error report of 99.
+        if (code >= 33)
+            ++code;
+        return Step::of({f, name, n(code)});
+    }
+    if (name == QLatin1String("interlock"))
+        return Step::of({f, name, n(between(1, 8))});
+    if (name == QLatin1String("aec"))
+        return Step::of({f, name, n(between(0, 2))});
+    if (name == QLatin1String("cut"))
+        return Step::of({f, name, n(between(200, 30000))});
+    if (name == QLatin1String("unplug"))
+        return Step::of({f, name, n(between(500, 30000))});
+    if (name == QLatin1String("line"))
+        return Step::of(
+            {f, name, QString::fromLatin1(UnaskedLines[between(0, std::size(UnaskedLines) - 1)])});
+    return Step::of({f, name});
+}
+
+// ---- running -----------------------------------------------------------------------------------
+
+RunResult runSeed(quint32 seed, int steps, Script* script,
+                  const std::function<void(const Step&)>& journal, bool trace) {
+    Chooser chooser(seed);
+    Script record;
+    record.setup = chooser.setup();
+    World world(record.setup);
+    Monitor monitor(world);
+    const RunResult r = execute(
+        world, monitor, {}, &record, [&chooser](World& w) { return chooser.next(w); }, steps,
+        journal, trace);
+    if (script)
+        *script = record;
+    return r;
+}
+
+RunResult replay(const Script& script, bool trace) {
+    World world(script.setup);
+    Monitor monitor(world);
+    return execute(world, monitor, script.steps, nullptr, {}, static_cast<int>(script.steps.size()),
+                   {}, trace);
+}
+
+// ---- shortening
+// ----------------------------------------------------------------------------------
+
+Script shrink(const Script& script, const Failure& failure, int budget, int* replays) {
+    int runs = 0;
+    const auto sameFailure = [&](const Script& candidate, int* stepsRun) {
+        ++runs;
+        const RunResult r = replay(candidate);
+        *stepsRun = r.steps;
+        return r.failure && r.failure->invariant == failure.invariant &&
+               r.failure->what == failure.what;
+    };
+
+    Script best = script;
+    int stepsRun = 0;
+    if (sameFailure(best, &stepsRun))
+        best.steps = best.steps.mid(0, stepsRun);
+
+    // Delta debugging: drop ever smaller blocks of steps while the run still fails the same way.
+    qsizetype parts = 2;
+    while (best.steps.size() >= 2 && runs < budget) {
+        const qsizetype size = best.steps.size();
+        const qsizetype chunk = (size + parts - 1) / parts;
+        bool reduced = false;
+        for (qsizetype start = 0; start < size && runs < budget; start += chunk) {
+            Script candidate = best;
+            candidate.steps.remove(start, std::min(chunk, size - start));
+            if (sameFailure(candidate, &stepsRun)) {
+                candidate.steps = candidate.steps.mid(0, stepsRun);
+                best = candidate;
+                parts = std::max<qsizetype>(parts - 1, 2);
+                reduced = true;
+                break;
+            }
+        }
+        if (!reduced) {
+            if (parts >= size)
+                break;
+            parts = std::min(size, parts * 2);
+        }
+    }
+    // Shorter waits read better and run faster: halve each while the failure stays.
+    for (qsizetype i = 0; i < best.steps.size() && runs < budget; ++i) {
+        if (best.steps[i].verb() != QLatin1String("wait"))
+            continue;
+        while (best.steps[i].number(0) >= 200 && runs < budget) {
+            Script candidate = best;
+            candidate.steps[i].words[1] = QString::number(best.steps[i].number(0) / 2);
+            if (!sameFailure(candidate, &stepsRun))
+                break;
+            best = candidate;
+        }
+    }
+    if (replays)
+        *replays = runs;
+    return best;
+}
+
+QString report(quint32 seed, const RunResult& result, const Script& shortened) {
+    if (!result.failure)
+        return QStringLiteral("seed %1 passed").arg(seed);
+    const Failure& f = *result.failure;
+    QString out = QStringLiteral("chaos: seed %1 broke invariant %2 (%3) after %4 steps, at %5 ms "
+                                 "of simulated time\n%6\n")
+                      .arg(seed)
+                      .arg(f.invariant)
+                      .arg(f.what)
+                      .arg(result.steps)
+                      .arg(f.time)
+                      .arg(f.detail);
+    const QStringList warnings = qtMessages();
+    if (!warnings.isEmpty())
+        out += QStringLiteral("Qt said:\n  ") + warnings.join(QStringLiteral("\n  ")) +
+               QLatin1Char('\n');
+    out += QStringLiteral("shortest replay found (%1 steps); keep it in tests/chaos/replays/ once "
+                          "mended:\n")
+               .arg(shortened.steps.size());
+    Script kept = shortened;
+    kept.comments = QStringList{
+        QStringLiteral("seed %1: invariant %2, %3").arg(seed).arg(f.invariant).arg(f.what)};
+    out += kept.text();
+    return out;
+}
+
+} // namespace chaos

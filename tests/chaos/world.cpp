@@ -1,0 +1,406 @@
+#include "world.h"
+
+#include "link/panel/generator_panel.h"
+#include "ui/controls.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+#include <QWindow>
+
+namespace chaos {
+
+namespace {
+
+constexpr int TapMs = 80;
+constexpr int NormalLatencyMs = 5;
+
+QWidget* containerOf(const QWidget* w) {
+    QWidget* c = w ? w->parentWidget() : nullptr;
+    while (c && !ui::isContainer(c))
+        c = c->parentWidget();
+    return c;
+}
+
+bool touchableKind(const QWidget* w) {
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+        qobject_cast<const QSlider*>(w))
+        return true;
+    const auto* edit = qobject_cast<const QLineEdit*>(w);
+    return edit && !edit->isReadOnly();
+}
+
+QByteArray temporaryIni(const Setup& s) {
+    QByteArray ini;
+    if (s.thirdTube)
+        ini += "[ThirdTube]\r\nThirdTube=1\r\n";
+    if (s.solapeFocos)
+        ini += "[SolapeFocos]\r\nSolapeFocos=1\r\n";
+    return ini;
+}
+
+} // namespace
+
+World::World(const Setup& setup) {
+    GeneratorRig::Options o;
+    o.generator = GeneratorRig::fastGenerator();
+    o.generator.responseLatencyMs = NormalLatencyMs;
+    o.generator.thirdTube = setup.thirdTube;
+    o.generator.tube3InTube2Reply = setup.thirdTube && setup.tube3InTube2Reply;
+    o.generator.autocalAsksRetry = setup.autocalAsksRetry;
+    if (const QByteArray ini = temporaryIni(setup); !ini.isEmpty())
+        o.files = {{QStringLiteral("temp.ini"), ini}};
+    rig_ = std::make_unique<GeneratorRig>(o);
+    generator().setAutocalOutcome(setup.autocalOk);
+    if (setup.positioner == 1)
+        console().EnableVexa(true);
+    if (setup.positioner == 2)
+        console().EnableVedurEzid(true);
+    console().setPositionerToCalibrate(setup.positioner);
+
+    for (Lasting* l : {&silence_, &latency_, &power_, &hot_, &cut_, &unplug_}) {
+        l->timer = clock().createTimer(QStringLiteral("chaosFault"));
+        l->timer->onTick([this, l] { endLasting(*l); });
+    }
+    QObject::connect(&generator(), &sim::GeneratorSimulator::received, &rig_->host(),
+                     [this](const QByteArray&) { ++framesSinceDamage_; });
+    rig_->start();
+    generator().powerUp();
+}
+
+World::~World() {
+    // A finger still down is lifted before the screen goes.
+    if (QTestPrivate::qtestMouseButtons != Qt::NoButton)
+        release(QPoint(1, 1));
+    for (Lasting* l : {&silence_, &latency_, &power_, &hot_, &cut_, &unplug_})
+        l->timer.reset();
+}
+
+bool World::execute(const Step& step) {
+    const QString verb = step.verb();
+    bool done = false;
+    if (verb == QLatin1String("wait")) {
+        advance(step.number(0));
+        done = true;
+    } else if (verb == QLatin1String("tap")) {
+        done = tap(resolve(step.arg(0)));
+    } else if (verb == QLatin1String("hold")) {
+        done = hold(resolve(step.arg(0)), step.number(1));
+    } else if (verb == QLatin1String("slide")) {
+        done = slide(resolve(step.arg(0)), step.number(1), step.number(2),
+                     step.arg(3) == QLatin1String("back"));
+    } else if (verb == QLatin1String("type")) {
+        done = type(resolve(step.arg(0)), step.arg(1));
+    } else if (verb == QLatin1String("key")) {
+        done = key(resolve(step.arg(0)), step.arg(1) == QLatin1String("down"));
+    } else if (verb == QLatin1String("gen")) {
+        done = generatorAction(step);
+    } else if (verb == QLatin1String("fault")) {
+        done = fault(step);
+    }
+    // Panels removed by the step go now, as the event loop would take them once the step's
+    // handlers have returned.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return done;
+}
+
+// ---- the screen ----------------------------------------------------------------------------
+
+QString World::pathOf(const QWidget* w) const {
+    const QWidget* c = containerOf(w);
+    QString prefix;
+    if (c == &rig_->link())
+        prefix = QStringLiteral("link/");
+    else if (c && c != &rig_->console())
+        prefix = c->objectName() + QLatin1Char('/');
+    QString name = prefix + w->objectName();
+    const QVariant index = w->property(GeneratorPanel::IndexProperty);
+    if (index.isValid())
+        name += QStringLiteral("[%1]").arg(index.toInt());
+    return name;
+}
+
+QWidget* World::resolve(const QString& path) const {
+    QWidget* container = &rig_->console();
+    QString name = path;
+    if (const qsizetype slash = path.indexOf(QLatin1Char('/')); slash >= 0) {
+        const QString owner = path.left(slash);
+        name = path.mid(slash + 1);
+        if (owner == QLatin1String("link"))
+            container = &rig_->link();
+        else
+            container = rig_->console().findChild<QWidget*>(owner, Qt::FindDirectChildrenOnly);
+        if (!container)
+            return nullptr;
+    }
+    int index = -1;
+    if (const qsizetype open = name.indexOf(QLatin1Char('[')); open >= 0) {
+        index = name.mid(open + 1).chopped(1).toInt();
+        name = name.left(open);
+    }
+    for (QWidget* w : container->findChildren<QWidget*>(name)) {
+        if (containerOf(w) != container)
+            continue;
+        const QVariant i = w->property(GeneratorPanel::IndexProperty);
+        if (index < 0 ? !i.isValid() : (i.isValid() && i.toInt() == index))
+            return w;
+    }
+    return nullptr;
+}
+
+bool World::isReachable(const QWidget* w) const {
+    if (!w || w->objectName().isEmpty() || !touchableKind(w) || !w->isVisible() ||
+        !w->isEnabled() || w->width() < 3 || w->height() < 3)
+        return false;
+    QWidget& host = rig_->host();
+    const QWidget* hit = host.childAt(centre(w));
+    return hit && (hit == w || w->isAncestorOf(hit));
+}
+
+QList<QWidget*> World::reachable() const {
+    QList<QWidget*> out;
+    for (QWidget* w : rig_->console().findChildren<QWidget*>())
+        if (isReachable(w))
+            out.append(w);
+    return out;
+}
+
+QWindow* World::window() const {
+    return rig_->host().windowHandle();
+}
+
+QPoint World::centre(const QWidget* w) const {
+    return w->mapTo(&rig_->host(), w->rect().center());
+}
+
+QPoint World::beside(const QWidget* w) const {
+    // Just off the control, on the side that stays inside the window.
+    const QPoint left = w->mapTo(&rig_->host(), QPoint(-4, w->height() / 2));
+    if (left.x() >= 0)
+        return left;
+    return w->mapTo(&rig_->host(), QPoint(w->width() + 3, w->height() / 2));
+}
+
+void World::press(QPoint p) {
+    QTest::mousePress(window(), Qt::LeftButton, {}, p);
+}
+
+void World::move(QPoint p) {
+    QTest::mouseMove(window(), p);
+}
+
+void World::release(QPoint p) {
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, p);
+}
+
+void World::touched() {
+    lastTouchTime_ = now();
+}
+
+bool World::tap(QWidget* w) {
+    return hold(w, TapMs);
+}
+
+bool World::hold(QWidget* w, int ms) {
+    if (!isReachable(w) || qobject_cast<QLineEdit*>(w))
+        return false;
+    touched();
+    const QPoint p = centre(w);
+    press(p);
+    advance(std::max(ms, 1));
+    release(p);
+    touched();
+    return true;
+}
+
+bool World::slide(QWidget* w, int beforeMs, int offMs, bool back) {
+    if (!isReachable(w) || !qobject_cast<QAbstractButton*>(w))
+        return false;
+    touched();
+    const QPoint p = centre(w);
+    const QPoint off = beside(w);
+    press(p);
+    advance(std::max(beforeMs, 1));
+    move(off);
+    advance(std::max(offMs, 1));
+    if (back) {
+        move(p);
+        advance(TapMs);
+        release(p);
+    } else {
+        release(off);
+    }
+    touched();
+    return true;
+}
+
+bool World::type(QWidget* w, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    if (!edit || !isReachable(w))
+        return false;
+    touched();
+    const QPoint p = centre(w);
+    press(p);
+    release(p);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    advance(TapMs);
+    return true;
+}
+
+bool World::key(QWidget* w, bool down) {
+    auto* combo = qobject_cast<QComboBox*>(w);
+    if (!combo || !isReachable(w))
+        return false;
+    touched();
+    QTest::keyClick(combo, down ? Qt::Key_Down : Qt::Key_Up);
+    advance(TapMs);
+    return true;
+}
+
+// ---- the generator and the faults ------------------------------------------------------------
+
+bool World::generatorAction(const Step& step) {
+    sim::GeneratorSimulator& g = generator();
+    const QString what = step.arg(0);
+    if (what == QLatin1String("expose"))
+        return g.makeExposure();
+    if (what == QLatin1String("fluoro"))
+        return g.makeFluoroscopy(step.number(1));
+    if (what == QLatin1String("rxq")) {
+        if (g.state().power != sim::Power::On)
+            return false;
+        g.requestRxEnable();
+        return true;
+    }
+    return false;
+}
+
+void World::damageLine() {
+    lineDamagedAt_ = now();
+    framesSinceDamage_ = 0;
+}
+
+void World::startLasting(Lasting& l, int ms, std::function<void()> end) {
+    l.end = std::move(end);
+    l.timer->restart(std::max(ms, 1));
+}
+
+void World::endLasting(Lasting& l) {
+    l.timer->stop();
+    if (l.end) {
+        auto end = std::move(l.end);
+        l.end = nullptr;
+        end();
+    }
+    lastFaultTime_ = now();
+}
+
+bool World::faultActive() const {
+    for (const Lasting* l : {&silence_, &latency_, &power_, &hot_, &cut_, &unplug_})
+        if (l->timer->isActive())
+            return true;
+    return false;
+}
+
+void World::endFaults() {
+    for (Lasting* l : {&silence_, &latency_, &power_, &hot_, &cut_, &unplug_})
+        if (l->timer->isActive())
+            endLasting(*l);
+}
+
+bool World::fault(const Step& step) {
+    sim::GeneratorSimulator& g = generator();
+    const QString what = step.arg(0);
+    const int n = step.number(1);
+    const bool on = g.state().power == sim::Power::On;
+    bool done = true;
+    if (what == QLatin1String("silence")) {
+        if ((done = !silence_.timer->isActive())) {
+            g.setSilent(true);
+            startLasting(silence_, n, [this] { generator().setSilent(false); });
+        }
+    } else if (what == QLatin1String("latency")) {
+        if ((done = !latency_.timer->isActive())) {
+            g.setResponseLatency(n);
+            startLasting(latency_, step.number(2),
+                         [this] { generator().setResponseLatency(NormalLatencyMs); });
+        }
+    } else if (what == QLatin1String("dropack")) {
+        g.dropNextAck();
+    } else if (what == QLatin1String("dropreply")) {
+        g.dropNextReply();
+    } else if (what == QLatin1String("noise")) {
+        g.sendRaw(QByteArray::fromHex(step.arg(1).toLatin1()));
+    } else if (what == QLatin1String("power")) {
+        if ((done = !power_.timer->isActive() && g.isPowered())) {
+            g.powerDown();
+            startLasting(power_, n, [this] { generator().powerUp(); });
+        }
+    } else if (what == QLatin1String("phase")) {
+        if ((done = on))
+            g.goToPhase(n);
+    } else if (what == QLatin1String("hot")) {
+        if ((done = on && !hot_.timer->isActive())) {
+            g.goToPhase(10);
+            startLasting(hot_, n, [this] {
+                if (generator().state().power == sim::Power::On && generator().phase() == 10)
+                    generator().goToPhase(2);
+            });
+        }
+    } else if (what == QLatin1String("error")) {
+        if ((done = on))
+            g.raiseError(n);
+    } else if (what == QLatin1String("interlock")) {
+        if ((done = on))
+            g.raiseInterlockError(n);
+    } else if (what == QLatin1String("aec")) {
+        if ((done = on))
+            g.reportAecError(n);
+    } else if (what == QLatin1String("cut")) {
+        if ((done = !cut_.timer->isActive())) {
+            rig_->cable().setCut(true);
+            damageLine();
+            startLasting(cut_, n, [this] {
+                rig_->cable().setCut(false);
+                damageLine();
+            });
+        }
+    } else if (what == QLatin1String("unplug")) {
+        if ((done = !unplug_.timer->isActive())) {
+            rig_->cable().consoleEnd()->unplug();
+            damageLine();
+            startLasting(unplug_, n, [this] {
+                rig_->cable().consoleEnd()->plugIn();
+                damageLine();
+            });
+        }
+    } else if (what == QLatin1String("line")) {
+        if ((done = on))
+            g.sendLine(step.arg(1).toLatin1());
+    } else {
+        done = false;
+    }
+    if (done)
+        lastFaultTime_ = now();
+    return done;
+}
+
+// ---- time ------------------------------------------------------------------------------------
+
+void World::advance(qint64 ms) {
+    while (ms > 0) {
+        const qint64 slice = std::min(ms, SliceMs);
+        clock().advance(slice);
+        ms -= slice;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (onSlice)
+            onSlice();
+    }
+}
+
+} // namespace chaos

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "script.h"
+
+#include "generator_rig.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+class QWindow;
+
+namespace chaos {
+
+// The whole console against the generator simulator on the virtual clock, with the hands that
+// act on it: the technician's finger on the screen actually shown, the technician at the
+// generator, and the faults of the line and of the generator. Every step of a script runs here.
+class World {
+public:
+    explicit World(const Setup& setup);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    GeneratorRig& rig() { return *rig_; }
+    ctrMendoraConsole& console() { return rig_->console(); }
+    BrontixSerialV3_07_MDC1& link() { return rig_->link(); }
+    sim::GeneratorSimulator& generator() { return rig_->generator(); }
+    VirtualClock& clock() { return rig_->clock(); }
+    qint64 now() const { return rig_->clock().now(); }
+
+    // Runs one step. False when it could not be taken now (the control is not on the screen,
+    // the generator cannot do it): such a step is passed over, as a person would.
+    bool execute(const Step& step);
+
+    // ---- the screen ---------------------------------------------------------------------------
+    // Controls are named by their container and name: "cmbClose" (the console),
+    // "link/cmbKVPUp", "link/cmbWS[2]", "SelWSCal/cmdOK" (a pop-up panel).
+    QWidget* resolve(const QString& path) const;
+    QString pathOf(const QWidget* w) const;
+    // What a finger can reach now: visible, enabled, and the topmost widget where it is.
+    QList<QWidget*> reachable() const;
+    bool isReachable(const QWidget* w) const;
+
+    bool tap(QWidget* w);
+    bool hold(QWidget* w, int ms);
+    bool slide(QWidget* w, int beforeMs, int offMs, bool back);
+    bool type(QWidget* w, const QString& text);
+    bool key(QWidget* w, bool down);
+
+    // ---- the generator and the faults ---------------------------------------------------------
+    bool generatorAction(const Step& step);
+    bool fault(const Step& step);
+    // Every lasting fault ends at once: the line is whole, the generator on and answering.
+    void endFaults();
+    bool faultActive() const;
+    // When the last fault was injected or ended.
+    qint64 lastFaultTime() const { return lastFaultTime_; }
+    // When the cable was last cut, mended, unplugged or plugged in: a frame crossing it then
+    // arrives in pieces, or joined to the next. Frames the generator completed since.
+    qint64 lineDamagedAt() const { return lineDamagedAt_; }
+    int framesSinceLineDamage() const { return framesSinceDamage_; }
+
+    // ---- time ---------------------------------------------------------------------------------
+    // Lets virtual time pass in slices; after each the observer looks at the world.
+    void advance(qint64 ms);
+    std::function<void()> onSlice;
+    static constexpr qint64 SliceMs = 250;
+
+    // When the technician last touched something.
+    qint64 lastTouchTime() const { return lastTouchTime_; }
+
+private:
+    struct Lasting {
+        std::unique_ptr<Timer> timer;
+        std::function<void()> end;
+    };
+    void startLasting(Lasting& l, int ms, std::function<void()> end);
+    void endLasting(Lasting& l);
+    QWindow* window() const;
+    QPoint centre(const QWidget* w) const;
+    QPoint beside(const QWidget* w) const;
+    void press(QPoint p);
+    void move(QPoint p);
+    void release(QPoint p);
+    void touched();
+    void damageLine();
+
+    std::unique_ptr<GeneratorRig> rig_;
+    Lasting silence_, latency_, power_, hot_, cut_, unplug_;
+    qint64 lastFaultTime_ = -1;
+    qint64 lineDamagedAt_ = -1;
+    int framesSinceDamage_ = 0;
+    qint64 lastTouchTime_ = 0;
+};
+
+} // namespace chaos
