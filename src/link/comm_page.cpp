@@ -1,5 +1,7 @@
 #include "link/brontix_serial.h"
 
+#include "link/panel/traffic_text.h"
+
 #include "ui/colors.h"
 #include "ui/controls.h"
 
@@ -112,7 +114,7 @@ void BrontixSerialV3_07_MDC1::showDebugText() {
         return;
     QString shown = line_.debugText;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    panel_.txtDebugComm->setPlainText(shown);
+    showTrafficText(panel_.txtDebugComm, shown);
 }
 
 void BrontixSerialV3_07_MDC1::showExtendedPositions() {
