@@ -8,6 +8,8 @@
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/virtual_clock.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -88,5 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Long enough for the no-answer rule, a full send queue and every sequence to run out.
     clock.advance(45000);
     serial.clearWrites();
+    // What the event loop does between two notifications in the program: the widgets' queued
+    // calls (a scroll bar's range, for one) would otherwise pile up from input to input, and
+    // every input would look like a leak to libFuzzer, which then runs it again and scans the
+    // heap.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

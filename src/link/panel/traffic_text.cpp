@@ -2,7 +2,6 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -17,8 +16,11 @@ constexpr char ShownBlocks[] = "mendoraTrafficBlocks";
 // LF and at the frame marks alike, and keeps every block end as a paragraph separator.
 QString blockForm(const QString& text) {
     QString out = text;
-    out.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
-    for (const char16_t end : {u'\r', u'\n', u'\xfdd0', u'\xfdd1'})
+    if (out.contains(u'\r')) {
+        out.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
+        out.replace(u'\r', QChar::ParagraphSeparator);
+    }
+    for (const char16_t end : {u'\n', u'\xfdd0', u'\xfdd1'})
         out.replace(QChar(end), QChar::ParagraphSeparator);
     return out;
 }
@@ -26,7 +28,8 @@ QString blockForm(const QString& text) {
 // Where the new text's head ends: the first h for which the rest of the new text begins the old
 // one, so that the document becomes the new text by inserting blocks.left(h) in front and
 // cutting the old text after its first size() - h characters. Any such h gives the same
-// document; the smallest inserts least.
+// document; the smallest inserts least. The needle is never empty, so some of the old text is
+// always kept.
 std::optional<qsizetype> headLength(QStringView blocks, QStringView old) {
     if (old.isEmpty())
         return std::nullopt;
@@ -66,7 +69,8 @@ void showTrafficText(QPlainTextEdit* edit, const QString& text) {
         return;
     }
     // Read-only: an undo history of every entry would only grow.
-    doc->setUndoRedoEnabled(false);
+    if (doc->isUndoRedoEnabled())
+        doc->setUndoRedoEnabled(false);
     const qsizetype kept = blocks.size() - *head;
     QTextCursor cursor(doc);
     // Inside an edit block no position is laid out to find its x.
@@ -77,18 +81,20 @@ void showTrafficText(QPlainTextEdit* edit, const QString& text) {
         cursor.removeSelectedText();
     }
     if (*head > 0) {
+        // Put in behind the first character, which then comes off the front: the window's own
+        // cursor at the start stays there with nothing selected, and need not be set (and its
+        // line laid out) again for every entry.
+        cursor.setPosition(1);
+        cursor.insertText(blocks.left(*head + 1));
         cursor.setPosition(0);
-        cursor.insertText(blocks.left(*head));
+        cursor.setPosition(1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
     }
     cursor.endEditBlock();
-    // As after setPlainText: the cursor at the start and the newest entry in view. A cursor
-    // that stays put when entries go in front of it is set once, not laid out for every entry.
+    // As after setPlainText: the cursor at the start and the newest entry in view.
     const QTextCursor at = edit->textCursor();
-    if (at.position() != 0 || at.hasSelection() || !at.keepPositionOnInsert()) {
-        QTextCursor start(doc);
-        start.setKeepPositionOnInsert(true);
-        edit->setTextCursor(start);
-    }
+    if (at.position() != 0 || at.hasSelection())
+        edit->setTextCursor(QTextCursor(doc));
     edit->verticalScrollBar()->setValue(0);
     edit->horizontalScrollBar()->setValue(0);
     edit->setProperty(ShownBlocks, blocks);
