@@ -84,6 +84,31 @@ void ReceivePath(benchmark::State& state) {
 // 0 without a trace, 1 with the trace the program always keeps.
 BENCHMARK(ReceivePath)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// One kind of reply at a time, the same line again and again as a generator repeats itself
+// between changes: what each handler costs and allocates when it has nothing new to show.
+void ReceiveOneReply(benchmark::State& state) {
+    Rig rig;
+    const char* const reply = Traffic[state.range(0)];
+    state.SetLabel(reply);
+    QByteArray stream;
+    const int lines = 2000;
+    for (int i = 0; i < lines; ++i)
+        stream.append(reply).append("\r\x03");
+    rig.serial.push(stream);
+    std::uint64_t allocs = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = alloc_counter::count();
+        rig.serial.push(stream);
+        allocs += alloc_counter::count() - before;
+        rig.clock.advance(1);
+    }
+    state.counters["ns_per_line"] =
+        benchmark::Counter(double(lines) * state.iterations(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_line"] = double(allocs) / (double(lines) * state.iterations());
+}
+BENCHMARK(ReceiveOneReply)->DenseRange(0, std::size(Traffic) - 1)->Unit(benchmark::kMicrosecond);
+
 // The engine alone: acknowledgements and lines no table knows, so the receiver's byte loop and
 // the longest-key search carry the cost, not the model behind them.
 void ReceiveEngineOnly(benchmark::State& state) {

@@ -27,8 +27,8 @@ namespace {
 
 // One control for the whole run: building its panel costs far more than any input. Each input
 // starts with the generator's power-up report, which resets the model and the panel, and ends
-// with time enough for every queue and sequence to run out, so inputs hardly depend on each
-// other.
+// with time enough for every queue and sequence to run out and that report once more, so inputs
+// hardly depend on each other.
 struct Rig {
     QTemporaryDir home;
     VirtualClock clock;
@@ -89,11 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Long enough for the no-answer rule, a full send queue and every sequence to run out.
     clock.advance(45000);
+    // The power-up report once more, as at the start of the next input, and what the event loop
+    // does between two notifications in the program (the widgets' queued calls: a scroll bar's
+    // range, for one): the panel then holds about as much memory after each input as before
+    // it. An input that ends holding more looks like a leak to libFuzzer, which runs it again
+    // and scans the whole heap.
+    serial.push(QByteArrayLiteral("\x03ST1\r\x03"));
     serial.clearWrites();
-    // What the event loop does between two notifications in the program: the widgets' queued
-    // calls (a scroll bar's range, for one) would otherwise pile up from input to input, and
-    // every input would look like a leak to libFuzzer, which then runs it again and scans the
-    // heap.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
