@@ -1,4 +1,5 @@
 #include "link/brontix_serial.h"
+#include "link/model/readout.h"
 #include "link/model/wire_format.h"
 #include "platform/numeric.h"
 #include "ui/controls.h"
@@ -169,10 +170,12 @@ void BrontixSerialV3_07_MDC1::fmessBrightness(QByteArrayView value) {
     aec_.brightness = *v;
     if (settings_.eventEnabled)
         emit events_->Brightness(*v);
-    const QString shown = *v == 0 ? QString() : QString::number(*v);
-    ui::setText(panel_.txtAECBrightness, shown);
+    readout::ShortText shown;
+    if (*v != 0)
+        shown << *v;
+    readout::show(panel_.txtAECBrightness, shown);
     if (service_.workingMode > LastAnalogWorkingMode)
-        ui::setText(panel_.txtDAECBrightness, shown);
+        readout::show(panel_.txtDAECBrightness, shown);
 }
 
 void BrontixSerialV3_07_MDC1::fmessRoadMapping(QByteArrayView value) {

@@ -1,4 +1,5 @@
 #include "link/brontix_serial.h"
+#include "link/model/readout.h"
 #include "link/model/wire_format.h"
 #include "platform/numeric.h"
 #include "ui/controls.h"
@@ -98,24 +99,24 @@ void BrontixSerialV3_07_MDC1::fmessFlKVPValue(QByteArrayView value) {
     if (!kvp)
         return;
     FluoroState& f = fluoro_;
-    f.kvpDisplay = withoutLeadingSpaces(value).toByteArray();
+    readout::store(f.kvpDisplay, withoutLeadingSpaces(value));
     f.kvp = *kvp;
-    ui::setText(panel_.txtFlKVP, latin1(f.kvpDisplay));
+    const QString shown = readout::show(panel_.txtFlKVP, f.kvpDisplay);
     if (f.stepDownWaiting || f.stepUpWaiting || f.setWaiting)
         endFlKVPStepWait();
     if (settings_.eventEnabled)
-        emit events_->FlKVPChangeValue(latin1(value.toByteArray()));
+        emit events_->FlKVPChangeValue(readout::sameOr(shown, value));
 }
 
 void BrontixSerialV3_07_MDC1::fmessFlKVPDisplay(QByteArrayView value) {
     FluoroState& f = fluoro_;
     if (value == f.kvpDisplay)
         return;
-    f.kvpDisplay = withoutLeadingSpaces(value).toByteArray();
+    readout::store(f.kvpDisplay, withoutLeadingSpaces(value));
     f.kvp = numeric::toInt16(f.kvpDisplay).value_or(0);
-    ui::setText(panel_.txtFlKVP, latin1(f.kvpDisplay));
+    const QString shown = readout::show(panel_.txtFlKVP, f.kvpDisplay);
     if (settings_.eventEnabled)
-        emit events_->FlKVPChangeDisplay(latin1(value.toByteArray()));
+        emit events_->FlKVPChangeDisplay(readout::sameOr(shown, value));
 }
 
 void BrontixSerialV3_07_MDC1::fmessFlTimeValue(QByteArrayView value) {
@@ -123,22 +124,22 @@ void BrontixSerialV3_07_MDC1::fmessFlTimeValue(QByteArrayView value) {
     FluoroState& f = fluoro_;
     if (!time || value == f.timeDisplay)
         return;
-    f.timeDisplay = withoutLeadingSpaces(value).toByteArray();
+    readout::store(f.timeDisplay, withoutLeadingSpaces(value));
     f.time = *time;
-    ui::setText(panel_.txtFlTime, latin1(f.timeDisplay));
+    const QString shown = readout::show(panel_.txtFlTime, f.timeDisplay);
     if (settings_.eventEnabled)
-        emit events_->FlTimeChangeValue(latin1(value.toByteArray()));
+        emit events_->FlTimeChangeValue(readout::sameOr(shown, value));
 }
 
 void BrontixSerialV3_07_MDC1::fmessFlTimeDisplay(QByteArrayView value) {
     FluoroState& f = fluoro_;
     if (value == f.timeDisplay)
         return;
-    f.timeDisplay = withoutLeadingSpaces(value).toByteArray();
+    readout::store(f.timeDisplay, withoutLeadingSpaces(value));
     f.time = numeric::toInt16(f.timeDisplay).value_or(0);
-    ui::setText(panel_.txtFlTime, latin1(f.timeDisplay));
+    const QString shown = readout::show(panel_.txtFlTime, f.timeDisplay);
     if (settings_.eventEnabled)
-        emit events_->FlTimeChangeDisplay(latin1(value.toByteArray()));
+        emit events_->FlTimeChangeDisplay(readout::sameOr(shown, value));
 }
 
 void BrontixSerialV3_07_MDC1::fmessFlPPSValue(QByteArrayView value) {
@@ -146,25 +147,25 @@ void BrontixSerialV3_07_MDC1::fmessFlPPSValue(QByteArrayView value) {
     if (!pps)
         return;
     FluoroState& f = fluoro_;
-    f.ppsDisplay = value.toByteArray();
+    readout::store(f.ppsDisplay, value);
     f.pps = *pps;
     f.continuous = *pps == 0;
     paint(panel_.cmbFlContinuous, f.continuous);
-    ui::setText(panel_.txtFlPPS, latin1(f.ppsDisplay));
+    const QString shown = readout::show(panel_.txtFlPPS, f.ppsDisplay);
     if (settings_.eventEnabled)
-        emit events_->FLPPSChangeValue(latin1(f.ppsDisplay));
+        emit events_->FLPPSChangeValue(shown);
 }
 
 void BrontixSerialV3_07_MDC1::fmessFlPPSDisplay(QByteArrayView value) {
     FluoroState& f = fluoro_;
-    f.ppsDisplay = value.toByteArray();
+    readout::store(f.ppsDisplay, value);
     const std::optional<qint16> pps = numeric::toInt16(value);
     f.pps = pps.value_or(0);
     f.continuous = pps && *pps == 0;
     paint(panel_.cmbFlContinuous, f.continuous);
-    ui::setText(panel_.txtFlPPS, latin1(f.ppsDisplay));
+    const QString shown = readout::show(panel_.txtFlPPS, f.ppsDisplay);
     if (settings_.eventEnabled)
-        emit events_->FlPPSChangeDisplay(latin1(f.ppsDisplay));
+        emit events_->FlPPSChangeDisplay(shown);
 }
 
 void BrontixSerialV3_07_MDC1::fmessFlMA(QByteArrayView value) {
@@ -176,16 +177,16 @@ void BrontixSerialV3_07_MDC1::fmessFlMA(QByteArrayView value) {
     if (!mA)
         return;
     fluoro_.mA = *mA;
-    ui::setText(panel_.txtFlMA, QString::number(*mA));
+    readout::show(panel_.txtFlMA, readout::ShortText() << *mA);
     if (settings_.eventEnabled)
-        emit events_->FlMAChangeValue(latin1(value.toByteArray()));
+        emit events_->FlMAChangeValue(QString::fromLatin1(value));
 }
 
 void BrontixSerialV3_07_MDC1::fmessFlMADisplay(QByteArrayView value) {
     fluoro_.mA = numeric::toInt16(value).value_or(0);
-    ui::setText(panel_.txtFlMA, QString::number(fluoro_.mA));
+    readout::show(panel_.txtFlMA, readout::ShortText() << fluoro_.mA);
     if (settings_.eventEnabled)
-        emit events_->FlMAChangeDisplay(latin1(value.toByteArray()));
+        emit events_->FlMAChangeDisplay(QString::fromLatin1(value));
 }
 
 void BrontixSerialV3_07_MDC1::fmessFlABS(QByteArrayView value) {

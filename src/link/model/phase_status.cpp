@@ -1,4 +1,5 @@
 #include "link/brontix_serial.h"
+#include "link/model/readout.h"
 
 #include "platform/numeric.h"
 #include "platform/trace_sink.h"
@@ -454,7 +455,7 @@ void BrontixSerialV3_07_MDC1::fmessHU(QByteArrayView value) {
     if (!heat)
         return;
     phase_.tubeHeat = *heat;
-    ui::setText(panel_.txtHU, QStringLiteral("HU %1%").arg(*heat));
+    readout::show(panel_.txtHU, readout::ShortText() << "HU " << *heat << "%");
     if (settings_.eventEnabled)
         emit events_->HUUpdate(*heat);
 }

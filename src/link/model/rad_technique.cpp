@@ -1,4 +1,5 @@
 #include "link/brontix_serial.h"
+#include "link/model/readout.h"
 
 #include "platform/numeric.h"
 #include "ui/controls.h"
@@ -19,11 +20,11 @@ constexpr int LastParameter = 101;
 constexpr qint32 MaxMasThousandths = 999999;
 
 // Display texts are shown without the blanks the generator pads them with on the left.
-QByteArray withoutLeadingSpaces(QByteArrayView value) {
+QByteArrayView withoutLeadingSpaces(QByteArrayView value) {
     qsizetype i = 0;
     while (i < value.size() && value[i] == ' ')
         ++i;
-    return value.sliced(i).toByteArray();
+    return value.sliced(i);
 }
 
 QString text(const QByteArray& latin1) {
@@ -282,18 +283,18 @@ qint16 BrontixSerialV3_07_MDC1::CalibrationParameter() const {
 
 void BrontixSerialV3_07_MDC1::fmessKVPValue(QByteArrayView value) {
     TechniqueState& t = technique_;
-    t.kvpDisplay = withoutLeadingSpaces(value);
+    readout::store(t.kvpDisplay, withoutLeadingSpaces(value));
     const auto kvp = numeric::toInt16(value);
     if (!kvp)
         return;
     t.kvp = *kvp;
     const qint32 mode = phase_.operatingMode;
     if (mode == 1 || mode == 2) {
-        ui::setText(panel_.txtKVp, text(t.kvpDisplay));
+        const QString shown = readout::show(panel_.txtKVp, t.kvpDisplay);
         if (settings_.eventEnabled)
-            emit events_->KVPChangeValue(text(t.kvpDisplay));
+            emit events_->KVPChangeValue(shown);
     } else if (service_.autocalState != 1) {
-        ui::setText(panel_.txtKVPCal, text(t.kvpDisplay));
+        readout::show(panel_.txtKVPCal, t.kvpDisplay);
     }
 }
 
@@ -301,7 +302,7 @@ void BrontixSerialV3_07_MDC1::fmessKVPDisplay(QByteArrayView value) {
     TechniqueState& t = technique_;
     if (value == t.kvpDisplay)
         return;
-    t.kvpDisplay = withoutLeadingSpaces(value);
+    readout::store(t.kvpDisplay, withoutLeadingSpaces(value));
     const bool numeric = numeric::isNumeric(value);
     if (numeric) {
         const auto kvp = numeric::toInt16(value);
@@ -314,9 +315,9 @@ void BrontixSerialV3_07_MDC1::fmessKVPDisplay(QByteArrayView value) {
 
     const qint32 mode = phase_.operatingMode;
     if (mode == 2) {
-        ui::setText(panel_.txtKVp, text(t.kvpDisplay));
+        const QString shown = readout::show(panel_.txtKVp, t.kvpDisplay);
         if (settings_.eventEnabled)
-            emit events_->KVPChangeDisplay(text(t.kvpDisplay));
+            emit events_->KVPChangeDisplay(shown);
         return;
     }
     if (mode != 9)
@@ -330,14 +331,14 @@ void BrontixSerialV3_07_MDC1::fmessKVPDisplay(QByteArrayView value) {
             if (phase == 12 || phase == 13)
                 return;
             if (t.kvp <= 10)
-                ui::setText(panel_.txtInfo, QStringLiteral("Exposure: %1").arg(t.kvp));
+                readout::show(panel_.txtInfo, readout::ShortText() << "Exposure: " << t.kvp);
             else if (t.kvp > 150)
-                ui::setText(panel_.txtInfo, QStringLiteral("Fil. Current: %1").arg(t.kvp));
+                readout::show(panel_.txtInfo, readout::ShortText() << "Fil. Current: " << t.kvp);
             return;
         }
         if (autocal == 4 && t.calibrationType == 1)
             return;
-        ui::setText(panel_.txtKVPCal, text(t.kvpDisplay));
+        readout::show(panel_.txtKVPCal, t.kvpDisplay);
     } else if (t.kvpDisplay.isEmpty()) {
         ui::setText(panel_.txtKVPCal, QString());
     }
@@ -348,14 +349,14 @@ void BrontixSerialV3_07_MDC1::fmessKVPDisplay(QByteArrayView value) {
 void BrontixSerialV3_07_MDC1::fmessMAValue(QByteArrayView value) {
     TechniqueState& t = technique_;
     GeneratorPanel& p = panel_;
-    t.maDisplay = withoutLeadingSpaces(value);
+    readout::store(t.maDisplay, withoutLeadingSpaces(value));
     const auto mA = numeric::toDouble(value);
     if (!mA)
         return;
     t.mA = *mA;
     const qint32 mode = phase_.operatingMode;
     if (mode == 1 || mode == 8 || mode == 9) {
-        ui::setText(p.txtMACal, text(t.maDisplay));
+        readout::show(p.txtMACal, t.maDisplay);
     } else if (mode == 6) {
         // An mA value while a parameter was selected: the generator is back at mA calibration.
         if (t.calibrationType != 0) {
@@ -366,11 +367,11 @@ void BrontixSerialV3_07_MDC1::fmessMAValue(QByteArrayView value) {
             for (QWidget* w : focusRow)
                 w->show();
         }
-        ui::setText(p.txtMACal, text(t.maDisplay));
+        readout::show(p.txtMACal, t.maDisplay);
     } else {
-        ui::setText(p.txtMA, text(t.maDisplay));
+        const QString shown = readout::show(p.txtMA, t.maDisplay);
         if (settings_.eventEnabled)
-            emit events_->MAChangeValue(text(t.maDisplay));
+            emit events_->MAChangeValue(shown);
     }
 }
 
@@ -379,7 +380,7 @@ void BrontixSerialV3_07_MDC1::fmessMADisplay(QByteArrayView value) {
     GeneratorPanel& p = panel_;
     if (value == t.maDisplay)
         return;
-    t.maDisplay = withoutLeadingSpaces(value);
+    readout::store(t.maDisplay, withoutLeadingSpaces(value));
     t.mA = numeric::toDouble(value).value_or(0);
 
     const qint32 mode = phase_.operatingMode;
@@ -395,13 +396,13 @@ void BrontixSerialV3_07_MDC1::fmessMADisplay(QByteArrayView value) {
             p.cmbToggleFocusCal->show();
         }
     } else if (mode != 1 && mode != 6 && mode != 8 && mode != 9) {
-        ui::setText(p.txtMA, text(t.maDisplay));
+        const QString shown = readout::show(p.txtMA, t.maDisplay);
         if (settings_.eventEnabled)
-            emit events_->MAChangeDisplay(text(t.maDisplay));
+            emit events_->MAChangeDisplay(shown);
         return;
     }
     t.maDisplay.truncate(3);
-    ui::setText(p.txtMACal, text(t.maDisplay));
+    readout::show(p.txtMACal, t.maDisplay);
 }
 
 bool BrontixSerialV3_07_MDC1::selectExtendedParameter(QByteArrayView nn) {
@@ -461,15 +462,15 @@ void BrontixSerialV3_07_MDC1::fmessMSValue(QByteArrayView value) {
         t.msDisplay = QByteArrayLiteral("10000");
         t.ms = 10000;
     } else {
-        t.msDisplay = withoutLeadingSpaces(value);
+        readout::store(t.msDisplay, withoutLeadingSpaces(value));
         t.ms = *ms;
     }
     if (inServiceMode(phase_.operatingMode)) {
-        ui::setText(panel_.txtMSCal, text(t.msDisplay));
+        readout::show(panel_.txtMSCal, t.msDisplay);
     } else {
-        ui::setText(panel_.txtMS, text(t.msDisplay));
+        const QString shown = readout::show(panel_.txtMS, t.msDisplay);
         if (settings_.eventEnabled)
-            emit events_->MSChangeValue(text(t.msDisplay));
+            emit events_->MSChangeValue(shown);
     }
 }
 
@@ -477,7 +478,7 @@ void BrontixSerialV3_07_MDC1::fmessMSDisplay(QByteArrayView value) {
     TechniqueState& t = technique_;
     if (value == t.msDisplay)
         return;
-    t.msDisplay = withoutLeadingSpaces(value);
+    readout::store(t.msDisplay, withoutLeadingSpaces(value));
     if (const auto ms = numeric::toDouble(value)) {
         t.ms = *ms;
         if (isTenSeconds(value)) {
@@ -489,11 +490,11 @@ void BrontixSerialV3_07_MDC1::fmessMSDisplay(QByteArrayView value) {
     }
     const qint32 mode = phase_.operatingMode;
     if (mode == 1 || inServiceMode(mode)) {
-        ui::setText(panel_.txtMSCal, text(t.msDisplay));
+        readout::show(panel_.txtMSCal, t.msDisplay);
     } else {
-        ui::setText(panel_.txtMS, text(t.msDisplay));
+        const QString shown = readout::show(panel_.txtMS, t.msDisplay);
         if (settings_.eventEnabled)
-            emit events_->MSChangeDisplay(text(t.msDisplay));
+            emit events_->MSChangeDisplay(shown);
     }
 }
 
@@ -509,18 +510,17 @@ bool BrontixSerialV3_07_MDC1::acceptMAS(QByteArrayView value) {
         return false;
     }
     t.mas = mas.value_or(0);
-    t.masDisplay = withoutLeadingSpaces(value);
+    readout::store(t.masDisplay, withoutLeadingSpaces(value));
     return true;
 }
 
 void BrontixSerialV3_07_MDC1::fmessMASValue(QByteArrayView value) {
     if (!numeric::isNumeric(value) || !acceptMAS(value))
         return;
-    const QString shown = text(technique_.masDisplay);
     if (inServiceMode(phase_.operatingMode)) {
-        ui::setText(panel_.txtMASCal, shown);
+        readout::show(panel_.txtMASCal, technique_.masDisplay);
     } else {
-        ui::setText(panel_.txtMAS, shown);
+        const QString shown = readout::show(panel_.txtMAS, technique_.masDisplay);
         if (settings_.eventEnabled)
             emit events_->MASChangeValue(shown);
     }
@@ -529,11 +529,10 @@ void BrontixSerialV3_07_MDC1::fmessMASValue(QByteArrayView value) {
 void BrontixSerialV3_07_MDC1::fmessMASDisplay(QByteArrayView value) {
     if (!acceptMAS(value))
         return;
-    const QString shown = text(technique_.masDisplay);
     if (inServiceMode(phase_.operatingMode)) {
-        ui::setText(panel_.txtMASCal, shown);
+        readout::show(panel_.txtMASCal, technique_.masDisplay);
     } else {
-        ui::setText(panel_.txtMAS, shown);
+        const QString shown = readout::show(panel_.txtMAS, technique_.masDisplay);
         if (settings_.eventEnabled)
             emit events_->MASChangeDisplay(shown);
     }
