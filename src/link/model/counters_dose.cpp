@@ -1,4 +1,5 @@
 #include "link/brontix_serial.h"
+#include "link/model/readout.h"
 
 #include "platform/numeric.h"
 #include "ui/controls.h"
@@ -46,7 +47,7 @@ void BrontixSerialV3_07_MDC1::fmessExposureCounter(QByteArrayView value) {
         GeneratorPanel::buttonFace(panel_.cmbResetExposureCounter);
         counters_.counterResetPending = false;
     } else {
-        ui::setText(panel_.txtExposureCounter, QString::fromLatin1(count));
+        readout::show(panel_.txtExposureCounter, count);
     }
     if (!settings_.eventEnabled || value.isEmpty())
         return;

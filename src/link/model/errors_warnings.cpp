@@ -1,4 +1,5 @@
 #include "link/brontix_serial.h"
+#include "link/model/readout.h"
 
 #include "platform/numeric.h"
 #include "ui/colors.h"
@@ -193,10 +194,10 @@ void BrontixSerialV3_07_MDC1::fmessWARNINGCollimator(QByteArrayView value) {
 // ---- Technique warnings ---------------------------------------------------------------------
 
 void BrontixSerialV3_07_MDC1::restoreTechniqueReadouts() {
-    ui::setText(panel_.txtKVp, latin1(technique_.kvpDisplay));
-    ui::setText(panel_.txtMAS, latin1(technique_.masDisplay));
-    ui::setText(panel_.txtMA, latin1(technique_.maDisplay));
-    ui::setText(panel_.txtMS, latin1(technique_.msDisplay));
+    readout::show(panel_.txtKVp, technique_.kvpDisplay);
+    readout::show(panel_.txtMAS, technique_.masDisplay);
+    readout::show(panel_.txtMA, technique_.maDisplay);
+    readout::show(panel_.txtMS, technique_.msDisplay);
 }
 
 void BrontixSerialV3_07_MDC1::highlightThreePointIfActive() {

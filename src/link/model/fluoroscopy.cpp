@@ -255,7 +255,7 @@ void BrontixSerialV3_07_MDC1::fmessFlContrast(QByteArrayView value) {
         return;
     if (settings_.eventEnabled)
         emit events_->FlContrastChange(*contrast);
-    ui::setText(panel_.txtFlContrast, QString::fromLatin1(caption));
+    readout::show(panel_.txtFlContrast, QLatin1StringView(caption));
 }
 
 void BrontixSerialV3_07_MDC1::fmessFLKVPTracking(QByteArrayView value) {
@@ -266,7 +266,7 @@ void BrontixSerialV3_07_MDC1::fmessFLKVPTracking(QByteArrayView value) {
     FluoroState& f = fluoro_;
     if (phase_.operatingMode == NormalOperationMode) {
         if (t != 0) {
-            ui::setText(panel_.txtFlKVPTracking, QString::number(t));
+            readout::show(panel_.txtFlKVPTracking, readout::ShortText() << t);
             paint(panel_.cmbFlKVPTracking, true);
             f.trackingOn = true;
             f.trackingFormula = t;
@@ -279,7 +279,10 @@ void BrontixSerialV3_07_MDC1::fmessFLKVPTracking(QByteArrayView value) {
         if (settings_.eventEnabled)
             emit events_->FlKVPTracking(t);
     } else if (phase_.operatingMode == ConfigurationMode) {
-        ui::setText(panel_.txtCfgKVTracking, t == 0 ? QString() : QString::number(t));
+        readout::ShortText shown;
+        if (t != 0)
+            shown << t;
+        readout::show(panel_.txtCfgKVTracking, shown);
     }
 }
 
@@ -477,7 +480,7 @@ void BrontixSerialV3_07_MDC1::FlKVPTrackingUp() {
     if (f.trackingFormula >= LastTrackingFormula)
         return;
     ++f.trackingFormula;
-    ui::setText(panel_.txtFlKVPTracking, QString::number(f.trackingFormula));
+    readout::show(panel_.txtFlKVPTracking, readout::ShortText() << f.trackingFormula);
 }
 
 void BrontixSerialV3_07_MDC1::FlKVPTrackingDown() {
@@ -489,7 +492,7 @@ void BrontixSerialV3_07_MDC1::FlKVPTrackingDown() {
     if (f.trackingFormula < 2)
         return;
     --f.trackingFormula;
-    ui::setText(panel_.txtFlKVPTracking, QString::number(f.trackingFormula));
+    readout::show(panel_.txtFlKVPTracking, readout::ShortText() << f.trackingFormula);
 }
 
 void BrontixSerialV3_07_MDC1::KVPTrackingFormula(qint32 formula, qint16 a, qint16 b, qint16 mA,

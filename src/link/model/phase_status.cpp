@@ -515,7 +515,7 @@ void BrontixSerialV3_07_MDC1::fmessTomoAuto(QByteArrayView value) {
 }
 
 void BrontixSerialV3_07_MDC1::fmessInfo(QByteArrayView value) {
-    ui::setText(panel_.txtInfo, QString::fromLatin1(value));
+    readout::show(panel_.txtInfo, value);
 }
 
 void BrontixSerialV3_07_MDC1::fmessRXEnableRequest(QByteArrayView) {
@@ -550,12 +550,12 @@ void BrontixSerialV3_07_MDC1::fmessWorkstation(QByteArrayView value) {
 
 void BrontixSerialV3_07_MDC1::fmessWorkstationInterlock(QByteArrayView value) {
     if (const auto v = numeric::toInt32(value))
-        ui::setText(panel_.txtCfgWSInterlock, QString::number(*v));
+        readout::show(panel_.txtCfgWSInterlock, readout::ShortText() << *v);
 }
 
 void BrontixSerialV3_07_MDC1::fmessWorkstationFailSafe(QByteArrayView value) {
     if (const auto v = numeric::toInt32(value))
-        ui::setText(panel_.txtCfgFailSafe, QString::number(*v));
+        readout::show(panel_.txtCfgFailSafe, readout::ShortText() << *v);
 }
 
 void BrontixSerialV3_07_MDC1::fmessWorkstationDetectorSType(QByteArrayView value) {

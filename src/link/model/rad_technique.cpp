@@ -548,9 +548,13 @@ void BrontixSerialV3_07_MDC1::fmessTM(QByteArrayView value) {
         emit events_->TMChangeValue(*tm);
     GeneratorPanel& p = panel_;
     if (!phase_.tempUserMode && technique_.techniqueMode != 4) {
+        // Shown already, as on every reply but the first: show() would only ask the platform
+        // about window states again.
         for (QPushButton* b : p.cmbTM)
-            b->show();
-        p.lblWarning->show();
+            if (b->isHidden())
+                b->show();
+        if (p.lblWarning->isHidden())
+            p.lblWarning->show();
     }
     for (int i = 0; i < static_cast<int>(p.cmbTM.size()); ++i) {
         if (i == *tm)

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstring>
 
+class QLabel;
 class QWidget;
 
 // Read-outs fed from replies. A generator repeats the same values every second or faster; these
@@ -30,7 +31,10 @@ inline bool store(QByteArray& stored, QByteArrayView value) {
 // Shows text in a read-out unless it shows exactly that already, and returns the text as
 // shown, to hand to an event without making a second string.
 QString show(QWidget* widget, QLatin1StringView text);
-inline QString show(QWidget* widget, QByteArrayView bytes) {
+// The same for a read-out known to be a label, without asking its class.
+QString show(QLabel* label, QLatin1StringView text);
+template <class Widget>
+QString show(Widget* widget, QByteArrayView bytes) {
     return show(widget, QLatin1StringView(bytes.data(), bytes.size()));
 }
 
@@ -65,7 +69,8 @@ private:
     QVarLengthArray<char, 64> text_;
 };
 
-inline QString show(QWidget* widget, const ShortText& text) {
+template <class Widget>
+QString show(Widget* widget, const ShortText& text) {
     return show(widget, text.view());
 }
 

@@ -1,4 +1,5 @@
 #include "link/brontix_serial.h"
+#include "link/model/readout.h"
 
 #include "platform/numeric.h"
 #include "ui/controls.h"
@@ -196,7 +197,7 @@ void BrontixSerialV3_07_MDC1::fmessConfIC(QByteArrayView value) {
 void BrontixSerialV3_07_MDC1::fmessCalibrationValue(QByteArrayView value) {
     if (!numeric::isNumeric(value))
         return;
-    ui::setText(panel_.txtCalValue, QString::fromLatin1(value));
+    readout::show(panel_.txtCalValue, value);
     const auto v = numeric::toInt32(value);
     if (!v)
         return;
