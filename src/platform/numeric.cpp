@@ -77,6 +77,26 @@ double parse(QByteArrayView shape) {
     return v;
 }
 
+// A sign and at most 15 digits, the shape of nearly every reply value, read without the general
+// parser: every such number is exactly a double, so the result is the one from_chars gives,
+// the sign of a zero included.
+std::optional<double> wholeNumber(QByteArrayView t) {
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    const bool negative = n > 0 && t[0] == '-';
+    if (n > 0 && (t[0] == '-' || t[0] == '+'))
+        ++i;
+    if (i == n || n - i > 15)
+        return std::nullopt;
+    qint64 v = 0;
+    for (; i < n; ++i) {
+        if (!isDigit(t[i]))
+            return std::nullopt;
+        v = v * 10 + (t[i] - '0');
+    }
+    return negative ? -static_cast<double>(v) : static_cast<double>(v);
+}
+
 QByteArray latin1(QStringView text) {
     return text.toLatin1();
 }
@@ -94,6 +114,8 @@ template <typename T> std::optional<T> roundTo(double value) {
 
 std::optional<double> toDouble(QByteArrayView text) {
     const QByteArrayView t = trimmed(text);
+    if (const std::optional<double> whole = wholeNumber(t))
+        return whole;
     if (t.isEmpty() || numberShape(t) != t.size())
         return std::nullopt;
     const double v = parse(t);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -38,6 +40,28 @@ TEST(Numeric, WholeNumbersRoundHalfToEvenAndNeverWrap) {
     EXPECT_EQ(numeric::toInt32("2147483648"), std::nullopt);
     EXPECT_EQ(numeric::toInt32(QByteArray(200, '9')), std::nullopt);
     EXPECT_EQ(numeric::toInt16("abc"), std::nullopt);
+}
+
+// Whole numbers take a shorter way than other numbers; they must read exactly as the general
+// parser reads them, the sign of zero and the longest and first too-long digit runs included.
+TEST(Numeric, WholeNumbersReadAsTheGeneralParserReadsThem) {
+    const char* const texts[] = {"0",    "-0",  "+0",   "7",    "+7",    "-7",     "007",
+                                 " 42 ", "-00", "32768", "999999999999999", "-999999999999999",
+                                 "1000000000000000",    "9999999999999999", "12345678901234567"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const QByteArray t = QByteArray(text).trimmed();
+        const char* first = t.constData() + (t.startsWith('+') ? 1 : 0);
+        double expected = 0;
+        std::from_chars(first, t.constData() + t.size(), expected);
+        const std::optional<double> got = numeric::toDouble(QByteArrayView(text));
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(*got, expected);
+        EXPECT_EQ(std::signbit(*got), std::signbit(expected));
+    }
+    // A sign alone, or a sign inside, is no whole number, nor anything else.
+    for (const char* text : {"+", "-", "1-2", "--1", "1+"})
+        EXPECT_EQ(numeric::toDouble(QByteArrayView(text)), std::nullopt) << text;
 }
 
 TEST(Numeric, LeadingNumber) {
