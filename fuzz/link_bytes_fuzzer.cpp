@@ -10,8 +10,12 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 
+#include <cstdlib>
 #include <memory>
 
 // The whole link control fed arbitrary bytes as if from the generator: receiver, dispatcher and
@@ -52,6 +56,21 @@ struct Rig {
     }
 };
 
+// The traffic window takes its text a piece at a time; whatever came in, it must hold, block for
+// block, what setting the link's traffic text in full would give.
+void checkTrafficWindow(const BrontixSerialV3_07_MDC1& link) {
+    const QTextDocument* shown = link.panel().txtDebugComm->document();
+    QTextDocument full;
+    full.setPlainText(QString(link.debugText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QTextBlock a = shown->begin();
+    QTextBlock b = full.begin();
+    for (; a.isValid() && b.isValid(); a = a.next(), b = b.next())
+        if (a.text() != b.text())
+            std::abort();
+    if (a.isValid() || b.isValid())
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -89,6 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Long enough for the no-answer rule, a full send queue and every sequence to run out.
     clock.advance(45000);
+    if (link.DebugActive())
+        checkTrafficWindow(link);
     // The power-up report once more, as at the start of the next input, and what the event loop
     // does between two notifications in the program (the widgets' queued calls: a scroll bar's
     // range, for one): the panel then holds about as much memory after each input as before
