@@ -132,8 +132,8 @@ def measure(cmd, env, peer, idle_s, settle_s=5.0):
 
 
 def report(run, results):
-    for name in ("minimal", "mendora"):
-        r = results[name][-1]
+    for name, rs in results.items():
+        r = rs[-1]
         print(f"run {run + 1} {name:8} start-up {r['startup_ms']:7.1f} ms  "
               f"painted {r['painted_ms']:7.1f} ms  "
               f"peak {r['peak_mb']:6.1f} MB  idle CPU {r['idle_cpu_pct']:5.2f} %  "
@@ -149,6 +149,9 @@ def main():
                         help="Qt platform; xcb needs a display (for example under xvfb-run)")
     parser.add_argument("--startups", type=int, default=10,
                         help="extra start-up measurements of each program")
+    parser.add_argument("--baseline", metavar="MENDORA",
+                        help="another mendora program (an earlier build) measured the same way, "
+                             "interleaved with the others, for a before and after on one machine")
     args = parser.parse_args()
 
     build = os.path.abspath(args.build)
@@ -159,8 +162,15 @@ def main():
         if not os.path.exists(path):
             raise SystemExit(f"missing {path}: build the mendora, minimal_window and "
                              "firstwindowprobe targets first")
+    # Each program: its command and whether it talks to the generator's end of the line.
+    programs = {"minimal": ([minimal], False), "mendora": ([mendora], True)}
+    if args.baseline:
+        if not os.path.exists(args.baseline):
+            raise SystemExit(f"missing {args.baseline}")
+        programs["baseline"] = ([os.path.abspath(args.baseline)], True)
 
-    results = {"minimal": [], "mendora": []}
+    results = {name: [] for name in programs}
+    startups = {name: [] for name in programs}
     with tempfile.TemporaryDirectory() as home:
         env = dict(os.environ)
         env.update({
@@ -171,27 +181,29 @@ def main():
             "XDG_CONFIG_HOME": home,
             "XDG_RUNTIME_DIR": home,
         })
-        # An ordinary start finds the settings of the last one: one start, not counted, fills
-        # the per-user store (and warms the file cache for both programs).
-        peer = Peer()
-        env["MENDORA_COM1"] = peer.path
-        measure([minimal], env, None, 0, 0)
-        measure([mendora], env, peer, 0, 0)
-        peer.close()
+
+        def one(name, idle_s, settle_s):
+            cmd, talks = programs[name]
+            peer = Peer() if talks else None
+            if peer:
+                env["MENDORA_COM1"] = peer.path
+            try:
+                return measure(cmd, env, peer, idle_s, settle_s)
+            finally:
+                if peer:
+                    peer.close()
+
+        # An ordinary start finds the settings of the last one: one start of each, not counted,
+        # fills the per-user store (and warms the file cache for every program).
+        for name in programs:
+            one(name, 0, 0)
         # Start-up alone, interleaved, many times: it is short and noisy.
-        startups = {"minimal": [], "mendora": []}
         for _ in range(args.startups):
-            startups["minimal"].append(measure([minimal], env, None, 0, 0))
-            peer = Peer()
-            env["MENDORA_COM1"] = peer.path
-            startups["mendora"].append(measure([mendora], env, peer, 0, 0))
-            peer.close()
+            for name in programs:
+                startups[name].append(one(name, 0, 0))
         for run in range(args.runs):
-            results["minimal"].append(measure([minimal], env, None, args.idle))
-            peer = Peer()
-            env["MENDORA_COM1"] = peer.path
-            results["mendora"].append(measure([mendora], env, peer, args.idle))
-            peer.close()
+            for name in programs:
+                results[name].append(one(name, args.idle, 5.0))
             report(run, results)
 
     # Start-up without idle runs (--runs 0) has no memory or CPU figures of its own: the
@@ -209,13 +221,15 @@ def main():
     print()
     print(f"medians of {args.runs} runs ({args.idle:.0f} s idle each) and "
           f"{args.runs + args.startups} start-ups")
-    for name in ("minimal", "mendora"):
-        m = med[name]
+    for name, m in med.items():
         print(f"  {name:8} start-up {m['startup_ms']:7.1f} ms  painted {m['painted_ms']:7.1f} ms  "
-              f"peak {m['peak_mb']:6.1f} MB  "
-              f"idle CPU {m['idle_cpu_pct']:5.2f} %")
-    print(f"  start-up ratio {ratio:.2f} (goal <= 1.3), painted {painted_ratio:.2f}   extra memory {extra:.1f} MB "
-          f"(goal <= 25)   idle CPU {cpu:.2f} % (goal < 0.5)")
+              f"peak {m['peak_mb']:6.1f} MB  idle CPU {m['idle_cpu_pct']:5.2f} %")
+    if "baseline" in med:
+        b = med["baseline"]
+        print(f"  baseline ratio {b['startup_ms'] / med['minimal']['startup_ms']:.2f}, "
+              f"painted {b['painted_ms'] / med['minimal']['painted_ms']:.2f}")
+    print(f"  start-up ratio {ratio:.2f} (goal <= 1.3), painted {painted_ratio:.2f}   "
+          f"extra memory {extra:.1f} MB (goal <= 25)   idle CPU {cpu:.2f} % (goal < 0.5)")
     ok = ratio <= 1.3 and extra <= 25 and cpu < 0.5
     sys.exit(0 if ok else 1)
 
