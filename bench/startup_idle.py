@@ -152,6 +152,9 @@ def main():
     parser.add_argument("--baseline", metavar="MENDORA",
                         help="another mendora program (an earlier build) measured the same way, "
                              "interleaved with the others, for a before and after on one machine")
+    parser.add_argument("--old-traces", type=int, default=0, metavar="N",
+                        help="start with N traces of earlier visits in the program folder, as on "
+                             "a console in use for years")
     args = parser.parse_args()
 
     build = os.path.abspath(args.build)
@@ -181,6 +184,16 @@ def main():
             "XDG_CONFIG_HOME": home,
             "XDG_RUNTIME_DIR": home,
         })
+
+        if args.old_traces:
+            traces = os.path.join(home, "traces")
+            os.makedirs(traces)
+            for n in range(args.old_traces):
+                path = os.path.join(traces, f"mendora-2020{n // 100 % 100:02}{n % 100:02}-"
+                                            f"{n // 10000:06}.trace")
+                with open(path, "w") as f:
+                    f.write("MENDORA-TRACE 1\n")
+                os.utime(path, (1.6e9 + 60 * n, 1.6e9 + 60 * n))
 
         def one(name, idle_s, settle_s):
             cmd, talks = programs[name]
