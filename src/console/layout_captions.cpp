@@ -126,9 +126,17 @@ void ctrMendoraConsole::setButtonOffColor(ui::ColorValue color) {
 }
 
 void ctrMendoraConsole::paintGraphicalButtons() {
+    paintedOffColor_ = buttonOffColor_;
     for (const char* name : GraphicalButtons)
         if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name)))
             ui::setBackColor(b, buttonOffColor_);
+}
+
+void ctrMendoraConsole::paintBuiltGraphicalButtons(const QList<QWidget*>& built) {
+    for (QWidget* w : built)
+        for (const char* name : GraphicalButtons)
+            if (w->objectName() == QLatin1String(name) && qobject_cast<QPushButton*>(w))
+                ui::setBackColor(w, paintedOffColor_);
 }
 
 void ctrMendoraConsole::RefreshColor() {
