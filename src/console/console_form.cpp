@@ -192,9 +192,8 @@ void ctrMendoraConsole::buildForm() {
     cmdExposure->setAccessibleName(QStringLiteral("Exposure"));
     cmdExposure->setToolTip(QStringLiteral("Exposure"));
     // The design pictures: the large ones, until a size is chosen.
-    cmdPrep->setIcon(console::indicatorIcon(console::drawPrepPicture(console::IndicatorSide(3))));
-    cmdExposure->setIcon(
-        console::indicatorIcon(console::drawExposurePicture(console::IndicatorSide(3))));
+    cmdPrep->setIcon(console::indicatorIcon(prepPicture(3)));
+    cmdExposure->setIcon(console::indicatorIcon(exposurePicture(3)));
     cmdPrep->setIconSize(QSize(console::IndicatorSide(3), console::IndicatorSide(3)));
     cmdExposure->setIconSize(QSize(console::IndicatorSide(3), console::IndicatorSide(3)));
 

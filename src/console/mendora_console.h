@@ -520,8 +520,9 @@ private:
     // buttonOffColor_ without painting, and a screen built later must match the others.
     ui::ColorValue paintedOffColor_ = ui::ButtonFace;
     ui::ColorValue consoleBackColor_ = ui::LightGrey;
-    std::array<QPixmap, 3> imglstPrep;
-    std::array<QPixmap, 3> imglstExp;
+    // The indicator pictures of the three icon sizes, each drawn when first wanted.
+    mutable std::array<QPixmap, 3> imglstPrep;
+    mutable std::array<QPixmap, 3> imglstExp;
 
     // Controls, in control order.
     QGroupBox* fraExposureCounters = nullptr;
