@@ -510,6 +510,13 @@ private:
     bool refreshDue_ = false;
     int goodbyeGraceTicks_ = 0;
     int goodbyeGraceLimit_ = GoodbyeGraceTicks;
+    // The closing's exposure enable can be refused for the phase the generator is in (an
+    // exposure begun by the generator's own switch as Close was pressed): it is asked again
+    // once the generator has reported another phase, and the port waits for it.
+    bool closing_ = false;
+    bool goodbyeEnableRefused_ = false;
+    quint32 phaseChangesSeen_ = 0;
+    quint32 phaseChangesAtRefusal_ = 0;
 
     // Layout and colours.
     ui::ProportionalLayout layout_;
