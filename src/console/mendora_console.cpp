@@ -25,10 +25,6 @@ ctrMendoraConsole::ctrMendoraConsole(const Platform& platform, QWidget* parent)
     connectLinkEvents();
     connectServiceModes();
     connectAutocalibration();
-    for (int size = 1; size <= 3; ++size) {
-        imglstPrep[size - 1] = console::drawPrepPicture(console::IndicatorSide(size));
-        imglstExp[size - 1] = console::drawExposurePicture(console::IndicatorSide(size));
-    }
     setConsoleBackColor(ui::LightGrey);
 
     iconSize_ = -1;
