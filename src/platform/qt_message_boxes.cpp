@@ -1,4 +1,4 @@
-#include "platform/message_boxes.h"
+#include "platform/qt_message_boxes.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
