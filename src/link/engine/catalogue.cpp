@@ -1,6 +1,4 @@
-#include "link/catalogue.h"
-
-#include "link/brontix_serial.h"
+#include "link/engine/catalogue.h"
 
 namespace {
 
@@ -64,8 +62,4 @@ void MessageCatalogue::fill() {
 const MessageRecord* MessageCatalogue::find(QByteArrayView mnemonic) const {
     const auto it = byText_.constFind(mnemonic.toByteArray());
     return it == byText_.constEnd() ? nullptr : &entries_.at(*it);
-}
-
-void BrontixSerialV3_07_MDC1::ControlMensajes() {
-    catalogue_.fill();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/message_record.h"
+#include "link/engine/message_record.h"
 
 #include <QByteArrayView>
 #include <QHash>

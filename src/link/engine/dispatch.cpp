@@ -1,122 +1,134 @@
-#include "link/brontix_serial.h"
+#include "link/engine/link_engine.h"
+
+#include "platform/clock.h"
 
 #include <QMetaMethod>
 #include <QMetaObject>
+#include <QObject>
 #include <QPointer>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace {
 
-// The replies the control understands, in the order the table has always been built. A null
-// handler is a reply whose handling belongs to a part of the model not present in this build;
-// the line still counts as handled.
+constexpr char CR = '\r';
+constexpr int WaitAfterRxMs = 400;
+
+// The replies the control understands, in the order the table has always been built.
 struct OwnEntry {
     const char* key;
     const char* handler;
-    BrontixSerialV3_07_MDC1::ReplyHandler method;
+};
+
+constexpr OwnEntry OwnEntries[] = {
+    {"MD", "fmessMaxDensity"},
+    {"KV", "fmessKVPValue"},
+    {"KVS", "fmessKVPDisplay"},
+    {"MA", "fmessMAValue"},
+    {"MAS", "fmessMADisplay"},
+    {"MS", "fmessMSValue"},
+    {"MSS", "fmessMSDisplay"},
+    {"MX", "fmessMASValue"},
+    {"MXS", "fmessMASDisplay"},
+    {"TM", "fmessTM"},
+    {"FO1", "fmessSmallFocus"},
+    {"FO2", "fmessLargeFocus"},
+    {"HE", "fmessHU"},
+    {"ST", "fmessGeneratorPhase"},
+    {"PS", "fmessPrepSignalStatus"},
+    {"SF", "fmessPrepSpotFilmSignalStatus"},
+    {"PR", "fmessReadyStatus"},
+    {"XS", "fmessXRaySignalStatus"},
+    {"XR", "fmessXRayStatus"},
+    {"XE", "fmessExposureEnd"},
+    {"AEC", "fmessAECCommand"},
+    {"FI", "fmessAECField"},
+    {"FN", "fmessAECDensity"},
+    {"FS", "fmessAECFilmScreen"},
+    {"PH", "fmessPhotomultiplier"},
+    {"DA", "fmessDigitalAEC"},
+    {"BR", "fmessBrightness"},
+    {"RM", "fmessRoadMapping"},
+    {"FLK", "fmessFlKVPValue"},
+    {"FLKS", "fmessFlKVPDisplay"},
+    {"FLT", "fmessFlTimeValue"},
+    {"FLTS", "fmessFlTimeDisplay"},
+    {"FLP", "fmessFlPPSValue"},
+    {"FLPS", "fmessFlPPSDisplay"},
+    {"FLX", "fmessFlExposureStatus"},
+    {"FLA", "fmessFlABS"},
+    {"FLM", "fmessFlMAG"},
+    {"FLHD", "fmessFlHighDose"},
+    {"FLAR", "fmessFlAlarm"},
+    {"FLMA", "fmessFlMA"},
+    {"FLMAS", "fmessFlMADisplay"},
+    {"FLC", "fmessFlContrast"},
+    {"KVT", "fmessFLKVPTracking"},
+    {"FLD", "fmessFlDetected"},
+    {"WS", "fmessWorkstation"},
+    {"TU", "fmessConfTube"},
+    {"WM", "fmessConfWM"},
+    {"IC", "fmessConfIC"},
+    {"WSI", "fmessWorkstationInterlock"},
+    {"WSF", "fmessWorkstationFailSafe"},
+    {"WSS", "fmessWorkstationDetectorSType"},
+    {"CV", "fmessCalibrationValue"},
+    {"CAU", "fmessAutocalibration"},
+    {"CAR", "fmessAutocalRetry"},
+    {"AT", "fmessAPRTechniqueWarning"},
+    {"DL", "fmessWARNINGDoorOpen"},
+    {"GL", "fmessWARNINGGenOverload"},
+    {"TL", "fmessWARNINGTubeOverload"},
+    {"RL", "fmessWARNINGRotor"},
+    {"HL", "fmessWARNINGOverheat"},
+    {"EL", "fmessWARNINGTechnique"},
+    {"CL", "fmessWARNINGCollimator"},
+    {"AK", "fmessMessageAcknowledge"},
+    {"SA", "fmessAcknowledgeAPRRAD"},
+    {"SC", "fmessAcknowledgeAPRDigital"},
+    {"SB", "fmessAcknowledgeAPRFluoro"},
+    {"SD", "fmessAcknowledgeAPRRADFluoro"},
+    {"SE", "fmessAcknowledgeAPRDigitalFluoro"},
+    {"WN", "fmessWarningMessage"},
+    {"RP", "fmessWarningRatingPercentage"},
+    {"ER", "fmessERROR"},
+    {"AR", "fmessERRORAEC"},
+    {"INF", "fmessInfo"},
+    {"RX?", "fmessRXEnableRequest"},
+    {"HCF", "fmessHCFmode"},
+    {"TA", "fmessTomoAuto"},
+    {"DOR", "fmessDosemeterReset"},
+    {"DO", "fmessLastExposureDose"},
+    {"DOA", "fmessAccumulatedDose"},
+    {"TC", "fmessExposureCounter"},
+    {"VR", "fmessGeneratorSoftwareVersion"},
+    {"RX", "fmessRXEnable"},
+    {"PD", "fmessPostDisplay"},
+    {"BEEP", "fmessBeep"},
 };
 
 } // namespace
 
-void BrontixSerialV3_07_MDC1::buildOwnTable() {
-    using L = BrontixSerialV3_07_MDC1;
-    const OwnEntry entries[] = {
-        {"MD", "fmessMaxDensity", &L::fmessMaxDensity},
-        {"KV", "fmessKVPValue", &L::fmessKVPValue},
-        {"KVS", "fmessKVPDisplay", &L::fmessKVPDisplay},
-        {"MA", "fmessMAValue", &L::fmessMAValue},
-        {"MAS", "fmessMADisplay", &L::fmessMADisplay},
-        {"MS", "fmessMSValue", &L::fmessMSValue},
-        {"MSS", "fmessMSDisplay", &L::fmessMSDisplay},
-        {"MX", "fmessMASValue", &L::fmessMASValue},
-        {"MXS", "fmessMASDisplay", &L::fmessMASDisplay},
-        {"TM", "fmessTM", &L::fmessTM},
-        {"FO1", "fmessSmallFocus", &L::fmessSmallFocus},
-        {"FO2", "fmessLargeFocus", &L::fmessLargeFocus},
-        {"HE", "fmessHU", &L::fmessHU},
-        {"ST", "fmessGeneratorPhase", &L::fmessGeneratorPhase},
-        {"PS", "fmessPrepSignalStatus", &L::fmessPrepSignalStatus},
-        {"SF", "fmessPrepSpotFilmSignalStatus", &L::fmessPrepSpotFilmSignalStatus},
-        {"PR", "fmessReadyStatus", &L::fmessReadyStatus},
-        {"XS", "fmessXRaySignalStatus", &L::fmessXRaySignalStatus},
-        {"XR", "fmessXRayStatus", &L::fmessXRayStatus},
-        {"XE", "fmessExposureEnd", &L::fmessExposureEnd},
-        {"AEC", "fmessAECCommand", &L::fmessAECCommand},
-        {"FI", "fmessAECField", &L::fmessAECField},
-        {"FN", "fmessAECDensity", &L::fmessAECDensity},
-        {"FS", "fmessAECFilmScreen", &L::fmessAECFilmScreen},
-        {"PH", "fmessPhotomultiplier", &L::fmessPhotomultiplier},
-        {"DA", "fmessDigitalAEC", &L::fmessDigitalAEC},
-        {"BR", "fmessBrightness", &L::fmessBrightness},
-        {"RM", "fmessRoadMapping", &L::fmessRoadMapping},
-        {"FLK", "fmessFlKVPValue", &L::fmessFlKVPValue},
-        {"FLKS", "fmessFlKVPDisplay", &L::fmessFlKVPDisplay},
-        {"FLT", "fmessFlTimeValue", &L::fmessFlTimeValue},
-        {"FLTS", "fmessFlTimeDisplay", &L::fmessFlTimeDisplay},
-        {"FLP", "fmessFlPPSValue", &L::fmessFlPPSValue},
-        {"FLPS", "fmessFlPPSDisplay", &L::fmessFlPPSDisplay},
-        {"FLX", "fmessFlExposureStatus", &L::fmessFlExposureStatus},
-        {"FLA", "fmessFlABS", &L::fmessFlABS},
-        {"FLM", "fmessFlMAG", &L::fmessFlMAG},
-        {"FLHD", "fmessFlHighDose", &L::fmessFlHighDose},
-        {"FLAR", "fmessFlAlarm", &L::fmessFlAlarm},
-        {"FLMA", "fmessFlMA", &L::fmessFlMA},
-        {"FLMAS", "fmessFlMADisplay", &L::fmessFlMADisplay},
-        {"FLC", "fmessFlContrast", &L::fmessFlContrast},
-        {"KVT", "fmessFLKVPTracking", &L::fmessFLKVPTracking},
-        {"FLD", "fmessFlDetected", &L::fmessFlDetected},
-        {"WS", "fmessWorkstation", &L::fmessWorkstation},
-        {"TU", "fmessConfTube", &L::fmessConfTube},
-        {"WM", "fmessConfWM", &L::fmessConfWM},
-        {"IC", "fmessConfIC", &L::fmessConfIC},
-        {"WSI", "fmessWorkstationInterlock", &L::fmessWorkstationInterlock},
-        {"WSF", "fmessWorkstationFailSafe", &L::fmessWorkstationFailSafe},
-        {"WSS", "fmessWorkstationDetectorSType", &L::fmessWorkstationDetectorSType},
-        {"CV", "fmessCalibrationValue", &L::fmessCalibrationValue},
-        {"CAU", "fmessAutocalibration", &L::fmessAutocalibration},
-        {"CAR", "fmessAutocalRetry", &L::fmessAutocalRetry},
-        {"AT", "fmessAPRTechniqueWarning", &L::fmessAPRTechniqueWarning},
-        {"DL", "fmessWARNINGDoorOpen", &L::fmessWARNINGDoorOpen},
-        {"GL", "fmessWARNINGGenOverload", &L::fmessWARNINGGenOverload},
-        {"TL", "fmessWARNINGTubeOverload", &L::fmessWARNINGTubeOverload},
-        {"RL", "fmessWARNINGRotor", &L::fmessWARNINGRotor},
-        {"HL", "fmessWARNINGOverheat", &L::fmessWARNINGOverheat},
-        {"EL", "fmessWARNINGTechnique", &L::fmessWARNINGTechnique},
-        {"CL", "fmessWARNINGCollimator", &L::fmessWARNINGCollimator},
-        {"AK", "fmessMessageAcknowledge", &L::fmessMessageAcknowledge},
-        {"SA", "fmessAcknowledgeAPRRAD", &L::fmessAcknowledgeAPRRAD},
-        {"SC", "fmessAcknowledgeAPRDigital", &L::fmessAcknowledgeAPRDigital},
-        {"SB", "fmessAcknowledgeAPRFluoro", &L::fmessAcknowledgeAPRFluoro},
-        {"SD", "fmessAcknowledgeAPRRADFluoro", &L::fmessAcknowledgeAPRRADFluoro},
-        {"SE", "fmessAcknowledgeAPRDigitalFluoro", &L::fmessAcknowledgeAPRDigitalFluoro},
-        {"WN", "fmessWarningMessage", &L::fmessWarningMessage},
-        {"RP", "fmessWarningRatingPercentage", &L::fmessWarningRatingPercentage},
-        {"ER", "fmessERROR", &L::fmessERROR},
-        {"AR", "fmessERRORAEC", &L::fmessERRORAEC},
-        {"INF", "fmessInfo", &L::fmessInfo},
-        {"RX?", "fmessRXEnableRequest", &L::fmessRXEnableRequest},
-        {"HCF", "fmessHCFmode", &L::fmessHCFmode},
-        {"TA", "fmessTomoAuto", &L::fmessTomoAuto},
-        {"DOR", "fmessDosemeterReset", &L::fmessDosemeterReset},
-        {"DO", "fmessLastExposureDose", &L::fmessLastExposureDose},
-        {"DOA", "fmessAccumulatedDose", &L::fmessAccumulatedDose},
-        {"TC", "fmessExposureCounter", &L::fmessExposureCounter},
-        {"VR", "fmessGeneratorSoftwareVersion", &L::fmessGeneratorSoftwareVersion},
-        {"RX", "fmessRXEnable", &L::fmessRXEnable},
-        {"PD", "fmessPostDisplay", &L::fmessPostDisplay},
-        {"BEEP", "fmessBeep", &L::fmessBeep},
-    };
+void LinkEngine::buildOwnTable() {
     ownTable_.clear();
-    for (const OwnEntry& e : entries)
-        ownTable_.add(QByteArray(e.key), QString::fromLatin1(e.handler), e.method);
+    ReplySlot slot = 0;
+    for (const OwnEntry& e : OwnEntries) {
+        const bool ack = std::strcmp(e.key, "AK") == 0;
+        ownTable_.add(QByteArray(e.key), QString::fromLatin1(e.handler),
+                      ack ? OwnAcknowledgement : slot);
+        ++slot;
+    }
 }
 
-void BrontixSerialV3_07_MDC1::addURSEntry() {
+void LinkEngine::addURSEntry() {
     ownTable_.add(QByteArrayLiteral("URS"), QStringLiteral("fmessURS"),
-                  &BrontixSerialV3_07_MDC1::fmessURS);
+                  static_cast<ReplySlot>(ownTable_.size()));
 }
 
-bool BrontixSerialV3_07_MDC1::AddParentMessage(QObject* ParentObject, const QString& fName,
-                                               const QString& message) {
+bool LinkEngine::AddParentMessage(QObject* ParentObject, const QString& fName,
+                                  const QString& message) {
     // Resolve the method by name now, so a misspelt name fails here and not at the first reply.
     parentObject_ = ParentObject;
     if (!ParentObject)
@@ -134,10 +146,92 @@ bool BrontixSerialV3_07_MDC1::AddParentMessage(QObject* ParentObject, const QStr
     });
 }
 
-bool BrontixSerialV3_07_MDC1::AddParentMessage(QObject* ParentObject, const QString& fName,
-                                               const QString& message, ParentHandler handler) {
+bool LinkEngine::AddParentMessage(QObject* ParentObject, const QString& fName,
+                                  const QString& message, ParentHandler handler) {
     parentObject_ = ParentObject;
     if (!handler)
         return false;
     return parentTable_.add(message.toLatin1(), fName, std::move(handler));
+}
+
+void LinkEngine::dispatchChunk(QByteArrayView chunk) {
+    const char* p = chunk.data();
+    const char* const end = p + chunk.size();
+    while (p < end) {
+        const void* cr = std::memchr(p, CR, static_cast<std::size_t>(end - p));
+        const char* lineEnd = cr ? static_cast<const char*>(cr) : end;
+        if (lineEnd > p)
+            dispatchLine(QByteArrayView(p, lineEnd - p));
+        p = lineEnd + 1;
+    }
+}
+
+void LinkEngine::dispatchLine(QByteArrayView line) {
+    // Ever shorter keys: the first one found is the longest matching prefix. Only the lengths
+    // that a key beginning with the line's first byte has are tried. Every line counts as a
+    // sign of life, but a reply of the control's own is handled before the count goes back to
+    // 0: the phase reply must still see a no-answer error that stands.
+    const qsizetype n = line.size();
+    const char first = line.front();
+    const quint8 own = ownTable_.lengthsStartingWith(first);
+    const quint8 parent = parentTable_.lengthsStartingWith(first);
+    using Own = DispatchTable<ReplySlot>;
+    auto tryLength = [&](qsizetype len, bool inOwn, bool inParent) {
+        const QByteArrayView key = line.first(len);
+        if (inOwn) {
+            if (const auto* item = ownTable_.find(key)) {
+                const QByteArrayView value = line.sliced(len);
+                try {
+                    if (item->handler == OwnAcknowledgement)
+                        fmessMessageAcknowledge();
+                    else
+                        host_.reply(item->handler, value);
+                } catch (...) {
+                    // A handler that fails part-way ends there; the line still counts as handled.
+                }
+                host_.lineHeard();
+                ownReplyHandled();
+                return true;
+            }
+        }
+        if (inParent) {
+            if (const auto* item = parentTable_.find(key)) {
+                host_.lineHeard();
+                const QString value = QString::fromLatin1(line.sliced(len));
+                try {
+                    item->handler(value);
+                } catch (...) {
+                }
+                return true;
+            }
+        }
+        return false;
+    };
+    if ((own | parent) & Own::LongKeyBit) {
+        const qsizetype longest =
+            std::min(n, std::max(ownTable_.maxKeyLength(), parentTable_.maxKeyLength()));
+        for (qsizetype len = longest; len > Own::MaxPacked; --len)
+            if (tryLength(len, own & Own::LongKeyBit, parent & Own::LongKeyBit))
+                return;
+    }
+    const unsigned fits = (1u << std::min<qsizetype>(n, Own::MaxPacked)) - 1;
+    for (unsigned lengths = (own | parent) & fits; lengths;) {
+        const int len = std::bit_width(lengths);
+        const unsigned bit = 1u << (len - 1);
+        lengths &= ~bit;
+        if (tryLength(len, own & bit, parent & bit))
+            return;
+    }
+    // No key of any length: the line is dropped, but it was a sign of life.
+    host_.lineHeard();
+}
+
+void LinkEngine::ownReplyHandled() {
+    // While a transmission waits for its acknowledgement, every reply holds the transmitter back
+    // for a moment, so that the next frame never lands in the middle of a burst of replies.
+    if (transmit_.awaitingAck && !transmit_.immediatePending) {
+        tmrProtocolHandshaking->stop();
+        receive_.rxWait = true;
+        tmrWaitAfterRx->restart(WaitAfterRxMs);
+    }
 }

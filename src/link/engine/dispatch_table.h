@@ -6,11 +6,16 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
 
 // A keyed table from reply mnemonic to handler. Keys are unique and compared without regard to
-// letter case. Lookups take a view and allocate nothing: the receiver asks for every prefix
-// of every line.
+// letter case. Lookups take a view and allocate nothing: the receiver asks for the longest key
+// that begins every line, so a key of up to seven bytes is found by one probe of a small
+// open-addressed table, and only the lengths that some key beginning with the line's first
+// letter has are tried at all.
 template <typename Handler> class DispatchTable {
 public:
     struct Item {
@@ -26,10 +31,14 @@ public:
             return false;
         const int index = static_cast<int>(items_.size());
         items_.append({key, name, std::move(handler)});
-        if (const auto packed = pack(upper))
-            shortKeys_.insert(*packed, index);
-        else
+        const auto first = static_cast<unsigned char>(upper.front());
+        if (upper.size() <= MaxPacked) {
+            insertPacked(pack(upper), index);
+            lengthsByFirst_[first] |= static_cast<quint8>(1u << (upper.size() - 1));
+        } else {
             longKeys_.insert(upper, index);
+            lengthsByFirst_[first] |= LongKeyBit;
+        }
         maxKeyLength_ = std::max(maxKeyLength_, upper.size());
         return true;
     }
@@ -37,12 +46,18 @@ public:
     const Item* find(QByteArrayView key) const {
         if (key.isEmpty() || key.size() > maxKeyLength_)
             return nullptr;
-        if (const auto packed = pack(key)) {
-            const auto it = shortKeys_.constFind(*packed);
-            return it == shortKeys_.constEnd() ? nullptr : &items_.at(*it);
+        if (key.size() <= MaxPacked) {
+            const int at = findPacked(pack(key));
+            return at < 0 ? nullptr : &items_.at(at);
         }
         const auto it = longKeys_.constFind(key.toByteArray().toUpper());
         return it == longKeys_.constEnd() ? nullptr : &items_.at(*it);
+    }
+
+    // The key lengths (bit n - 1 for length n, up to seven; bit 7 for any longer key) of the keys
+    // that begin with the byte c, in either letter case.
+    quint8 lengthsStartingWith(char c) const {
+        return lengthsByFirst_[upperByte(static_cast<unsigned char>(c))];
     }
 
     qsizetype maxKeyLength() const { return maxKeyLength_; }
@@ -50,28 +65,72 @@ public:
     qsizetype size() const { return items_.size(); }
     void clear() {
         items_.clear();
-        shortKeys_.clear();
+        slots_.assign(InitialSlots, Slot{});
+        packedCount_ = 0;
         longKeys_.clear();
+        lengthsByFirst_.fill(0);
         maxKeyLength_ = 0;
     }
 
+    static constexpr qsizetype MaxPacked = 7;
+    static constexpr quint8 LongKeyBit = 0x80;
+
 private:
-    // Keys of up to seven bytes are packed, upper-cased, into one number with their length.
-    static std::optional<quint64> pack(QByteArrayView key) {
-        if (key.size() > 7)
-            return std::nullopt;
+    struct Slot {
+        quint64 key = 0; // 0: empty; a packed key is never 0, its length is in it
+        int index = -1;
+    };
+    static constexpr std::size_t InitialSlots = 256;
+
+    static constexpr unsigned char upperByte(unsigned char u) {
+        return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+    }
+    // Up to seven bytes, upper-cased, in one number with their length in the top byte.
+    static quint64 pack(QByteArrayView key) {
         quint64 v = static_cast<quint64>(key.size());
-        for (char c : key) {
-            auto u = static_cast<unsigned char>(c);
-            if (u >= 'a' && u <= 'z')
-                u = static_cast<unsigned char>(u - 'a' + 'A');
-            v = (v << 8) | u;
-        }
+        for (char c : key)
+            v = (v << 8) | upperByte(static_cast<unsigned char>(c));
         return v;
+    }
+    std::size_t home(quint64 packed) const {
+        const int bits = std::countr_zero(slots_.size());
+        return static_cast<std::size_t>((packed * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    }
+    int findPacked(quint64 packed) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = home(packed);; at = (at + 1) & mask) {
+            const Slot& s = slots_[at];
+            if (s.key == packed)
+                return s.index;
+            if (s.key == 0)
+                return -1;
+        }
+    }
+    void insertPacked(quint64 packed, int index) {
+        // Kept at most half full, so that a probe that misses ends soon.
+        if (2 * (packedCount_ + 1) > slots_.size()) {
+            std::vector<Slot> old(slots_.size() * 2);
+            old.swap(slots_);
+            packedCount_ = 0;
+            for (const Slot& s : old)
+                if (s.key)
+                    place(s.key, s.index);
+        }
+        place(packed, index);
+    }
+    void place(quint64 packed, int index) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = home(packed);
+        while (slots_[at].key)
+            at = (at + 1) & mask;
+        slots_[at] = {packed, index};
+        ++packedCount_;
     }
 
     QList<Item> items_;
-    QHash<quint64, int> shortKeys_;
+    std::vector<Slot> slots_ = std::vector<Slot>(InitialSlots);
+    std::size_t packedCount_ = 0;
     QHash<QByteArray, int> longKeys_;
+    std::array<quint8, 256> lengthsByFirst_{};
     qsizetype maxKeyLength_ = 0;
 };

@@ -1,22 +1,49 @@
-#include "link/brontix_serial.h"
+#include "link/engine/link_engine.h"
 
+#include "platform/clock.h"
 #include "platform/serial_port.h"
 #include "platform/trace_sink.h"
+
+#include <algorithm>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 constexpr quint8 ETX = 3;
 constexpr quint8 LF = 10;
-constexpr char CR = '\r';
 constexpr qint16 WrapCount = 511;
 // A chunk that never meets a terminator (a broken cable can deliver endless NULs) is dropped
 // here and a new one started.
 constexpr qsizetype MaxChunk = 4096;
 constexpr int WaitAfterRxMs = 400;
 
+// The first ETX or LF in [p, end), or end. Sixteen bytes are compared at a time where the
+// processor can, so a line costs a few comparisons instead of a branch per byte.
+const char* findTerminator(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i etx = _mm_set1_epi8(static_cast<char>(ETX));
+    const __m128i lf = _mm_set1_epi8(static_cast<char>(LF));
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int hits =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, etx), _mm_cmpeq_epi8(v, lf)));
+        if (hits)
+            return p + std::countr_zero(static_cast<unsigned>(hits));
+        p += 16;
+    }
+#endif
+    while (p < end && *p != char(ETX) && *p != char(LF))
+        ++p;
+    return p;
+}
+
 } // namespace
 
-void BrontixSerialV3_07_MDC1::OnComm(int kind) {
+void LinkEngine::OnComm(int kind) {
     if (kind != SerialPort::ReceiveEvent || !serial_)
         return;
     // A handler may run the event loop; the outer loop drains whatever arrives meanwhile.
@@ -28,45 +55,59 @@ void BrontixSerialV3_07_MDC1::OnComm(int kind) {
         if (bytes.isEmpty())
             break;
         platform_.traceSink().bytesRead(bytes);
-        const char* p = bytes.constData();
-        const char* const end = p + bytes.size();
-        while (p < end) {
-            if (const qsizetype run = plainRun(p, end)) {
-                receive_.chunk.append(p, run);
-                receive_.byteCount = static_cast<qint16>(receive_.byteCount + run);
-                p += run;
-                continue;
-            }
-            processByte(static_cast<quint8>(*p++));
-            // Had the port been read a byte at a time, a close inside a handler would have left
-            // the rest unread.
-            if (!serial_->isOpen())
-                break;
-        }
+        receive(bytes.constData(), bytes.constData() + bytes.size());
     }
     receive_.draining = false;
     if (receive_.debugTextPending) {
         receive_.debugTextPending = false;
-        showDebugText();
+        host_.debugTextChanged();
     }
 }
 
-qsizetype BrontixSerialV3_07_MDC1::plainRun(const char* p, const char* end) const {
-    // Bytes that only join the chunk (no terminator, no reduced command, no dropped 512th byte,
-    // no chunk limit reached) are taken in one go; processByte treats every other byte.
+void LinkEngine::receive(const char* p, const char* const end) {
+    ReceiveState& r = receive_;
+    while (p < end) {
+        if (const qsizetype limit = plainRun(p, end)) {
+            // Up to the next terminator, the next dropped 512th byte or the chunk limit, the
+            // bytes only join the chunk. A terminator inside that stretch ends the chunk at once;
+            // a chunk that began in this read is dispatched from the read itself.
+            const char* const stop = findTerminator(p, p + limit);
+            if (stop == p + limit) {
+                r.chunk.append(p, limit);
+                r.byteCount = static_cast<qint16>(r.byteCount + limit);
+                p = stop;
+                continue;
+            }
+            if (r.chunk.isEmpty()) {
+                chunkComplete(QByteArrayView(p, stop - p));
+            } else {
+                r.chunk.append(p, stop - p);
+                chunkComplete(r.chunk);
+            }
+            r.chunk.resize(0);
+            r.byteCount = 0;
+            p = stop + 1;
+        } else {
+            processByte(static_cast<quint8>(*p++));
+        }
+        // Had the port been read a byte at a time, a close inside a handler would have left
+        // the rest unread.
+        if (!serial_->isOpen())
+            return;
+    }
+}
+
+qsizetype LinkEngine::plainRun(const char* p, const char* end) const {
+    // How far bytes may be taken without looking at each (no reduced command, no dropped 512th
+    // byte, no chunk limit on the way); processByte treats every other byte.
     const ReceiveState& r = receive_;
     if (r.reducedCommandCineAndDSI)
         return 0;
-    const qsizetype limit =
-        std::min({static_cast<qsizetype>(end - p), static_cast<qsizetype>(WrapCount - r.byteCount),
-                  MaxChunk - r.chunk.size()});
-    qsizetype n = 0;
-    while (n < limit && p[n] != char(ETX) && p[n] != char(LF))
-        ++n;
-    return n;
+    return std::min({static_cast<qsizetype>(end - p),
+                     static_cast<qsizetype>(WrapCount - r.byteCount), MaxChunk - r.chunk.size()});
 }
 
-void BrontixSerialV3_07_MDC1::processByte(quint8 b) {
+void LinkEngine::processByte(quint8 b) {
     ReceiveState& r = receive_;
     if (r.byteCount == WrapCount) {
         r.byteCount = 0;
@@ -77,11 +118,9 @@ void BrontixSerialV3_07_MDC1::processByte(quint8 b) {
     const bool consumed = r.reducedCommandCineAndDSI && reducedCommandConsumes(b);
 
     if (b == ETX || b == LF) {
-        if (!r.chunk.isEmpty() && tracingTraffic())
-            addTrafficEntry(QStringLiteral("(Rx)") + QString::fromLatin1(r.chunk.chopped(1)));
         // Handlers cannot receive while we dispatch (OnComm does not nest), so the chunk is
         // dispatched in place and its buffer kept for the next one.
-        dispatchChunk(r.chunk);
+        chunkComplete(r.chunk);
         r.chunk.resize(0);
         r.byteCount = 0;
         return;
@@ -95,12 +134,18 @@ void BrontixSerialV3_07_MDC1::processByte(quint8 b) {
     r.chunk.append(static_cast<char>(b));
 }
 
-bool BrontixSerialV3_07_MDC1::reducedCommandConsumes(quint8 b) {
+void LinkEngine::chunkComplete(QByteArrayView chunk) {
+    if (!chunk.isEmpty() && tracingTraffic())
+        addTrafficEntry("(Rx)", chunk.chopped(1));
+    dispatchChunk(chunk);
+}
+
+bool LinkEngine::reducedCommandConsumes(quint8 b) {
     ReceiveState& r = receive_;
     bool consumed = false;
     if (r.kArmed) {
         if (b > 100) {
-            emit events_->KVPCINEChangeValue(QString::number(b - 100));
+            host_.cineKvpChanged(b - 100);
             r.chunk.chop(1);
             r.byteCount = static_cast<qint16>(r.chunk.size());
             consumed = true;
@@ -113,7 +158,7 @@ bool BrontixSerialV3_07_MDC1::reducedCommandConsumes(quint8 b) {
             // The high byte may reach 255; the value is reported unsigned rather than wrapped.
             const auto h = static_cast<quint8>(r.chunk.at(n - 1));
             r.dsiValue = static_cast<quint16>(h * 256 + b);
-            emit events_->MSDSIChangeValue(QString::number(r.dsiValue));
+            host_.dsiMsChanged(r.dsiValue);
             r.chunk.chop(2);
             r.byteCount = static_cast<qint16>(r.chunk.size());
             consumed = true;
@@ -132,58 +177,7 @@ bool BrontixSerialV3_07_MDC1::reducedCommandConsumes(quint8 b) {
     return consumed;
 }
 
-void BrontixSerialV3_07_MDC1::dispatchChunk(QByteArrayView chunk) {
-    qsizetype start = 0;
-    while (start <= chunk.size()) {
-        qsizetype end = chunk.indexOf(CR, start);
-        if (end < 0)
-            end = chunk.size();
-        if (end > start)
-            dispatchLine(chunk.sliced(start, end - start));
-        start = end + 1;
-    }
-}
-
-void BrontixSerialV3_07_MDC1::dispatchLine(QByteArrayView line) {
-    const qsizetype n = line.size();
-    const qsizetype longest =
-        std::min(n, std::max(ownTable_.maxKeyLength(), parentTable_.maxKeyLength()));
-    // Ever shorter keys: the first one found is the longest matching prefix. Every line counts
-    // as a sign of life, but a reply of the control's own is handled before the count goes
-    // back to 0: the phase reply must still see a no-answer error that stands.
-    for (qsizetype len = longest; len >= 1; --len) {
-        const QByteArrayView key = line.first(len);
-        if (const auto* item = ownTable_.find(key)) {
-            const QByteArrayView value = line.sliced(len);
-            try {
-                if (item->handler)
-                    (this->*(item->handler))(value);
-            } catch (...) {
-                // A handler that fails part-way ends there; the line still counts as handled.
-            }
-            resetNoAnswerCount();
-            if (transmit_.awaitingAck && !transmit_.immediatePending) {
-                tmrProtocolHandshaking->stop();
-                receive_.rxWait = true;
-                tmrWaitAfterRx->restart(WaitAfterRxMs);
-            }
-            return;
-        }
-        if (const auto* item = parentTable_.find(key)) {
-            resetNoAnswerCount();
-            const QString value = QString::fromLatin1(line.sliced(len));
-            try {
-                item->handler(value);
-            } catch (...) {
-            }
-            return;
-        }
-    }
-    // No key of any length: the line is dropped, but it was a sign of life.
-    resetNoAnswerCount();
-}
-
-void BrontixSerialV3_07_MDC1::onWaitAfterRxTick() {
+void LinkEngine::onWaitAfterRxTick() {
     if (!transmit_.queue.empty()) {
         const int timeout = transmit_.queue.headRecord().timeout;
         tmrProtocolHandshaking->setInterval(timeout >= 410 ? timeout - WaitAfterRxMs : timeout);

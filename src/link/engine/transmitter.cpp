@@ -1,31 +1,22 @@
-#include "link/brontix_serial.h"
+#include "link/engine/link_engine.h"
 
+#include "platform/clock.h"
 #include "platform/serial_port.h"
 #include "platform/trace_sink.h"
 
-#include <QStringList>
+#include <QList>
 
 namespace {
 
 const QByteArray Framing = QByteArrayLiteral("\r\n\x03");
-constexpr int StatusPollMs = 1000;
 
 } // namespace
 
-void BrontixSerialV3_07_MDC1::SendMessage(const QString& newmessage, qint16 Phase, bool WithACK,
-                                          qint16 Timeout, bool SendImmediately) {
-    queueMessage(newmessage.toLatin1(), Phase, WithACK, Timeout, SendImmediately);
-}
-
-void BrontixSerialV3_07_MDC1::SendMessageWithDefaults(const QString& message, qint16 Phase) {
-    SendMessage(message, Phase, transmit_.handshaking, 350, false);
-}
-
-void BrontixSerialV3_07_MDC1::Flush() {
+void LinkEngine::Flush() {
     queueMessage(QByteArray(), AllPhases, false, 350, false);
 }
 
-void BrontixSerialV3_07_MDC1::ResendMessageWaitingACK() {
+void LinkEngine::ResendMessageWaitingACK() {
     // Queues again the acknowledged message still waiting for its "AK", without asking for one;
     // with nothing waiting there is nothing to resend.
     const MessageRecord waiting = transmit_.waitingForAck;
@@ -34,8 +25,8 @@ void BrontixSerialV3_07_MDC1::ResendMessageWaitingACK() {
     queueMessage(waiting.text, waiting.mask, false, 350, false);
 }
 
-bool BrontixSerialV3_07_MDC1::sendCommand(QByteArrayView mnemonic, QByteArrayView value, bool ack,
-                                          qint16 timeout, bool sendImmediately) {
+bool LinkEngine::sendCommand(QByteArrayView mnemonic, QByteArrayView value, bool ack,
+                             qint16 timeout, bool sendImmediately) {
     const MessageRecord* entry = catalogue_.find(mnemonic);
     Q_ASSERT_X(entry, "sendCommand", "mnemonic missing from the catalogue");
     if (!entry)
@@ -44,26 +35,21 @@ bool BrontixSerialV3_07_MDC1::sendCommand(QByteArrayView mnemonic, QByteArrayVie
                         sendImmediately);
 }
 
-bool BrontixSerialV3_07_MDC1::autoRepeatRunning() const {
-    return tmrAutoRepeat && tmrAutoRepeat->isActive();
-}
-
-bool BrontixSerialV3_07_MDC1::phaseAllows(qint16 mask) const {
+bool LinkEngine::phaseAllows(qint16 mask) const {
     // Before the first phase reply the current mask is 0, which lets everything pass.
-    const qint32 c = currentPhaseMask_;
+    const qint32 c = host_.phaseMask();
     const qint32 m = static_cast<qint32>(mask);
     return (c & m) == c;
 }
 
-bool BrontixSerialV3_07_MDC1::queueMessage(const QByteArray& text, qint16 mask, bool WithACK,
-                                           qint16 Timeout, bool SendImmediately,
-                                           bool evenIfQueued) {
+bool LinkEngine::queueMessage(const QByteArray& text, qint16 mask, bool WithACK, qint16 Timeout,
+                              bool SendImmediately, bool evenIfQueued) {
     if (!phaseAllows(mask)) {
-        emit events_->WrongPhase(QString::fromLatin1(text));
+        host_.wrongPhase(text);
         return false;
     }
 
-    const bool repeating = autoRepeatRunning();
+    const bool repeating = host_.autoRepeatRunning();
     MessageRecord record;
     record.text = text;
     record.mask = mask;
@@ -90,7 +76,7 @@ bool BrontixSerialV3_07_MDC1::queueMessage(const QByteArray& text, qint16 mask, 
     return true;
 }
 
-void BrontixSerialV3_07_MDC1::onTransmitTick() {
+void LinkEngine::onTransmitTick() {
     TransmitState& t = transmit_;
     SendQueue& q = t.queue;
     if (receive_.rxWait)
@@ -109,9 +95,9 @@ void BrontixSerialV3_07_MDC1::onTransmitTick() {
     // A message waits in the queue while the generator may change its phase: what the phase
     // reported since then forbids is refused now as it would have been when queued, retries
     // included, and the next message takes its turn on this tick.
-    QStringList refused;
+    QList<QByteArray> refused;
     while (!q.empty() && !phaseAllows(q.headRecord().mask)) {
-        refused << QString::fromLatin1(q.headRecord().text);
+        refused << q.headRecord().text;
         q.popHead();
         t.immediatePending = false;
         t.awaitingAck = false;
@@ -120,9 +106,9 @@ void BrontixSerialV3_07_MDC1::onTransmitTick() {
     }
     if (!refused.isEmpty() && q.empty()) {
         tmrProtocolHandshaking->stop();
-        timerStatusUpdate->restart(StatusPollMs);
-        for (const QString& text : refused)
-            emit events_->WrongPhase(text);
+        host_.restartStatusPoll();
+        for (const QByteArray& text : refused)
+            host_.wrongPhase(text);
         return;
     }
     const MessageRecord record = q.headRecord();
@@ -133,7 +119,7 @@ void BrontixSerialV3_07_MDC1::onTransmitTick() {
         --t.retriesLeft;
         platform_.traceSink().frameWritten(frame, t.numretries - t.retriesLeft);
         if (tracingTraffic())
-            addTrafficEntry(QStringLiteral("(Tx)") + QString::fromLatin1(record.text));
+            addTrafficEntry("(Tx)", record.text);
     }
     t.ackReceived = false;
     t.awaitingAck = true;
@@ -150,14 +136,14 @@ void BrontixSerialV3_07_MDC1::onTransmitTick() {
         tmrProtocolHandshaking->restart(record.timeout);
     } else {
         tmrProtocolHandshaking->stop();
-        timerStatusUpdate->restart(StatusPollMs);
+        host_.restartStatusPoll();
     }
-    // Raised once the tick is done, so a handler that queues again finds the queue settled.
-    for (const QString& text : refused)
-        emit events_->WrongPhase(text);
+    // Told once the tick is done, so a handler that queues again finds the queue settled.
+    for (const QByteArray& text : refused)
+        host_.wrongPhase(text);
 }
 
-void BrontixSerialV3_07_MDC1::fmessMessageAcknowledge(QByteArrayView) {
+void LinkEngine::fmessMessageAcknowledge() {
     TransmitState& t = transmit_;
     if (t.ackReceived)
         return;
@@ -170,8 +156,5 @@ void BrontixSerialV3_07_MDC1::fmessMessageAcknowledge(QByteArrayView) {
     if (!t.queue.empty())
         tmrProtocolHandshaking->restart(t.queue.headRecord().timeout);
     t.retriesLeft = t.numretries;
-    if (t.queue.empty())
-        timerStatusUpdate->start();
-    else
-        timerStatusUpdate->stop();
+    host_.enableStatusPoll(t.queue.empty());
 }
