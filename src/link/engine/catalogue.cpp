@@ -48,6 +48,15 @@ constexpr Entry Entries[] = {
 } // namespace
 
 void MessageCatalogue::fill() {
+    static const MessageCatalogue built = [] {
+        MessageCatalogue c;
+        c.build();
+        return c;
+    }();
+    *this = built;
+}
+
+void MessageCatalogue::build() {
     entries_.clear();
     byText_.clear();
     for (const Entry& e : Entries) {

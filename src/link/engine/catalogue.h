@@ -11,11 +11,14 @@
 // always the entry's mask.
 class MessageCatalogue {
 public:
+    // The entries in their fixed order. Built once per program and shared by every control
+    // filled after that: the texts are never changed.
     void fill();
     const MessageRecord* find(QByteArrayView mnemonic) const;
     const QList<MessageRecord>& entries() const { return entries_; }
 
 private:
+    void build();
     QList<MessageRecord> entries_;
     QHash<QByteArray, qsizetype> byText_;
 };

@@ -111,20 +111,52 @@ constexpr OwnEntry OwnEntries[] = {
 
 } // namespace
 
-void LinkEngine::buildOwnTable() {
-    ownTable_.clear();
-    ReplySlot slot = 0;
+namespace {
+
+DispatchTable<LinkEngine::ReplySlot> ownTableWithoutURS() {
+    DispatchTable<LinkEngine::ReplySlot> table;
+    LinkEngine::ReplySlot slot = 0;
     for (const OwnEntry& e : OwnEntries) {
         const bool ack = std::strcmp(e.key, "AK") == 0;
-        ownTable_.add(QByteArray(e.key), QString::fromLatin1(e.handler),
-                      ack ? OwnAcknowledgement : slot);
+        table.add(QByteArray(e.key), QString::fromLatin1(e.handler),
+                  ack ? LinkEngine::OwnAcknowledgement : slot);
         ++slot;
     }
+    return table;
+}
+
+void addURS(DispatchTable<LinkEngine::ReplySlot>& table) {
+    table.add(QByteArrayLiteral("URS"), QStringLiteral("fmessURS"),
+              static_cast<LinkEngine::ReplySlot>(table.size()));
+}
+
+// Both stages of the own table are built once per program; every engine after the first shares
+// their keys and names.
+const DispatchTable<LinkEngine::ReplySlot>& builtWithoutURS() {
+    static const DispatchTable<LinkEngine::ReplySlot> built = ownTableWithoutURS();
+    return built;
+}
+
+const DispatchTable<LinkEngine::ReplySlot>& builtWithURS() {
+    static const DispatchTable<LinkEngine::ReplySlot> built = [] {
+        DispatchTable<LinkEngine::ReplySlot> table = builtWithoutURS();
+        addURS(table);
+        return table;
+    }();
+    return built;
+}
+
+} // namespace
+
+void LinkEngine::buildOwnTable() {
+    ownTable_ = builtWithoutURS();
 }
 
 void LinkEngine::addURSEntry() {
-    ownTable_.add(QByteArrayLiteral("URS"), QStringLiteral("fmessURS"),
-                  static_cast<ReplySlot>(ownTable_.size()));
+    if (ownTable_.sameItems(builtWithoutURS()))
+        ownTable_ = builtWithURS();
+    else
+        addURS(ownTable_);
 }
 
 bool LinkEngine::AddParentMessage(QObject* ParentObject, const QString& fName,

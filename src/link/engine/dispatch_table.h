@@ -60,6 +60,12 @@ public:
         return lengthsByFirst_[upperByte(static_cast<unsigned char>(c))];
     }
 
+    // The same items, shared: a copy of the other table that nothing was added to since.
+    bool sameItems(const DispatchTable& other) const {
+        return items_.size() == other.items_.size() &&
+               items_.constData() == other.items_.constData();
+    }
+
     qsizetype maxKeyLength() const { return maxKeyLength_; }
     const QList<Item>& items() const { return items_; }
     qsizetype size() const { return items_.size(); }
@@ -80,7 +86,7 @@ private:
         quint64 key = 0; // 0: empty; a packed key is never 0, its length is in it
         int index = -1;
     };
-    static constexpr std::size_t InitialSlots = 256;
+    static constexpr std::size_t InitialSlots = 16;
 
     static constexpr unsigned char upperByte(unsigned char u) {
         return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;

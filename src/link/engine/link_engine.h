@@ -155,6 +155,7 @@ private:
     void onTransmitTick();
     void openPort(bool reportFailure);
     void tracePort(TraceSink::PortEvent what) const;
+    void prependDebugEntry(QByteArrayView direction, QByteArrayView text);
     void onSerialLost();
     void onReopenTick();
 

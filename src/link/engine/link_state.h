@@ -100,6 +100,8 @@ struct LineState {
     bool logActive = false;
     QFile log;
     QString debugText;
+    // The entry being put in front of the debug text.
+    QString debugEntry;
 };
 
 // Settings of the control that are neither line settings nor generator state.

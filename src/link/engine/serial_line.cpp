@@ -136,12 +136,21 @@ void LinkEngine::setLogActive(bool on) {
         line_.log.close();
 }
 
+void LinkEngine::prependDebugEntry(QByteArrayView direction, QByteArrayView text) {
+    // The entry is put together in a buffer kept for the purpose and goes in front of the text,
+    // which keeps room at its front: once both have reached their working size, an entry costs
+    // no allocation and no move of the whole text.
+    QString& entry = line_.debugEntry;
+    entry.resize(0);
+    entry.append(QLatin1String(direction)).append(QLatin1String(text)).append(u"\r\n");
+    line_.debugText.prepend(entry.constData(), entry.size());
+}
+
 void LinkEngine::addTrafficEntry(QByteArrayView direction, QByteArrayView text) {
     if (line_.debugActive) {
         if (line_.debugText.size() > DebugWindowLimit)
             line_.debugText.truncate(DebugWindowLimit);
-        line_.debugText = QString::fromLatin1(direction) + QString::fromLatin1(text) +
-                          QStringLiteral("\r\n") + line_.debugText;
+        prependDebugEntry(direction, text);
         // A burst of replies read in one notification is shown once, when it has been read:
         // laying the window's text out again for every line would stall the program.
         if (receive_.draining)
