@@ -190,8 +190,15 @@ void LinkEngine::dispatchChunk(QByteArrayView chunk) {
     const char* p = chunk.data();
     const char* const end = p + chunk.size();
     while (p < end) {
-        const void* cr = std::memchr(p, CR, static_cast<std::size_t>(end - p));
-        const char* lineEnd = cr ? static_cast<const char*>(cr) : end;
+        // Lines are mostly a few bytes long: a plain loop finds their end sooner than a call.
+        const char* lineEnd = p;
+        if (end - p < 32) {
+            while (lineEnd < end && *lineEnd != CR)
+                ++lineEnd;
+        } else {
+            const void* cr = std::memchr(p, CR, static_cast<std::size_t>(end - p));
+            lineEnd = cr ? static_cast<const char*>(cr) : end;
+        }
         if (lineEnd > p)
             dispatchLine(QByteArrayView(p, lineEnd - p));
         p = lineEnd + 1;
@@ -203,59 +210,76 @@ void LinkEngine::dispatchLine(QByteArrayView line) {
     // that a key beginning with the line's first byte has are tried. Every line counts as a
     // sign of life, but a reply of the control's own is handled before the count goes back to
     // 0: the phase reply must still see a no-answer error that stands.
+    using Own = DispatchTable<ReplySlot>;
     const qsizetype n = line.size();
     const char first = line.front();
     const quint8 own = ownTable_.lengthsStartingWith(first);
     const quint8 parent = parentTable_.lengthsStartingWith(first);
-    using Own = DispatchTable<ReplySlot>;
-    auto tryLength = [&](qsizetype len, bool inOwn, bool inParent) {
-        const QByteArrayView key = line.first(len);
-        if (inOwn) {
-            if (const auto* item = ownTable_.find(key)) {
-                const QByteArrayView value = line.sliced(len);
-                try {
-                    if (item->handler == OwnAcknowledgement)
-                        fmessMessageAcknowledge();
-                    else
-                        host_.reply(item->handler, value);
-                } catch (...) {
-                    // A handler that fails part-way ends there; the line still counts as handled.
+    if (((own | parent) & Own::LongKeyBit) && dispatchLongKey(line)) [[unlikely]]
+        return;
+    unsigned lengths = (own | parent) & ((1u << std::min<qsizetype>(n, Own::MaxPacked)) - 1);
+    if (lengths) {
+        const KeyPrefix prefix = KeyPrefix::of(line);
+        do {
+            const int len = std::bit_width(lengths);
+            const unsigned bit = 1u << (len - 1);
+            lengths &= ~bit;
+            if (own & bit) {
+                if (const auto* item = ownTable_.findPrefix(prefix, len)) {
+                    handleOwnReply(item->handler, line.sliced(len));
+                    return;
                 }
-                host_.lineHeard();
-                ownReplyHandled();
-                return true;
             }
-        }
-        if (inParent) {
-            if (const auto* item = parentTable_.find(key)) {
-                host_.lineHeard();
-                const QString value = QString::fromLatin1(line.sliced(len));
-                try {
-                    item->handler(value);
-                } catch (...) {
+            if (parent & bit) {
+                if (const auto* item = parentTable_.findPrefix(prefix, len)) {
+                    handleParentReply(item->handler, line.sliced(len));
+                    return;
                 }
-                return true;
             }
-        }
-        return false;
-    };
-    if ((own | parent) & Own::LongKeyBit) {
-        const qsizetype longest =
-            std::min(n, std::max(ownTable_.maxKeyLength(), parentTable_.maxKeyLength()));
-        for (qsizetype len = longest; len > Own::MaxPacked; --len)
-            if (tryLength(len, own & Own::LongKeyBit, parent & Own::LongKeyBit))
-                return;
-    }
-    const unsigned fits = (1u << std::min<qsizetype>(n, Own::MaxPacked)) - 1;
-    for (unsigned lengths = (own | parent) & fits; lengths;) {
-        const int len = std::bit_width(lengths);
-        const unsigned bit = 1u << (len - 1);
-        lengths &= ~bit;
-        if (tryLength(len, own & bit, parent & bit))
-            return;
+        } while (lengths);
     }
     // No key of any length: the line is dropped, but it was a sign of life.
     host_.lineHeard();
+}
+
+bool LinkEngine::dispatchLongKey(QByteArrayView line) {
+    // Keys of eight bytes and more: only a container registers such, if at all.
+    const qsizetype longest =
+        std::min(line.size(), std::max(ownTable_.maxKeyLength(), parentTable_.maxKeyLength()));
+    for (qsizetype len = longest; len > DispatchTable<ReplySlot>::MaxPacked; --len) {
+        const QByteArrayView key = line.first(len);
+        if (const auto* item = ownTable_.find(key)) {
+            handleOwnReply(item->handler, line.sliced(len));
+            return true;
+        }
+        if (const auto* item = parentTable_.find(key)) {
+            handleParentReply(item->handler, line.sliced(len));
+            return true;
+        }
+    }
+    return false;
+}
+
+void LinkEngine::handleOwnReply(ReplySlot slot, QByteArrayView value) {
+    try {
+        if (slot == OwnAcknowledgement)
+            fmessMessageAcknowledge();
+        else
+            host_.reply(slot, value);
+    } catch (...) {
+        // A handler that fails part-way ends there; the line still counts as handled.
+    }
+    host_.lineHeard();
+    ownReplyHandled();
+}
+
+void LinkEngine::handleParentReply(const ParentHandler& handler, QByteArrayView value) {
+    host_.lineHeard();
+    const QString text = QString::fromLatin1(value);
+    try {
+        handler(text);
+    } catch (...) {
+    }
 }
 
 void LinkEngine::ownReplyHandled() {

@@ -11,6 +11,30 @@
 #include <cstdint>
 #include <vector>
 
+// The first bytes of a line, upper-cased once, so that each key length costs one probe.
+struct KeyPrefix {
+    static constexpr qsizetype Length = 7;
+    quint64 bytes = 0; // big-endian, zeros past the line's end
+
+    static constexpr unsigned char upper(unsigned char u) {
+        return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+    }
+    static KeyPrefix of(QByteArrayView line) {
+        const qsizetype n = std::min(line.size(), Length);
+        quint64 v = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            v = (v << 8) | static_cast<unsigned char>(line.data()[i]);
+        v <<= 8 * (Length - n);
+        // Every byte from 'a' to 'z' at once loses its 0x20: the sums stay within their bytes.
+        constexpr quint64 Ones = 0x0101010101010101ull;
+        const quint64 low7 = v & (0x7F * Ones);
+        const quint64 atLeastA = low7 + (0x80 - 'a') * Ones;
+        const quint64 aboveZ = low7 + (0x80 - 'z' - 1) * Ones;
+        const quint64 lower = atLeastA & ~aboveZ & ~v & (0x80 * Ones);
+        return {v ^ (lower >> 2)};
+    }
+};
+
 // A keyed table from reply mnemonic to handler. Keys are unique and compared without regard to
 // letter case. Lookups take a view and allocate nothing: the receiver asks for the longest key
 // that begins every line, so a key of up to seven bytes is found by one probe of a small
@@ -54,6 +78,14 @@ public:
         return it == longKeys_.constEnd() ? nullptr : &items_.at(*it);
     }
 
+    // The item whose key is the first len bytes of the prefix's line (len 1 to 7).
+    const Item* findPrefix(const KeyPrefix& p, qsizetype len) const {
+        const quint64 packed =
+            (static_cast<quint64>(len) << (8 * len)) | (p.bytes >> (8 * (MaxPacked - len)));
+        const int at = findPacked(packed);
+        return at < 0 ? nullptr : &items_.at(at);
+    }
+
     // The key lengths (bit n - 1 for length n, up to seven; bit 7 for any longer key) of the keys
     // that begin with the byte c, in either letter case.
     quint8 lengthsStartingWith(char c) const {
@@ -78,7 +110,7 @@ public:
         maxKeyLength_ = 0;
     }
 
-    static constexpr qsizetype MaxPacked = 7;
+    static constexpr qsizetype MaxPacked = KeyPrefix::Length;
     static constexpr quint8 LongKeyBit = 0x80;
 
 private:
@@ -88,9 +120,7 @@ private:
     };
     static constexpr std::size_t InitialSlots = 16;
 
-    static constexpr unsigned char upperByte(unsigned char u) {
-        return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
-    }
+    static constexpr unsigned char upperByte(unsigned char u) { return KeyPrefix::upper(u); }
     // Up to seven bytes, upper-cased, in one number with their length in the top byte.
     static quint64 pack(QByteArrayView key) {
         quint64 v = static_cast<quint64>(key.size());

@@ -150,6 +150,9 @@ private:
     void chunkComplete(QByteArrayView chunk);
     void dispatchChunk(QByteArrayView chunk);
     void dispatchLine(QByteArrayView line);
+    bool dispatchLongKey(QByteArrayView line);
+    void handleOwnReply(ReplySlot slot, QByteArrayView value);
+    void handleParentReply(const ParentHandler& handler, QByteArrayView value);
     void ownReplyHandled();
     void onWaitAfterRxTick();
     void onTransmitTick();

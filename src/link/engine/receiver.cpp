@@ -83,8 +83,8 @@ void LinkEngine::receive(const char* p, const char* const end) {
             } else {
                 r.chunk.append(p, stop - p);
                 chunkComplete(r.chunk);
+                r.chunk.resize(0);
             }
-            r.chunk.resize(0);
             r.byteCount = 0;
             p = stop + 1;
         } else {
