@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr char CR = '\r';
 constexpr int WaitAfterRxMs = 400;
 
 // The replies the control understands, in the order the table has always been built.
@@ -184,25 +183,6 @@ bool LinkEngine::AddParentMessage(QObject* ParentObject, const QString& fName,
     if (!handler)
         return false;
     return parentTable_.add(message.toLatin1(), fName, std::move(handler));
-}
-
-void LinkEngine::dispatchChunk(QByteArrayView chunk) {
-    const char* p = chunk.data();
-    const char* const end = p + chunk.size();
-    while (p < end) {
-        // Lines are mostly a few bytes long: a plain loop finds their end sooner than a call.
-        const char* lineEnd = p;
-        if (end - p < 32) {
-            while (lineEnd < end && *lineEnd != CR)
-                ++lineEnd;
-        } else {
-            const void* cr = std::memchr(p, CR, static_cast<std::size_t>(end - p));
-            lineEnd = cr ? static_cast<const char*>(cr) : end;
-        }
-        if (lineEnd > p)
-            dispatchLine(QByteArrayView(p, lineEnd - p));
-        p = lineEnd + 1;
-    }
 }
 
 void LinkEngine::dispatchLine(QByteArrayView line) {

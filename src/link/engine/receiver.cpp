@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -20,6 +21,7 @@ constexpr qint16 WrapCount = 511;
 // here and a new one started.
 constexpr qsizetype MaxChunk = 4096;
 constexpr int WaitAfterRxMs = 400;
+constexpr char CR = '\r';
 
 // The first ETX or LF in [p, end), or end. Sixteen bytes are compared at a time where the
 // processor can, so a line costs a few comparisons instead of a branch per byte.
@@ -97,7 +99,7 @@ void LinkEngine::receive(const char* p, const char* const end) {
     }
 }
 
-qsizetype LinkEngine::plainRun(const char* p, const char* end) const {
+inline qsizetype LinkEngine::plainRun(const char* p, const char* end) const {
     // How far bytes may be taken without looking at each (no reduced command, no dropped 512th
     // byte, no chunk limit on the way); processByte treats every other byte.
     const ReceiveState& r = receive_;
@@ -132,6 +134,25 @@ void LinkEngine::processByte(quint8 b) {
         r.byteCount = 1;
     }
     r.chunk.append(static_cast<char>(b));
+}
+
+void LinkEngine::dispatchChunk(QByteArrayView chunk) {
+    const char* p = chunk.data();
+    const char* const end = p + chunk.size();
+    while (p < end) {
+        // Lines are mostly a few bytes long: a plain loop finds their end sooner than a call.
+        const char* lineEnd = p;
+        if (end - p < 32) {
+            while (lineEnd < end && *lineEnd != CR)
+                ++lineEnd;
+        } else {
+            const void* cr = std::memchr(p, CR, static_cast<std::size_t>(end - p));
+            lineEnd = cr ? static_cast<const char*>(cr) : end;
+        }
+        if (lineEnd > p)
+            dispatchLine(QByteArrayView(p, lineEnd - p));
+        p = lineEnd + 1;
+    }
 }
 
 void LinkEngine::chunkComplete(QByteArrayView chunk) {
