@@ -42,6 +42,7 @@ struct Rig {
     Rig() {
         Platform platform{&clock, &serial, &ini, &store, &boxes, home.path(), QString()};
         console = new ctrMendoraConsole(platform, &host);
+        console->buildPositionerScreens();
         // Reply order: PT1 parameter, PT1 reading, PT2 parameter, ...
         const char* const replyOrder[] = {"LblParam1", "LblValue1", "LblParam2", "LblValue2",
                                           "LblParam3", "lblValue3", "LblParam4", "LblValue4"};

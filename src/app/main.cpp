@@ -1,3 +1,4 @@
+#include "app/first_expose.h"
 #include "app/frm_main.h"
 #include "app/info_options.h"
 #include "app/replayed_generator.h"
@@ -43,10 +44,6 @@ int main(int argc, char** argv) {
     // The desktop matches the window to its launcher by this name; the window shows the
     // launcher's picture.
     QGuiApplication::setDesktopFileName(QStringLiteral(MENDORA_APP_ID));
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(console::logoImage(side)));
-    QApplication::setWindowIcon(icon);
     // Fusion draws the background colours the console relies on on every platform.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
@@ -94,6 +91,9 @@ int main(int argc, char** argv) {
                      Qt::QueuedConnection);
     visit.attach(window, generator ? &generator->window() : nullptr);
     window.load();
+    // An X desktop takes the icon from the window at every size offered, drawn when the window
+    // is made: given once the window is up, it no longer holds the first picture back.
+    afterFirstExpose(&window, [] { QApplication::setWindowIcon(console::logoIcon()); });
     if (!directory.usable()) {
         // The console runs on its defaults: files it would read are not there, and those it
         // would write (the traffic log) are not kept.

@@ -52,6 +52,13 @@ void ctrMendoraConsole::connectAutocalibration() {
             &ctrMendoraConsole::onAutocalibrationDismiss);
     connect(e, &BrontixSerialEvents::AutocalibrationACK, this,
             &ctrMendoraConsole::onAutocalibrationACK);
+    // A failed series may end in the generator asking whether to retry. Nothing on the screen
+    // puts that question, and unanswered it holds the generator in auto calibration with every
+    // button locked: it is answered with the auto calibration retry option of temp.ini.
+    connect(e, &BrontixSerialEvents::AutocalRetry, this, [this](bool asked) {
+        if (asked)
+            BrontixSerial_->AutocalRetry(BrontixSerial_->AutocalibrationRetry());
+    });
 }
 
 QString ctrMendoraConsole::autocalLeaveText() const {

@@ -14,7 +14,8 @@
 // units. Creation order is control order, which the proportional layout records and replays and
 // the modal lock walks, so nothing here is reordered later (no raise() or lower()). It is also
 // the stacking order: the exposure counter frame comes first so that it lies behind everything,
-// the generator panel's frame covers the splash, and the positioner screens cover the frame.
+// the generator panel's frame covers the splash, and the positioner screens, last of all, cover
+// the frame.
 //
 // The left part (up to 8880) is the generator panel's area: the splash and the counter screen
 // while the generator is idle, the panel itself in the service phases. The right column holds
@@ -181,17 +182,6 @@ void ctrMendoraConsole::buildForm() {
     ui::setPlace(BrontixSerial_, 30, 30, 8775, 8880);
     fraBrontixSerial->hide();
 
-    // ---- positioner screens, over the generator panel's area ----------------------------------
-    fraVexa = addFrame(this, "fraVexa", QString(), 45, 30, 8835, 8940);
-    ui::setBackColor(fraVexa, ui::LightBlue);
-    ui::setAccessible(fraVexa, QStringLiteral("Vexa calibration"));
-    fraVexa->hide();
-    fraRemote = addFrame(this, "fraRemote", QString(), 45, 30, 8835, 8940);
-    ui::setBackColor(fraRemote, ui::LightBlue);
-    ui::setAccessible(fraRemote, QStringLiteral("VedurEzid calibration"));
-    fraRemote->hide();
-    // Their contents come from console/positioners.cpp; the buttons that open them are below.
-
     // ---- right column ------------------------------------------------------------------------
     fraPrepExp = addFrame(this, "fraPrepExp", QString(), ColumnLeft, 60, ColumnWidth, 840);
     ui::setAccessible(fraPrepExp, QStringLiteral("Indicators"));
@@ -202,9 +192,8 @@ void ctrMendoraConsole::buildForm() {
     cmdExposure->setAccessibleName(QStringLiteral("Exposure"));
     cmdExposure->setToolTip(QStringLiteral("Exposure"));
     // The design pictures: the large ones, until a size is chosen.
-    cmdPrep->setIcon(console::indicatorIcon(console::drawPrepPicture(console::IndicatorSide(3))));
-    cmdExposure->setIcon(
-        console::indicatorIcon(console::drawExposurePicture(console::IndicatorSide(3))));
+    cmdPrep->setIcon(console::indicatorIcon(prepPicture(3)));
+    cmdExposure->setIcon(console::indicatorIcon(exposurePicture(3)));
     cmdPrep->setIconSize(QSize(console::IndicatorSide(3), console::IndicatorSide(3)));
     cmdExposure->setIconSize(QSize(console::IndicatorSide(3), console::IndicatorSide(3)));
 
@@ -291,5 +280,18 @@ void ctrMendoraConsole::buildForm() {
     ui::describe(cmbClose, QStringLiteral("Leaves the current mode; in the idle state, ends the "
                                           "program"));
 
-    buildPositionerScreens();
+    // ---- positioner screens, over the generator panel's area ----------------------------------
+    // Last in control order, though they lie over the panel's frame: their contents are built
+    // only when first needed (console/positioners.cpp) and then join the control order at its
+    // end, where they move no other control's place in the layout table or the modal lock.
+    // Nothing else overlaps them, so the stacking is the designed one.
+    fraVexa = addFrame(this, "fraVexa", QString(), 45, 30, 8835, 8940);
+    ui::setBackColor(fraVexa, ui::LightBlue);
+    ui::setAccessible(fraVexa, QStringLiteral("Vexa calibration"));
+    fraVexa->hide();
+    fraRemote = addFrame(this, "fraRemote", QString(), 45, 30, 8835, 8940);
+    ui::setBackColor(fraRemote, ui::LightBlue);
+    ui::setAccessible(fraRemote, QStringLiteral("VedurEzid calibration"));
+    fraRemote->hide();
+    setUpPositioners();
 }

@@ -126,9 +126,17 @@ void ctrMendoraConsole::setButtonOffColor(ui::ColorValue color) {
 }
 
 void ctrMendoraConsole::paintGraphicalButtons() {
+    paintedOffColor_ = buttonOffColor_;
     for (const char* name : GraphicalButtons)
         if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name)))
             ui::setBackColor(b, buttonOffColor_);
+}
+
+void ctrMendoraConsole::paintBuiltGraphicalButtons(const QList<QWidget*>& built) {
+    for (QWidget* w : built)
+        for (const char* name : GraphicalButtons)
+            if (w->objectName() == QLatin1String(name) && qobject_cast<QPushButton*>(w))
+                ui::setBackColor(w, paintedOffColor_);
 }
 
 void ctrMendoraConsole::RefreshColor() {
@@ -152,18 +160,28 @@ void ctrMendoraConsole::setIconSize(qint16 size) {
     if (size < 1 || size > 3)
         return;
     const int side = console::IndicatorSide(size);
-    cmdPrep->setIcon(console::indicatorIcon(imglstPrep[size - 1]));
+    cmdPrep->setIcon(console::indicatorIcon(prepPicture(size)));
     cmdPrep->setIconSize(QSize(side, side));
-    cmdExposure->setIcon(console::indicatorIcon(imglstExp[size - 1]));
+    cmdExposure->setIcon(console::indicatorIcon(exposurePicture(size)));
     cmdExposure->setIconSize(QSize(side, side));
 }
 
 QPixmap ctrMendoraConsole::prepPicture(int size) const {
-    return size >= 1 && size <= 3 ? imglstPrep[size - 1] : QPixmap();
+    if (size < 1 || size > 3)
+        return QPixmap();
+    QPixmap& picture = imglstPrep[static_cast<size_t>(size - 1)];
+    if (picture.isNull())
+        picture = console::drawPrepPicture(console::IndicatorSide(size));
+    return picture;
 }
 
 QPixmap ctrMendoraConsole::exposurePicture(int size) const {
-    return size >= 1 && size <= 3 ? imglstExp[size - 1] : QPixmap();
+    if (size < 1 || size > 3)
+        return QPixmap();
+    QPixmap& picture = imglstExp[static_cast<size_t>(size - 1)];
+    if (picture.isNull())
+        picture = console::drawExposurePicture(console::IndicatorSide(size));
+    return picture;
 }
 
 void ctrMendoraConsole::chooseIconSize() {

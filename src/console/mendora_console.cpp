@@ -25,10 +25,6 @@ ctrMendoraConsole::ctrMendoraConsole(const Platform& platform, QWidget* parent)
     connectLinkEvents();
     connectServiceModes();
     connectAutocalibration();
-    for (int size = 1; size <= 3; ++size) {
-        imglstPrep[size - 1] = console::drawPrepPicture(console::IndicatorSide(size));
-        imglstExp[size - 1] = console::drawExposurePicture(console::IndicatorSide(size));
-    }
     setConsoleBackColor(ui::LightGrey);
 
     iconSize_ = -1;
@@ -148,6 +144,13 @@ void ctrMendoraConsole::connectLinkEvents() {
             &ctrMendoraConsole::onGeneratorERRORResetAck);
     connect(e, &BrontixSerialEvents::MessageProtocolError, this,
             &ctrMendoraConsole::onMessageProtocolError);
+    connect(e, &BrontixSerialEvents::GeneratorPhaseChange, this, [this] { ++phaseChangesSeen_; });
+    connect(e, &BrontixSerialEvents::WrongPhase, this, [this](const QString& message) {
+        if (closing_ && message == QLatin1String("RX1")) {
+            goodbyeEnableRefused_ = true;
+            phaseChangesAtRefusal_ = phaseChangesSeen_;
+        }
+    });
 }
 
 // ---- host properties ---------------------------------------------------------------------------
@@ -344,6 +347,8 @@ void ctrMendoraConsole::startClosing() {
           tmrReadExposureCounters.get(), tmrWaitStartGenerator.get(), tmrFlRefresh.get(),
           tmrGotoUserMode.get(), tmrRequestADC.get()})
         t->stop();
+    closing_ = true;
+    goodbyeEnableRefused_ = false;
     // Nothing more is started once the program is ending: a mode entered or a positioner put
     // in service now would be left so when the port closes, and a second Close would only
     // draw the closing out.
@@ -366,12 +371,30 @@ void ctrMendoraConsole::onGoodbyeTick() {
     // The exposure enable of the closing sequence must reach the generator before the port
     // closes, or the generator is left with exposures disabled. On a line with acknowledgements
     // it can still be queued after the second: give it a little longer, never for good.
+    if (goodbyeEnableRefused_ && goodbyeGraceTicks_ < GoodbyeGraceMaxTicks) {
+        // Refused for the phase: asked again once the generator is in another one, and its
+        // phase asked about once a second, since the status poll is off and a lost report
+        // would otherwise keep the port open for the whole wait.
+        ++goodbyeGraceTicks_;
+        goodbyeGraceLimit_ = std::min(GoodbyeGraceMaxTicks,
+                                      std::max(goodbyeGraceLimit_, goodbyeGraceTicks_ + GoodbyeGraceTicks));
+        if (tmrGoodbye->interval() != GoodbyeGraceMs)
+            tmrGoodbye->restart(GoodbyeGraceMs);
+        if (phaseChangesSeen_ != phaseChangesAtRefusal_) {
+            goodbyeEnableRefused_ = false;
+            BrontixSerial_->setRXEnable(true);
+        } else if (goodbyeGraceTicks_ % 4 == 0 && BrontixSerial_->queuedMessages() == 0) {
+            BrontixSerial_->GeneratorPhaseRequest();
+        }
+        return;
+    }
     if (BrontixSerial_->queuedMessages() > 0 && goodbyeGraceTicks_ < goodbyeGraceLimit_) {
         ++goodbyeGraceTicks_;
         if (tmrGoodbye->interval() != GoodbyeGraceMs)
             tmrGoodbye->restart(GoodbyeGraceMs);
         return;
     }
+    closing_ = false;
     tmrGoodbye->stop();
     tmrGoodbye->setInterval(GoodbyeDelayMs);
     BrontixSerial_->setPortOpen(false);

@@ -294,6 +294,11 @@ public:
     // the readout box of its signal and point.
     Q_INVOKABLE void fmessVexa(const QString& value);
     const PositionerState& positionerState() const { return positioners_; }
+    // The two positioner screens' contents are built when first needed: opened, or written by a
+    // reply. Calling this builds them now (a look from outside at controls not yet needed);
+    // either way they come out as if built with the console.
+    void buildPositionerScreens();
+    bool positionerScreensBuilt() const { return positionerScreensBuilt_; }
 
 signals:
     void Goodbye();
@@ -379,6 +384,8 @@ private:
     void recordLayout();
     void chooseIconSize();
     void paintGraphicalButtons();
+    // Graphical buttons built after the others get the colour those were last painted with.
+    void paintBuiltGraphicalButtons(const QList<QWidget*>& built);
 
     // ---- service modes (console/service_modes.cpp) --------------------------------------------
     // The toggles the Close button hands over to in each mode.
@@ -458,8 +465,9 @@ private:
         const char* code = "";
         std::vector<VexaRow> rows;
     };
-    // Fills the two positioner frames; part of the designed form.
-    void buildPositionerScreens();
+    // The positioner timer, the link's positioner events and the screens' buttons, at
+    // construction; the screens themselves wait (buildPositionerScreens).
+    void setUpPositioners();
     void buildVexaScreen();
     void buildRemoteScreen();
     QLineEdit* addTextBox(QWidget* parent, const char* name, const QString& text, double points,
@@ -502,15 +510,26 @@ private:
     bool refreshDue_ = false;
     int goodbyeGraceTicks_ = 0;
     int goodbyeGraceLimit_ = GoodbyeGraceTicks;
+    // The closing's exposure enable can be refused for the phase the generator is in (an
+    // exposure begun by the generator's own switch as Close was pressed): it is asked again
+    // once the generator has reported another phase, and the port waits for it.
+    bool closing_ = false;
+    bool goodbyeEnableRefused_ = false;
+    quint32 phaseChangesSeen_ = 0;
+    quint32 phaseChangesAtRefusal_ = 0;
 
     // Layout and colours.
     ui::ProportionalLayout layout_;
     qint16 iconSize_ = -1;
     ui::ColorValue buttonOnColor_ = ui::PaleYellow;
     ui::ColorValue buttonOffColor_ = ui::ButtonFace;
+    // The colour the graphical buttons were last painted with: the first show resets
+    // buttonOffColor_ without painting, and a screen built later must match the others.
+    ui::ColorValue paintedOffColor_ = ui::ButtonFace;
     ui::ColorValue consoleBackColor_ = ui::LightGrey;
-    std::array<QPixmap, 3> imglstPrep;
-    std::array<QPixmap, 3> imglstExp;
+    // The indicator pictures of the three icon sizes, each drawn when first wanted.
+    mutable std::array<QPixmap, 3> imglstPrep;
+    mutable std::array<QPixmap, 3> imglstExp;
 
     // Controls, in control order.
     QGroupBox* fraExposureCounters = nullptr;
@@ -624,6 +643,7 @@ private:
 
     // ==== positioners (console/positioners.cpp) ==================================================
     PositionerState positioners_;
+    bool positionerScreensBuilt_ = false;
     // The autotracking screen's five pages, in page order.
     std::vector<VexaPageControls> vexaPages_;
     QLabel* lblURSWHCalib1lbl = nullptr;

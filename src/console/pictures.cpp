@@ -1,10 +1,15 @@
 #include "console/pictures.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <cmath>
 #include <numbers>
@@ -182,6 +187,60 @@ QByteArray logoSvg(int side) {
                  svgNumber(badge.circle.width() / 2), badge.centre.name(), badge.rim.name(),
                  Ink.name(), svgNumber(badge.outline), path.trimmed());
     return svg.toUtf8();
+}
+
+namespace {
+
+class LogoIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0)
+            return QPixmap();
+        QPixmap& drawn = drawn_[side];
+        if (drawn.isNull())
+            drawn = QPixmap::fromImage(logoImage(side));
+        // Greyed or highlighted as the style does it for a picture icon.
+        if (mode != QIcon::Normal)
+            if (const QStyle* style = QApplication::style()) {
+                QStyleOption option;
+                option.palette = QApplication::palette();
+                return style->generatedIconPixmap(mode, drawn, &option);
+            }
+        return drawn;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const int side = std::min(rect.width(), rect.height());
+        const QPoint corner(rect.x() + (rect.width() - side) / 2,
+                            rect.y() + (rect.height() - side) / 2);
+        painter->drawPixmap(corner, pixmap(QSize(side, side), mode, state));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : LogoIconSizes)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QString key() const override { return QStringLiteral("MendoraLogo"); }
+    QIconEngine* clone() const override { return new LogoIconEngine(*this); }
+
+private:
+    QHash<int, QPixmap> drawn_;
+};
+
+} // namespace
+
+QIcon logoIcon() {
+    return QIcon(new LogoIconEngine);
 }
 
 QIcon indicatorIcon(const QPixmap& picture) {

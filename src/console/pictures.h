@@ -25,6 +25,11 @@ void drawLogo(QPainter& p, const QRectF& rect);
 QRectF logoArea(int side);
 QImage logoImage(int side);
 QByteArray logoSvg(int side);
+// The program's window icon: the mark at the sizes a desktop asks for (LogoIconSizes), each drawn
+// only when something asks for it, so that a start shows its window without drawing seven
+// pictures first.
+inline constexpr int LogoIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+QIcon logoIcon();
 
 // The indicators sit in a frame that is never operable: their pictures look the same enabled or
 // not.

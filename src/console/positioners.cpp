@@ -115,9 +115,7 @@ QLineEdit* ctrMendoraConsole::addTextBox(QWidget* parent, const char* name, cons
     return e;
 }
 
-void ctrMendoraConsole::buildPositionerScreens() {
-    buildVexaScreen();
-    buildRemoteScreen();
+void ctrMendoraConsole::setUpPositioners() {
     tmrRequestADC = makeTimer("tmrRequestADC", RequestADCIntervalMs);
     tmrRequestADC->onTick([this] { BrontixSerial_->URSADCRequest(); });
 
@@ -129,6 +127,42 @@ void ctrMendoraConsole::buildPositionerScreens() {
             &ctrMendoraConsole::onURSSidGetResponse);
     ui::onPress(cmdVexa, this, [this] { cmdVexa_MouseDown(); });
     ui::onPress(cmdVedurEzid, this, [this] { cmdVedurEzid_MouseDown(); });
+}
+
+void ctrMendoraConsole::buildPositionerScreens() {
+    // Most consoles have no positioner to calibrate: some 80 controls nobody sees are not built
+    // at start. What the screens show lives in their boxes, so everything that writes into them
+    // builds them first, and what is built later matches what the console made of the rest.
+    if (positionerScreensBuilt_)
+        return;
+    positionerScreensBuilt_ = true;
+    const QList<QWidget*> before = ui::controlsOf(this);
+    // In the focus chain the screens come where they lie: after the generator panel, before the
+    // right column (its first control is the preparation indicator).
+    QWidget* focusBefore = cmdPrep->previousInFocusChain();
+    while (focusBefore != cmdPrep && focusBefore->focusPolicy() == Qt::NoFocus)
+        focusBefore = focusBefore->previousInFocusChain();
+
+    buildVexaScreen();
+    buildRemoteScreen();
+
+    QList<QWidget*> built;
+    for (QWidget* w : ui::controlsOf(this))
+        if (!before.contains(w))
+            built.append(w);
+    for (QWidget* w : built) {
+        if (ui::kindOf(w) == ui::Kind::Button)
+            ui::setTag(w, QStringLiteral("OFF"));
+        if (focusBefore != cmdPrep && w->focusPolicy() != Qt::NoFocus) {
+            QWidget::setTabOrder(focusBefore, w);
+            focusBefore = w;
+        }
+    }
+    paintBuiltGraphicalButtons(built);
+    if (layout_.isReady()) {
+        layout_.recordAdded(this, built);
+        layout_.apply(this);
+    }
 }
 
 void ctrMendoraConsole::buildVexaScreen() {
@@ -381,6 +415,7 @@ void ctrMendoraConsole::closeScreensOfHiddenButtons() {
 
 void ctrMendoraConsole::cmdVexa_MouseDown() {
     if (!positioners_.VexaShown) {
+        buildPositionerScreens();
         saveModeButtons();
         positioners_.VexaShown = true;
         fraVexa->show();
@@ -437,6 +472,7 @@ void ctrMendoraConsole::fmessVexa(const QString& value) {
     // longitudinal zero point. A reply cut short carries no reading and changes nothing.
     if (value.size() < 10)
         return;
+    buildPositionerScreens();
     const QStringView v(value);
     const QStringView code = v.first(2);
     const QChar sign = v.at(2);
@@ -472,6 +508,7 @@ void ctrMendoraConsole::cmdVedurEzid_MouseDown() {
 }
 
 void ctrMendoraConsole::openRemote() {
+    buildPositionerScreens();
     BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
     saveModeButtons();
     positioners_.RemoteShown = true;
@@ -502,6 +539,7 @@ void ctrMendoraConsole::backToFirstRemotePoint() {
 }
 
 void ctrMendoraConsole::showRemotePoint(int point) {
+    buildPositionerScreens();
     positioners_.RemotePoint = point;
     const double stored =
         positioners_.RemotePoints[static_cast<size_t>(point - 1)].parameter / 10.0;
@@ -581,6 +619,7 @@ void ctrMendoraConsole::cmdSetNewSID_Click() {
 }
 
 void ctrMendoraConsole::onURSCalibrationGet(const QString& newmessage) {
+    buildPositionerScreens();
     const QList<std::optional<qint16>> fields = console::parseRemoteCalibrationTable(newmessage);
     for (qsizetype i = 0; i < fields.size() && i < console::RemoteTableFields; ++i) {
         if (!fields[i])
@@ -592,10 +631,12 @@ void ctrMendoraConsole::onURSCalibrationGet(const QString& newmessage) {
 }
 
 void ctrMendoraConsole::onURSRequestADC(const QString& newmessage) {
+    buildPositionerScreens();
     ui::setText(TxtADCValueCalib, newmessage);
 }
 
 void ctrMendoraConsole::onURSSidGetResponse(qint16 newmessage) {
+    buildPositionerScreens();
     ui::setText(txtRemoteSID, QString::number(newmessage));
     ui::setText(TxtStoredSID, QString::number(newmessage));
     positioners_.RemoteSID = newmessage;

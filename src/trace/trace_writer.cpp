@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <utility>
+#include <vector>
 
 namespace trace {
 
@@ -90,7 +91,6 @@ bool Writer::begin(const Header& header) {
                  .arg(QDir::toNativeSeparators(folder_)));
         return false;
     }
-    prune();
     if (!openFile(header.started))
         return false;
     {
@@ -182,6 +182,9 @@ void Writer::close() {
 }
 
 void Writer::run() {
+    // The folder of a console used for years holds a thousand traces and more: looking through
+    // them is the writer's business, not something the program's start waits for.
+    prune();
     const auto interval = std::chrono::milliseconds(std::max(limits_.flushIntervalMs, 1));
     for (;;) {
         std::vector<Event> batch;
@@ -259,23 +262,28 @@ void Writer::writeBatch(const std::vector<Event>& batch, qint64 lost) {
 
 void Writer::prune() {
     const QString current = QFileInfo(currentFile()).fileName();
-    QFileInfoList traces =
-        QDir(folder_).entryInfoList({QStringLiteral("mendora-*.trace")}, QDir::Files, QDir::Name);
-    traces.erase(std::remove_if(traces.begin(), traces.end(),
-                                [&](const QFileInfo& f) { return f.fileName() == current; }),
-                 traces.end());
-    std::stable_sort(traces.begin(), traces.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return a.lastModified() < b.lastModified();
-    });
+    struct Trace {
+        QFileInfo file;
+        qint64 modified;
+    };
+    std::vector<Trace> traces;
+    for (const QFileInfo& f :
+         QDir(folder_).entryInfoList({QStringLiteral("mendora-*.trace")}, QDir::Files, QDir::Name))
+        if (f.fileName() != current)
+            traces.push_back({f, f.lastModified().toMSecsSinceEpoch()});
+    // Each time taken once: read in the sort, it would be converted to local time at every
+    // comparison.
+    std::stable_sort(traces.begin(), traces.end(),
+                     [](const Trace& a, const Trace& b) { return a.modified < b.modified; });
     qint64 total = 0;
-    for (const QFileInfo& f : traces)
-        total += f.size();
+    for (const Trace& t : traces)
+        total += t.file.size();
     // Room for the file being written at its largest.
-    for (const QFileInfo& f : traces) {
+    for (const Trace& t : traces) {
         if (total + limits_.maxFileBytes <= limits_.maxFolderBytes)
             break;
-        if (QFile::remove(f.absoluteFilePath()))
-            total -= f.size();
+        if (QFile::remove(t.file.absoluteFilePath()))
+            total -= t.file.size();
     }
 }
 

@@ -24,6 +24,17 @@ bool skippedByLock(const QWidget* w) {
     return k == Kind::Frame || k == Kind::Panel || k == Kind::Link || k == Kind::None;
 }
 
+ControlGeometry asBuilt(const QWidget* w) {
+    ControlGeometry g;
+    const QRectF p = place(w);
+    g.left = whole(p.left());
+    g.top = whole(p.top());
+    g.width = whole(p.width());
+    g.height = whole(p.height());
+    g.fontSize = static_cast<int>(roundHalfEven(fontSize(w)));
+    return g;
+}
+
 } // namespace
 
 void ProportionalLayout::record(const QWidget* container, double designWidth, double designHeight) {
@@ -33,17 +44,25 @@ void ProportionalLayout::record(const QWidget* container, double designWidth, do
     const QList<QWidget*> controls = controlsOf(container);
     table_.clear();
     table_.reserve(controls.size());
-    for (const QWidget* w : controls) {
-        ControlGeometry g;
-        const QRectF p = place(w);
-        g.left = whole(p.left());
-        g.top = whole(p.top());
-        g.width = whole(p.width());
-        g.height = whole(p.height());
-        g.fontSize = static_cast<int>(roundHalfEven(fontSize(w)));
-        table_.append(g);
-    }
+    for (const QWidget* w : controls)
+        table_.append(asBuilt(w));
     ready_ = true;
+}
+
+void ProportionalLayout::recordAdded(const QWidget* container, const QList<QWidget*>& built) {
+    if (!ready_ || !container)
+        return;
+    QList<ControlGeometry> table;
+    qsizetype next = 0;
+    for (QWidget* w : controlsOf(container)) {
+        if (built.contains(w))
+            table.append(asBuilt(w));
+        else if (next < table_.size())
+            table.append(table_[next++]);
+        else
+            break;
+    }
+    table_ = std::move(table);
 }
 
 void ProportionalLayout::apply(QWidget* container) const {

@@ -33,6 +33,10 @@ public:
 
     // Records the container's controls in control order with the given design size.
     void record(const QWidget* container, double designWidth, double designHeight);
+    // Records controls built after the table, wherever they come in control order, at their
+    // places and font sizes as built (their design ones); the others keep their records.
+    // Controls beyond the table (a pop-up panel) stay beyond it. Does nothing until recorded.
+    void recordAdded(const QWidget* container, const QList<QWidget*>& built);
     // Lays the controls out for the container's current inner size. Does nothing until recorded.
     void apply(QWidget* container) const;
     void apply(QWidget* container, const Options& options) const;

@@ -68,9 +68,16 @@ public:
     QList<QByteArray> commands() const;
     void clearWritten() { serial_.clearWrites(); }
 
-    // A control of the console by name.
+    // A control of the console by name. The positioner screens are built when first needed; a
+    // look at one of their controls is such a need.
     template <class W = QWidget> W* control(const char* name) {
-        return console_->findChild<W*>(QString::fromLatin1(name));
+        const QString n = QString::fromLatin1(name);
+        W* found = console_->findChild<W*>(n);
+        if (!found && !console_->positionerScreensBuilt()) {
+            console_->buildPositionerScreens();
+            found = console_->findChild<W*>(n);
+        }
+        return found;
     }
     bool shown(const char* name) { return !control(name)->isHidden(); }
     bool enabled(const char* name);

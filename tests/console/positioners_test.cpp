@@ -10,7 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include <cmath>
+#include <functional>
 #include <optional>
+#include <ostream>
+#include <string_view>
 
 namespace {
 
@@ -602,3 +608,163 @@ TEST(RemoteCalibrationTable, FieldsEndedByACommaReadAsLeadingNumbers) {
 }
 
 } // namespace
+
+// ---- screens built when first needed --------------------------------------------------------
+
+namespace lazy {
+
+// What a control shows and how: enough to tell a screen built late from one built with the
+// console.
+struct Look {
+    QString name;
+    QRect place;
+    int fontTenths;
+    QString text;
+    bool enabled;
+    bool hidden;
+    quint32 color;
+    QString tag;
+    bool operator==(const Look&) const = default;
+};
+
+void PrintTo(const Look& l, std::ostream* os) {
+    *os << l.name.toStdString() << " " << l.place.x() << "," << l.place.y() << " "
+        << l.place.width() << "x" << l.place.height() << " font " << l.fontTenths << " '"
+        << l.text.toStdString() << "' " << (l.enabled ? "enabled" : "disabled")
+        << (l.hidden ? " hidden" : "") << " colour " << l.color << " tag " << l.tag.toStdString();
+}
+
+QList<Look> looks(ctrMendoraConsole& console) {
+    QList<Look> out;
+    for (QWidget* w : ui::controlsOf(&console)) {
+        const QRectF p = ui::place(w);
+        out.append({w->objectName(), p.toRect(), static_cast<int>(std::lround(ui::fontSize(w) * 10)),
+                    ui::text(w), ui::enabledFlag(w), w->isHidden(), ui::backColor(w), ui::tag(w)});
+    }
+    return out;
+}
+
+void bringUp(ConsoleFixture& f) {
+    f.start();
+    f.console().EnableVexa(true);
+    f.console().EnableVedurEzid(true);
+    f.advance(3000);
+    f.phase(1);
+    f.phase(2);
+    f.advanceAnswering(15000);
+}
+
+} // namespace lazy
+
+// A console that never needs the positioner screens never builds them: not for its start, not
+// for a day's work in the idle screen.
+TEST(PositionerScreensOnDemand, AStartDoesNotBuildThem) {
+    ConsoleFixture f;
+    lazy::bringUp(f);
+    f.console().EnableVexa(false);
+    f.console().EnableVedurEzid(false);
+    EXPECT_FALSE(f.console().positionerScreensBuilt());
+    EXPECT_EQ(f.console().findChild<QWidget*>(QStringLiteral("TxtParamCalib")), nullptr);
+    EXPECT_EQ(f.console().findChild<QWidget*>(QStringLiteral("fraLong")), nullptr);
+    // The screens' frames are there for whoever asks whether a screen is shown.
+    EXPECT_FALSE(f.console().findChild<QWidget*>(QStringLiteral("fraVexa"))->isVisible());
+}
+
+// Whatever happened before a screen was first needed, built then it looks exactly as it would
+// had it been built with the console: replies that arrived, the console's size, the colours the
+// host chose before the first show, a panel's lock over the console.
+TEST(PositionerScreensOnDemand, BuiltLateTheyLookAsIfBuiltWithTheConsole) {
+    struct Case {
+        const char* what;
+        std::function<void(ConsoleFixture&)> before;
+        const char* open;
+    };
+    const Case cases[] = {
+        {"replies before the first opening",
+         [](ConsoleFixture& f) {
+             f.reply("URSPS+0000512");
+             f.reply("URSAB-0400077");
+             emit f.events().URSCalibrationGet(QStringLiteral("400,0123,1100,0456,"));
+             emit f.events().URSRequestADC(QStringLiteral("0777"));
+             emit f.events().URSSidGetResponse(1234);
+         },
+         "cmdVedurEzid"},
+        {"the console at another size",
+         [](ConsoleFixture& f) {
+             f.resize(1024, 768);
+             f.resize(640, 480);
+         },
+         "cmdVexa"},
+        {"the host's button colour before the first show", nullptr, "cmdVexa"},
+        {"an error panel up when a reply builds the screens",
+         [](ConsoleFixture& f) {
+             f.control("cmbConfiguration")->setEnabled(false);
+             f.console().ErrorMessage(1);
+             f.reply("URSSI+0001023");
+             auto* panel = f.console().findChild<QWidget*>(QStringLiteral("Error"),
+                                                           Qt::FindDirectChildrenOnly);
+             ASSERT_NE(panel, nullptr);
+             QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("cmbOK")),
+                               Qt::LeftButton);
+         },
+         "cmdVexa"},
+    };
+    for (const Case& c : cases) {
+        ConsoleFixture early;
+        early.console().buildPositionerScreens();
+        ConsoleFixture late;
+        ASSERT_FALSE(late.console().positionerScreensBuilt());
+        for (ConsoleFixture* f : {&early, &late}) {
+            if (std::string_view(c.what) == "the host's button colour before the first show")
+                f->console().setButtonOffColor(0x00FF8080);
+            lazy::bringUp(*f);
+            if (c.before)
+                c.before(*f);
+            f->click(c.open);
+        }
+        EXPECT_TRUE(late.console().positionerScreensBuilt()) << c.what;
+        const QList<lazy::Look> expected = lazy::looks(early.console());
+        const QList<lazy::Look> seen = lazy::looks(late.console());
+        ASSERT_EQ(seen.size(), expected.size()) << c.what;
+        for (qsizetype i = 0; i < seen.size(); ++i)
+            EXPECT_EQ(seen[i], expected[i]) << c.what;
+    }
+}
+
+// The focus moves through the screens where they lie: after the generator panel and before the
+// right column, in the order they were designed in.
+TEST(PositionerScreensOnDemand, TheFocusChainTakesThemWhereTheyLie) {
+    ConsoleFixture f;
+    lazy::bringUp(f);
+    f.click("cmdVedurEzid");
+    QWidget* console = &f.console();
+    QWidget* link = &f.link();
+    QWidget* vexa = f.control("fraVexa");
+    QWidget* remote = f.control("fraRemote");
+    QStringList chain;
+    QList<char> where; // 'l' link, 'p' positioner screen, 'c' the console's own
+    QWidget* w = console->window();
+    do {
+        if (w->focusPolicy() & Qt::TabFocus && console->isAncestorOf(w)) {
+            chain << w->objectName();
+            where << (link->isAncestorOf(w)                                 ? 'l'
+                      : vexa->isAncestorOf(w) || remote->isAncestorOf(w) ? 'p'
+                                                                          : 'c');
+        }
+        w = w->nextInFocusChain();
+    } while (w != console->window());
+
+    const qsizetype firstScreen = where.indexOf('p');
+    const qsizetype lastScreen = where.lastIndexOf('p');
+    ASSERT_GE(firstScreen, 0);
+    EXPECT_EQ(where.lastIndexOf('l'), firstScreen - 1);
+    EXPECT_EQ(chain.value(lastScreen + 1), QStringLiteral("cmdPrep"));
+    EXPECT_EQ(where.mid(firstScreen, lastScreen - firstScreen + 1).count('p'),
+              lastScreen - firstScreen + 1);
+    // In their own order: the autotracking screen's title buttons first, the remote screen's
+    // Request stored SID last.
+    EXPECT_EQ(chain[firstScreen], QStringLiteral("cmdLongPosition"));
+    EXPECT_EQ(chain[lastScreen], QStringLiteral("cmdRequestSID"));
+    EXPECT_LT(chain.indexOf("txtOTCLongPlus"), chain.indexOf("cmdSetOTCLongPlus"));
+    EXPECT_LT(chain.indexOf("TxtParamCalib"), chain.indexOf("cmdUpParameter"));
+}

@@ -527,4 +527,22 @@ TEST(AutocalEntry, OnlyAFalseAcknowledgementAfterTheStartLeaves) {
     }
 }
 
+// A failed series may end in the generator asking whether to retry: unanswered, the generator
+// would stay in auto calibration with the console's buttons locked.
+TEST(AutocalRetryQuestion, IsAnsweredWithTheRetryOption) {
+    for (const bool retry : {false, true}) {
+        ConsoleFixture f;
+        bringToIdle(f);
+        f.link().setAutocalibrationRetry(retry);
+        f.reply("ST9");
+        f.clearWritten();
+        f.reply("CAR0");
+        play(f, 1000);
+        EXPECT_EQ(withoutRx(f.commands()), QList<QByteArray>{}) << "no question asked";
+        f.reply("CAR1");
+        play(f, 1000);
+        EXPECT_EQ(withoutRx(f.commands()), QList<QByteArray>{retry ? "CAR1" : "CAR0"}) << retry;
+    }
+}
+
 } // namespace

@@ -98,6 +98,37 @@ TEST(ProportionalLayout, ParkedControlsStayParkedAndFixedControlsKeepTheirSize) 
     EXPECT_EQ(ui::place(p.inner), QRectF(5520, 3600, 1095, 735));
 }
 
+// A control built later inside an earlier frame joins the table where it comes in control order,
+// with its design place, while every other control keeps its own record, though the panel had
+// been scaled meanwhile; a pop-up panel added at the end stays outside the table.
+TEST(ProportionalLayout, ControlsBuiltLaterJoinAtTheirPlaceInControlOrder) {
+    Panel p;
+    ui::ProportionalLayout layout;
+    layout.record(&p.root, 6750, 3720);
+    ui::setPlace(&p.root, 0, 0, 13500, 7440);
+    layout.apply(&p.root);
+    auto* popup = new QWidget(&p.root);
+    ui::setKind(popup, ui::Kind::Panel);
+    ui::setPlace(popup, 10, 10, 100, 100);
+
+    auto* late = new QPushButton(QStringLiteral("Late"), p.frame);
+    ui::setKind(late, ui::Kind::Button);
+    late->setFont(ui::font(QStringLiteral("Arial"), 10, true));
+    ui::setPlace(late, 300, 600, 900, 450);
+    layout.recordAdded(&p.root, {late});
+    ASSERT_EQ(layout.table().size(), 6);
+    const ui::ControlGeometry g = layout.table()[3]; // frame, label, inner, late, ...
+    EXPECT_EQ(QRect(g.left, g.top, g.width, g.height), QRect(300, 600, 900, 450));
+    EXPECT_EQ(g.fontSize, 10);
+    EXPECT_EQ(layout.table()[4].left, -75000); // the outer button's record
+    EXPECT_EQ(layout.table()[2].left, 2760);   // the inner one's, not its scaled place
+
+    layout.apply(&p.root);
+    EXPECT_EQ(ui::place(late), QRectF(600, 1200, 1800, 900));
+    EXPECT_EQ(ui::place(p.inner), QRectF(5520, 3600, 2190, 1470));
+    EXPECT_EQ(ui::place(popup), QRectF(10, 10, 100, 100));
+}
+
 TEST(ProportionalLayout, NothingHappensBeforeTheGeometryIsRecorded) {
     Panel p;
     ui::ProportionalLayout layout;

@@ -518,8 +518,13 @@ void BrontixSerialV3_07_MDC1::fmessInfo(QByteArrayView value) {
 }
 
 void BrontixSerialV3_07_MDC1::fmessRXEnableRequest(QByteArrayView) {
-    queueMessage(QByteArrayLiteral("RX") + flag(phase_.rxEnable), AllPhases, transmit_.handshaking,
-                 350, false);
+    // The answer is what the console asked for last: the generator's echo of an older request
+    // still on its way (Close's disable ahead of the closing's enable) must not make the answer
+    // undo the request queued after it.
+    const QByteArray queued = transmit_.queue.lastStartingWith(QByteArrayLiteral("RX"));
+    const bool wanted = queued.size() == 3 ? queued.endsWith('1') : phase_.rxEnable;
+    queueMessage(QByteArrayLiteral("RX") + flag(wanted), AllPhases, transmit_.handshaking, 350,
+                 false);
 }
 
 void BrontixSerialV3_07_MDC1::fmessRXEnable(QByteArrayView value) {

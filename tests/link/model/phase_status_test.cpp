@@ -567,6 +567,19 @@ TEST_F(PhaseStatus, TheExposureEnableIsAnsweredAndFollowed) {
                   {"RX0", 9190, 350, true}, {"RX1", 9190, 350, true}, {"RX0", 9190, 350, true}}));
 }
 
+TEST_F(PhaseStatus, TheExposureQuestionIsAnsweredWithTheRequestStillQueued) {
+    // Close's disable has gone out and been echoed; the closing's enable still waits. The
+    // answer must not be the echo, or it would undo the enable once the program has gone.
+    f.reply("ST2");
+    link.setHandshaking(true);
+    takeQueued();
+    link.setRXEnable(true);
+    f.reply("RX0");
+    f.reply("RX?");
+    EXPECT_EQ(queuedOf(link),
+              (QList<Queued>{{"RX1", 9190, 350, true}, {"RX1", AllPhases, 350, true}}));
+}
+
 TEST_F(PhaseStatus, TheWorkstationReplyMovesTheHighlight) {
     link.setEventEnabled(true);
     QSignalSpy ws(f.events(), &BrontixSerialEvents::WorkstationChange);
