@@ -27,6 +27,30 @@ TEST(DispatchTable, OnlyAsciiLettersMatchInEitherCaseAtEveryPlaceOfAKey) {
     }
 }
 
+TEST(DispatchTable, ALineAsShortAsItsKeyIsFoundAndOneByteOffIsNot) {
+    // Lines of one to nine bytes, each exactly a key, in both cases; then with each byte
+    // changed in turn, and with a byte more.
+    const QByteArray all = "QWERTYUIO";
+    for (qsizetype n = 1; n <= all.size(); ++n) {
+        SCOPED_TRACE(n);
+        const QByteArray key = all.first(n);
+        DispatchTable<int> table;
+        ASSERT_TRUE(table.add(key, QStringLiteral("h"), 1));
+        auto found = [&](const QByteArray& line) {
+            return n <= KeyPrefix::Length ? table.findPrefix(KeyPrefix::of(line), n) != nullptr
+                                          : table.find(QByteArrayView(line).first(n)) != nullptr;
+        };
+        EXPECT_TRUE(found(key));
+        EXPECT_TRUE(found(key.toLower()));
+        EXPECT_TRUE(found(key + "1"));
+        for (qsizetype at = 0; at < n; ++at) {
+            QByteArray other = key;
+            other[at] = '#';
+            EXPECT_FALSE(found(other)) << at;
+        }
+    }
+}
+
 TEST(DispatchTable, KeysAreUniqueWhateverTheirCaseAndLongKeysAreFoundToo) {
     DispatchTable<int> table;
     EXPECT_TRUE(table.add("PDK", QStringLiteral("first"), 1));
