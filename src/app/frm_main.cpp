@@ -6,6 +6,7 @@
 #include "platform/environment.h"
 #include "platform/ini_file.h"
 #include "platform/message_boxes.h"
+#include "platform/window_flags.h"
 #include "ui/controls.h"
 
 #include <QCloseEvent>

@@ -9,7 +9,7 @@
 #include "console/pictures.h"
 #include "platform/environment.h"
 #include "platform/ini_file.h"
-#include "platform/message_boxes.h"
+#include "platform/qt_message_boxes.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_serial_port.h"
 #include "platform/settings_store.h"

@@ -3,38 +3,21 @@
 #include "platform/serial_port.h"
 #include "ui/controls.h"
 
-namespace {
-
-// How often a lost device is looked for again: a replugged adapter is back in use within
-// two seconds.
-constexpr int ReopenIntervalMs = 1000;
-
-} // namespace
-
 BrontixSerialV3_07_MDC1::BrontixSerialV3_07_MDC1(const Platform& platform, QWidget* parent)
     : QWidget(parent), platform_(platform), events_(new BrontixSerialEvents(this)),
-      serial_(platform.serial), errorCatalogue_(std::make_unique<cGeneratorError>()) {
+      engine_(platform, *this), catalogue_(engine_.catalogue()),
+      parentTable_(engine_.parentTable()), receive_(engine_.receiveState()),
+      transmit_(engine_.transmitState()), line_(engine_.lineState()),
+      settings_(engine_.settingsState()), errorCatalogue_(std::make_unique<cGeneratorError>()) {
     setObjectName(QStringLiteral("BrontixSerial"));
     ui::setKind(this, ui::Kind::Link);
     ui::setContainer(this);
 
     Clock* clock = platform_.clock;
-    tmrProtocolHandshaking = clock->createTimer(QStringLiteral("tmrProtocolHandshaking"));
-    tmrWaitAfterRx = clock->createTimer(QStringLiteral("tmrWaitAfterRx"));
     timerStatusUpdate = clock->createTimer(QStringLiteral("timerStatusUpdate"));
     tmrBlink = clock->createTimer(QStringLiteral("tmrBlink"));
     tmrBlink->setInterval(500);
     tmrAutoRepeat = clock->createTimer(QStringLiteral("tmrAutoRepeat"));
-    tmrReopenPort = clock->createTimer(QStringLiteral("tmrReopenPort"));
-    tmrReopenPort->setInterval(ReopenIntervalMs);
-    tmrReopenPort->onTick([this] { onReopenTick(); });
-    tmrProtocolHandshaking->onTick([this] { onTransmitTick(); });
-    tmrWaitAfterRx->onTick([this] { onWaitAfterRxTick(); });
-
-    if (serial_) {
-        connect(serial_, &SerialPort::notification, this, &BrontixSerialV3_07_MDC1::OnComm);
-        connect(serial_, &SerialPort::lost, this, &BrontixSerialV3_07_MDC1::onSerialLost);
-    }
 
     // The panel's controls exist before anything else, as a designed form's would.
     ui::setPlace(this, 0, 0, GeneratorPanel::DesignWidth, GeneratorPanel::DesignHeight);
@@ -43,8 +26,8 @@ BrontixSerialV3_07_MDC1::BrontixSerialV3_07_MDC1(const Platform& platform, QWidg
 
     // The order in which a new control has always been set up.
     ReadInitConfiguration();
-    buildOwnTable();
-    parentTable_.clear();
+    engine_.buildOwnTable();
+    engine_.clearParentTable();
     // Each model and panel file creates its own timers and puts its state at its start.
     setUpPhaseStatus();
     setUpTechnique();
@@ -56,7 +39,7 @@ BrontixSerialV3_07_MDC1::BrontixSerialV3_07_MDC1(const Platform& platform, QWidg
     tmrBlink->stop();
     transmit_.numretries = 4;
     transmit_.retriesInterval = 200;
-    tmrProtocolHandshaking->stop();
+    engine_.transmitTimer().stop();
     softVersion_ = QStringLiteral("BrontixSerial_V3_07_MDC1");
     ControlMensajes();
     setLogActive(platform_.commandLine.contains(QLatin1String("-logFile"), Qt::CaseInsensitive));
@@ -64,17 +47,13 @@ BrontixSerialV3_07_MDC1::BrontixSerialV3_07_MDC1(const Platform& platform, QWidg
     transmit_.immediatePending = false;
     tmrAutoRepeat->stop();
     applyStartupDefaults();
-    addURSEntry();
+    engine_.addURSEntry();
+    bindReplyHandlers();
     ReadProperties(defaultStoredProperties());
 }
 
-BrontixSerialV3_07_MDC1::~BrontixSerialV3_07_MDC1() {
-    if (serial_) {
-        disconnect(serial_, nullptr, this, nullptr);
-        if (serial_->isOpen())
-            serial_->close();
-    }
-}
+// The engine lets go of the serial component and closes its port.
+BrontixSerialV3_07_MDC1::~BrontixSerialV3_07_MDC1() = default;
 
 void BrontixSerialV3_07_MDC1::applyStartupDefaults() {
     settings_.kvpAutorepeatSlowInterval = 400;

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "errors/generator_error.h"
-#include "link/catalogue.h"
-#include "link/dispatch_table.h"
+#include "link/engine/link_engine.h"
 #include "link/events.h"
-#include "link/link_state.h"
 #include "link/model/model_state.h"
 #include "link/panel/generator_panel.h"
 #include "link/panel/panel_state.h"
@@ -19,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class SerialPort;
 
@@ -27,17 +26,19 @@ class SerialPort;
 // to its events (events()); replies from the generator arrive through the serial component's
 // notification, one handler at a time on the user-interface thread.
 //
-// The member functions are defined in one source file per subject: catalogue.cpp,
-// dispatch.cpp, receiver.cpp, transmitter.cpp, serial_line.cpp, settings.cpp, and the model and
-// panel files below link/model and link/panel.
-class BrontixSerialV3_07_MDC1 : public QWidget {
+// The protocol itself (catalogue, dispatch tables, receiver, transmitter, serial line, stored
+// settings) is the widget-free LinkEngine it owns (link/engine); the control is its host and
+// calls through. Its own member functions are defined in one source file per subject:
+// dispatch.cpp (the reply handlers' binding), engine_host.cpp, serial_line.cpp, settings.cpp,
+// comm_page.cpp, and the model and panel files below link/model and link/panel.
+class BrontixSerialV3_07_MDC1 : public QWidget, private LinkEngine::Host {
     Q_OBJECT
 public:
     // The property set a container stores with its design: line settings and retry policy.
-    using StoredProperties = QMap<QString, QString>;
+    using StoredProperties = LinkEngine::StoredProperties;
     // Reply handlers get the text after the mnemonic, valid for the duration of the call.
     using ReplyHandler = void (BrontixSerialV3_07_MDC1::*)(QByteArrayView value);
-    using ParentHandler = std::function<void(const QString& value)>;
+    using ParentHandler = LinkEngine::ParentHandler;
 
     explicit BrontixSerialV3_07_MDC1(const Platform& platform, QWidget* parent = nullptr);
     ~BrontixSerialV3_07_MDC1() override;
@@ -48,28 +49,28 @@ public:
     GeneratorPanel& panel() { return panel_; }
 
     // ---- Message catalogue and dispatch tables ------------------------------------------------
-    void ControlMensajes();
+    void ControlMensajes() { engine_.ControlMensajes(); }
     // Registers a parent handler: fName names an invokable method of ParentObject taking one
     // QString. A key registered before stays; the call then returns false.
     bool AddParentMessage(QObject* ParentObject, const QString& fName, const QString& message);
     // The same with the callable given directly (fName is kept for the record).
     bool AddParentMessage(QObject* ParentObject, const QString& fName, const QString& message,
                           ParentHandler handler);
-    const MessageCatalogue& catalogue() const { return catalogue_; }
-    const DispatchTable<ReplyHandler>& ownTable() const { return ownTable_; }
-    const DispatchTable<ParentHandler>& parentTable() const { return parentTable_; }
+    const MessageCatalogue& catalogue() const { return engine_.catalogue(); }
+    const DispatchTable<LinkEngine::ReplySlot>& ownTable() const { return engine_.ownTable(); }
+    const DispatchTable<ParentHandler>& parentTable() const { return engine_.parentTable(); }
 
     // ---- Receiver ------------------------------------------------------------------------------
     void setReducedCommandCineAndDSI(bool on) { receive_.reducedCommandCineAndDSI = on; }
     // The receive notification of the serial component (kind 2: bytes arrived).
-    void OnComm(int kind);
+    void OnComm(int kind) { engine_.OnComm(kind); }
 
     // ---- Transmitter ---------------------------------------------------------------------------
     void SendMessage(const QString& newmessage, qint16 Phase, bool WithACK = false,
                      qint16 Timeout = 350, bool SendImmediately = false);
     void SendMessageWithDefaults(const QString& message, qint16 Phase);
-    void Flush();
-    void ResendMessageWaitingACK();
+    void Flush() { engine_.Flush(); }
+    void ResendMessageWaitingACK() { engine_.ResendMessageWaitingACK(); }
     bool Handshaking() const { return transmit_.handshaking; }
     void setHandshaking(bool on) { transmit_.handshaking = on; }
     qint16 numretries() const { return transmit_.numretries; }
@@ -79,7 +80,7 @@ public:
     bool FLKVPDoubleHandshaking() const { return transmit_.flkvpDoubleHandshaking; }
     void setFLKVPDoubleHandshaking(bool on) { transmit_.flkvpDoubleHandshaking = on; }
     int queuedMessages() const { return transmit_.queue.count; }
-    void fmessMessageAcknowledge(QByteArrayView value);
+    void fmessMessageAcknowledge(QByteArrayView) { engine_.fmessMessageAcknowledge(); }
 
     // ---- Serial port, line settings, debug window and log --------------------------------------
     qint16 port() const { return line_.port; }
@@ -87,35 +88,37 @@ public:
     qint16 baudrate() const { return line_.baudrate; }
     void setBaudrate(qint16 baud) { line_.baudrate = baud; }
     // 0 none, 1 odd, 2 even; stored as the letter "n", "o" or "e".
-    qint32 Parity() const;
-    void setParity(qint32 parity);
+    qint32 Parity() const { return engine_.Parity(); }
+    void setParity(qint32 parity) { engine_.setParity(parity); }
     QString parityLetter() const { return QString::fromLatin1(line_.parity); }
     void setParityLetter(const QString& letter);
     qint16 DataBits() const { return line_.dataBits; }
     void setDataBits(qint16 bits) { line_.dataBits = bits; }
     qint16 StopBits() const { return line_.stopBits; }
     void setStopBits(qint16 bits) { line_.stopBits = bits; }
-    QString lineSettings() const;
+    QString lineSettings() const { return engine_.lineSettings(); }
     bool PortOpen() const { return line_.portOpen; }
-    void setPortOpen(bool open);
+    void setPortOpen(bool open) { engine_.setPortOpen(open); }
     bool DebugActive() const { return line_.debugActive; }
     void setDebugActive(bool on);
     bool LogActive() const { return line_.logActive; }
-    void setLogActive(bool on);
+    void setLogActive(bool on) { engine_.setLogActive(on); }
     QString debugText() const { return line_.debugText; }
     // The reason the last open failed, from the serial component ("" after a good open).
-    QString lastPortError() const;
-    QString portDevice() const;
+    QString lastPortError() const { return engine_.lastPortError(); }
+    QString portDevice() const { return engine_.portDevice(); }
 
     // ---- Settings and persistence --------------------------------------------------------------
-    static StoredProperties defaultStoredProperties();
+    static StoredProperties defaultStoredProperties() {
+        return LinkEngine::defaultStoredProperties();
+    }
     void ReadProperties(const StoredProperties& stored);
-    StoredProperties WriteProperties() const;
-    void setRegistryKey(const QString& key);
+    StoredProperties WriteProperties() const { return engine_.WriteProperties(); }
+    void setRegistryKey(const QString& key) { engine_.setRegistryKey(key); }
     QString RegistryKey() const { return settings_.registryKey; }
-    void ReadConfiguration();
-    void SaveConfiguration();
-    void SaveDefaultConfiguration();
+    void ReadConfiguration() { engine_.ReadConfiguration(); }
+    void SaveConfiguration() { engine_.SaveConfiguration(); }
+    void SaveDefaultConfiguration() { engine_.SaveDefaultConfiguration(); }
     void ReadInitConfiguration();
     bool EventEnabled() const { return settings_.eventEnabled; }
     void setEventEnabled(bool on) { settings_.eventEnabled = on; }
@@ -551,37 +554,58 @@ private:
     // Sends a catalogue entry's text followed by value, with the entry's mask. False when the
     // generator's phase refused it.
     bool sendCommand(QByteArrayView mnemonic, QByteArrayView value = {}, bool withAck = false,
-                     qint16 timeout = 350, bool sendImmediately = false);
+                     qint16 timeout = 350, bool sendImmediately = false) {
+        return engine_.sendCommand(mnemonic, value, withAck, timeout, sendImmediately);
+    }
     // What every command that takes WithACK asks for: Handshaking overrides the caller.
     bool withAck(bool WithACK) const { return transmit_.handshaking || WithACK; }
     // Queues a message; the text is sent as bytes, exactly as given. False when the phase test
     // refused it (WrongPhase raised); a duplicate or a full queue still counts as passed.
     bool queueMessage(const QByteArray& text, qint16 mask, bool WithACK, qint16 Timeout,
-                      bool SendImmediately, bool evenIfQueued = false);
+                      bool SendImmediately, bool evenIfQueued = false) {
+        return engine_.queueMessage(text, mask, WithACK, Timeout, SendImmediately, evenIfQueued);
+    }
     // The phase test: the generator's current phase lets a message of this mask go out.
-    bool phaseAllows(qint16 mask) const;
-    bool autoRepeatRunning() const;
+    bool phaseAllows(qint16 mask) const { return engine_.phaseAllows(mask); }
     QString latin1(const QByteArray& value) const { return QString::fromLatin1(value); }
 
     // Model hooks the engine calls; the generator model fills them.
     void resetNoAnswerCount() { noAnswerCount_ = 0; }
     qint32 currentPhaseMask() const { return currentPhaseMask_; }
 
+    // ---- LinkEngine::Host (engine_host.cpp)
+    void reply(LinkEngine::ReplySlot slot, QByteArrayView value) override;
+    void lineHeard() override { resetNoAnswerCount(); }
+    qint32 phaseMask() const override { return currentPhaseMask_; }
+    bool autoRepeatRunning() const override;
+    void wrongPhase(QByteArrayView text) override;
+    void cineKvpChanged(int kvp) override;
+    void dsiMsChanged(int ms) override;
+    void restartStatusPoll() override;
+    void enableStatusPoll(bool on) override;
+    void lineSettingsChanged() override { showLineSettingsOnCommPage(); }
+    void portOpened() override;
+    void portOpenFailed(bool failureReported) override;
+    void portClosed() override;
+    void portLost() override { showPortClosedOnCommPage(); }
+    void debugTextChanged() override { showDebugText(); }
+
     const Platform platform_;
     BrontixSerialEvents* events_;
-    SerialPort* serial_;
-    MessageCatalogue catalogue_;
-    DispatchTable<ReplyHandler> ownTable_;
-    DispatchTable<ParentHandler> parentTable_;
-    QObject* parentObject_ = nullptr;
+    LinkEngine engine_;
+    // The engine's catalogue, tables and state, under the names the model and panel files use.
+    const MessageCatalogue& catalogue_;
+    const DispatchTable<ParentHandler>& parentTable_;
+    ReceiveState& receive_;
+    TransmitState& transmit_;
+    LineState& line_;
+    SettingsState& settings_;
+    // The own table's handlers, by the table's slots.
+    std::vector<ReplyHandler> replyHandlers_;
     std::unique_ptr<cGeneratorError> errorCatalogue_;
     QString softVersion_;
 
     GeneratorPanel panel_;
-    ReceiveState receive_;
-    TransmitState transmit_;
-    LineState line_;
-    SettingsState settings_;
 
     // Generator model state the engine reads or resets.
     qint32 currentPhaseMask_ = 0;
@@ -595,31 +619,12 @@ private:
     AecState aec_;
     FluoroState fluoro_;
 
-    std::unique_ptr<Timer> tmrProtocolHandshaking;
-    std::unique_ptr<Timer> tmrWaitAfterRx;
     std::unique_ptr<Timer> timerStatusUpdate;
     std::unique_ptr<Timer> tmrBlink;
     std::unique_ptr<Timer> tmrAutoRepeat;
-    // Tries the port again while a device that went away stays lost.
-    std::unique_ptr<Timer> tmrReopenPort;
 
-    void buildOwnTable();
-    void addURSEntry();
-    void processByte(quint8 b);
-    qsizetype plainRun(const char* p, const char* end) const;
-    bool reducedCommandConsumes(quint8 b);
-    void dispatchChunk(QByteArrayView chunk);
-    void dispatchLine(QByteArrayView line);
-    void onWaitAfterRxTick();
-    void onTransmitTick();
-    void addTrafficEntry(const QString& entry);
-    bool tracingTraffic() const { return line_.debugActive || line_.logActive; }
-    // Opens with the current line settings; a failure raises CannotOpenPort when asked to.
-    void openPort(bool reportFailure);
-    // Tells the trace what became of the port.
-    void tracePort(TraceSink::PortEvent what) const;
-    void onSerialLost();
-    void onReopenTick();
+    // Binds every handler name of the own table to its member function.
+    void bindReplyHandlers();
     void applyStartupDefaults();
 
     // The Comm page and debug window of the panel.

@@ -1,143 +1,131 @@
 #include "link/brontix_serial.h"
 
-#include <QMetaMethod>
-#include <QMetaObject>
-#include <QPointer>
-
 namespace {
 
-// The replies the control understands, in the order the table has always been built. A null
-// handler is a reply whose handling belongs to a part of the model not present in this build;
-// the line still counts as handled.
-struct OwnEntry {
-    const char* key;
-    const char* handler;
+// Every reply handler of the control under the name the own table gives it. The
+// acknowledgement is the engine's own and has no entry here.
+struct HandlerEntry {
+    const char* name;
     BrontixSerialV3_07_MDC1::ReplyHandler method;
 };
 
 } // namespace
 
-void BrontixSerialV3_07_MDC1::buildOwnTable() {
+void BrontixSerialV3_07_MDC1::bindReplyHandlers() {
     using L = BrontixSerialV3_07_MDC1;
-    const OwnEntry entries[] = {
-        {"MD", "fmessMaxDensity", &L::fmessMaxDensity},
-        {"KV", "fmessKVPValue", &L::fmessKVPValue},
-        {"KVS", "fmessKVPDisplay", &L::fmessKVPDisplay},
-        {"MA", "fmessMAValue", &L::fmessMAValue},
-        {"MAS", "fmessMADisplay", &L::fmessMADisplay},
-        {"MS", "fmessMSValue", &L::fmessMSValue},
-        {"MSS", "fmessMSDisplay", &L::fmessMSDisplay},
-        {"MX", "fmessMASValue", &L::fmessMASValue},
-        {"MXS", "fmessMASDisplay", &L::fmessMASDisplay},
-        {"TM", "fmessTM", &L::fmessTM},
-        {"FO1", "fmessSmallFocus", &L::fmessSmallFocus},
-        {"FO2", "fmessLargeFocus", &L::fmessLargeFocus},
-        {"HE", "fmessHU", &L::fmessHU},
-        {"ST", "fmessGeneratorPhase", &L::fmessGeneratorPhase},
-        {"PS", "fmessPrepSignalStatus", &L::fmessPrepSignalStatus},
-        {"SF", "fmessPrepSpotFilmSignalStatus", &L::fmessPrepSpotFilmSignalStatus},
-        {"PR", "fmessReadyStatus", &L::fmessReadyStatus},
-        {"XS", "fmessXRaySignalStatus", &L::fmessXRaySignalStatus},
-        {"XR", "fmessXRayStatus", &L::fmessXRayStatus},
-        {"XE", "fmessExposureEnd", &L::fmessExposureEnd},
-        {"AEC", "fmessAECCommand", &L::fmessAECCommand},
-        {"FI", "fmessAECField", &L::fmessAECField},
-        {"FN", "fmessAECDensity", &L::fmessAECDensity},
-        {"FS", "fmessAECFilmScreen", &L::fmessAECFilmScreen},
-        {"PH", "fmessPhotomultiplier", &L::fmessPhotomultiplier},
-        {"DA", "fmessDigitalAEC", &L::fmessDigitalAEC},
-        {"BR", "fmessBrightness", &L::fmessBrightness},
-        {"RM", "fmessRoadMapping", &L::fmessRoadMapping},
-        {"FLK", "fmessFlKVPValue", &L::fmessFlKVPValue},
-        {"FLKS", "fmessFlKVPDisplay", &L::fmessFlKVPDisplay},
-        {"FLT", "fmessFlTimeValue", &L::fmessFlTimeValue},
-        {"FLTS", "fmessFlTimeDisplay", &L::fmessFlTimeDisplay},
-        {"FLP", "fmessFlPPSValue", &L::fmessFlPPSValue},
-        {"FLPS", "fmessFlPPSDisplay", &L::fmessFlPPSDisplay},
-        {"FLX", "fmessFlExposureStatus", &L::fmessFlExposureStatus},
-        {"FLA", "fmessFlABS", &L::fmessFlABS},
-        {"FLM", "fmessFlMAG", &L::fmessFlMAG},
-        {"FLHD", "fmessFlHighDose", &L::fmessFlHighDose},
-        {"FLAR", "fmessFlAlarm", &L::fmessFlAlarm},
-        {"FLMA", "fmessFlMA", &L::fmessFlMA},
-        {"FLMAS", "fmessFlMADisplay", &L::fmessFlMADisplay},
-        {"FLC", "fmessFlContrast", &L::fmessFlContrast},
-        {"KVT", "fmessFLKVPTracking", &L::fmessFLKVPTracking},
-        {"FLD", "fmessFlDetected", &L::fmessFlDetected},
-        {"WS", "fmessWorkstation", &L::fmessWorkstation},
-        {"TU", "fmessConfTube", &L::fmessConfTube},
-        {"WM", "fmessConfWM", &L::fmessConfWM},
-        {"IC", "fmessConfIC", &L::fmessConfIC},
-        {"WSI", "fmessWorkstationInterlock", &L::fmessWorkstationInterlock},
-        {"WSF", "fmessWorkstationFailSafe", &L::fmessWorkstationFailSafe},
-        {"WSS", "fmessWorkstationDetectorSType", &L::fmessWorkstationDetectorSType},
-        {"CV", "fmessCalibrationValue", &L::fmessCalibrationValue},
-        {"CAU", "fmessAutocalibration", &L::fmessAutocalibration},
-        {"CAR", "fmessAutocalRetry", &L::fmessAutocalRetry},
-        {"AT", "fmessAPRTechniqueWarning", &L::fmessAPRTechniqueWarning},
-        {"DL", "fmessWARNINGDoorOpen", &L::fmessWARNINGDoorOpen},
-        {"GL", "fmessWARNINGGenOverload", &L::fmessWARNINGGenOverload},
-        {"TL", "fmessWARNINGTubeOverload", &L::fmessWARNINGTubeOverload},
-        {"RL", "fmessWARNINGRotor", &L::fmessWARNINGRotor},
-        {"HL", "fmessWARNINGOverheat", &L::fmessWARNINGOverheat},
-        {"EL", "fmessWARNINGTechnique", &L::fmessWARNINGTechnique},
-        {"CL", "fmessWARNINGCollimator", &L::fmessWARNINGCollimator},
-        {"AK", "fmessMessageAcknowledge", &L::fmessMessageAcknowledge},
-        {"SA", "fmessAcknowledgeAPRRAD", &L::fmessAcknowledgeAPRRAD},
-        {"SC", "fmessAcknowledgeAPRDigital", &L::fmessAcknowledgeAPRDigital},
-        {"SB", "fmessAcknowledgeAPRFluoro", &L::fmessAcknowledgeAPRFluoro},
-        {"SD", "fmessAcknowledgeAPRRADFluoro", &L::fmessAcknowledgeAPRRADFluoro},
-        {"SE", "fmessAcknowledgeAPRDigitalFluoro", &L::fmessAcknowledgeAPRDigitalFluoro},
-        {"WN", "fmessWarningMessage", &L::fmessWarningMessage},
-        {"RP", "fmessWarningRatingPercentage", &L::fmessWarningRatingPercentage},
-        {"ER", "fmessERROR", &L::fmessERROR},
-        {"AR", "fmessERRORAEC", &L::fmessERRORAEC},
-        {"INF", "fmessInfo", &L::fmessInfo},
-        {"RX?", "fmessRXEnableRequest", &L::fmessRXEnableRequest},
-        {"HCF", "fmessHCFmode", &L::fmessHCFmode},
-        {"TA", "fmessTomoAuto", &L::fmessTomoAuto},
-        {"DOR", "fmessDosemeterReset", &L::fmessDosemeterReset},
-        {"DO", "fmessLastExposureDose", &L::fmessLastExposureDose},
-        {"DOA", "fmessAccumulatedDose", &L::fmessAccumulatedDose},
-        {"TC", "fmessExposureCounter", &L::fmessExposureCounter},
-        {"VR", "fmessGeneratorSoftwareVersion", &L::fmessGeneratorSoftwareVersion},
-        {"RX", "fmessRXEnable", &L::fmessRXEnable},
-        {"PD", "fmessPostDisplay", &L::fmessPostDisplay},
-        {"BEEP", "fmessBeep", &L::fmessBeep},
+    static const HandlerEntry handlers[] = {
+        {"fmessMaxDensity", &L::fmessMaxDensity},
+        {"fmessKVPValue", &L::fmessKVPValue},
+        {"fmessKVPDisplay", &L::fmessKVPDisplay},
+        {"fmessMAValue", &L::fmessMAValue},
+        {"fmessMADisplay", &L::fmessMADisplay},
+        {"fmessMSValue", &L::fmessMSValue},
+        {"fmessMSDisplay", &L::fmessMSDisplay},
+        {"fmessMASValue", &L::fmessMASValue},
+        {"fmessMASDisplay", &L::fmessMASDisplay},
+        {"fmessTM", &L::fmessTM},
+        {"fmessSmallFocus", &L::fmessSmallFocus},
+        {"fmessLargeFocus", &L::fmessLargeFocus},
+        {"fmessHU", &L::fmessHU},
+        {"fmessGeneratorPhase", &L::fmessGeneratorPhase},
+        {"fmessPrepSignalStatus", &L::fmessPrepSignalStatus},
+        {"fmessPrepSpotFilmSignalStatus", &L::fmessPrepSpotFilmSignalStatus},
+        {"fmessReadyStatus", &L::fmessReadyStatus},
+        {"fmessXRaySignalStatus", &L::fmessXRaySignalStatus},
+        {"fmessXRayStatus", &L::fmessXRayStatus},
+        {"fmessExposureEnd", &L::fmessExposureEnd},
+        {"fmessAECCommand", &L::fmessAECCommand},
+        {"fmessAECField", &L::fmessAECField},
+        {"fmessAECDensity", &L::fmessAECDensity},
+        {"fmessAECFilmScreen", &L::fmessAECFilmScreen},
+        {"fmessPhotomultiplier", &L::fmessPhotomultiplier},
+        {"fmessDigitalAEC", &L::fmessDigitalAEC},
+        {"fmessBrightness", &L::fmessBrightness},
+        {"fmessRoadMapping", &L::fmessRoadMapping},
+        {"fmessFlKVPValue", &L::fmessFlKVPValue},
+        {"fmessFlKVPDisplay", &L::fmessFlKVPDisplay},
+        {"fmessFlTimeValue", &L::fmessFlTimeValue},
+        {"fmessFlTimeDisplay", &L::fmessFlTimeDisplay},
+        {"fmessFlPPSValue", &L::fmessFlPPSValue},
+        {"fmessFlPPSDisplay", &L::fmessFlPPSDisplay},
+        {"fmessFlExposureStatus", &L::fmessFlExposureStatus},
+        {"fmessFlABS", &L::fmessFlABS},
+        {"fmessFlMAG", &L::fmessFlMAG},
+        {"fmessFlHighDose", &L::fmessFlHighDose},
+        {"fmessFlAlarm", &L::fmessFlAlarm},
+        {"fmessFlMA", &L::fmessFlMA},
+        {"fmessFlMADisplay", &L::fmessFlMADisplay},
+        {"fmessFlContrast", &L::fmessFlContrast},
+        {"fmessFLKVPTracking", &L::fmessFLKVPTracking},
+        {"fmessFlDetected", &L::fmessFlDetected},
+        {"fmessWorkstation", &L::fmessWorkstation},
+        {"fmessConfTube", &L::fmessConfTube},
+        {"fmessConfWM", &L::fmessConfWM},
+        {"fmessConfIC", &L::fmessConfIC},
+        {"fmessWorkstationInterlock", &L::fmessWorkstationInterlock},
+        {"fmessWorkstationFailSafe", &L::fmessWorkstationFailSafe},
+        {"fmessWorkstationDetectorSType", &L::fmessWorkstationDetectorSType},
+        {"fmessCalibrationValue", &L::fmessCalibrationValue},
+        {"fmessAutocalibration", &L::fmessAutocalibration},
+        {"fmessAutocalRetry", &L::fmessAutocalRetry},
+        {"fmessAPRTechniqueWarning", &L::fmessAPRTechniqueWarning},
+        {"fmessWARNINGDoorOpen", &L::fmessWARNINGDoorOpen},
+        {"fmessWARNINGGenOverload", &L::fmessWARNINGGenOverload},
+        {"fmessWARNINGTubeOverload", &L::fmessWARNINGTubeOverload},
+        {"fmessWARNINGRotor", &L::fmessWARNINGRotor},
+        {"fmessWARNINGOverheat", &L::fmessWARNINGOverheat},
+        {"fmessWARNINGTechnique", &L::fmessWARNINGTechnique},
+        {"fmessWARNINGCollimator", &L::fmessWARNINGCollimator},
+        {"fmessAcknowledgeAPRRAD", &L::fmessAcknowledgeAPRRAD},
+        {"fmessAcknowledgeAPRDigital", &L::fmessAcknowledgeAPRDigital},
+        {"fmessAcknowledgeAPRFluoro", &L::fmessAcknowledgeAPRFluoro},
+        {"fmessAcknowledgeAPRRADFluoro", &L::fmessAcknowledgeAPRRADFluoro},
+        {"fmessAcknowledgeAPRDigitalFluoro", &L::fmessAcknowledgeAPRDigitalFluoro},
+        {"fmessWarningMessage", &L::fmessWarningMessage},
+        {"fmessWarningRatingPercentage", &L::fmessWarningRatingPercentage},
+        {"fmessERROR", &L::fmessERROR},
+        {"fmessERRORAEC", &L::fmessERRORAEC},
+        {"fmessInfo", &L::fmessInfo},
+        {"fmessRXEnableRequest", &L::fmessRXEnableRequest},
+        {"fmessHCFmode", &L::fmessHCFmode},
+        {"fmessTomoAuto", &L::fmessTomoAuto},
+        {"fmessDosemeterReset", &L::fmessDosemeterReset},
+        {"fmessLastExposureDose", &L::fmessLastExposureDose},
+        {"fmessAccumulatedDose", &L::fmessAccumulatedDose},
+        {"fmessExposureCounter", &L::fmessExposureCounter},
+        {"fmessGeneratorSoftwareVersion", &L::fmessGeneratorSoftwareVersion},
+        {"fmessRXEnable", &L::fmessRXEnable},
+        {"fmessPostDisplay", &L::fmessPostDisplay},
+        {"fmessBeep", &L::fmessBeep},
+        {"fmessURS", &L::fmessURS},
     };
-    ownTable_.clear();
-    for (const OwnEntry& e : entries)
-        ownTable_.add(QByteArray(e.key), QString::fromLatin1(e.handler), e.method);
+    // A name with no member here leaves a null handler: the line still counts as handled.
+    const auto& items = engine_.ownTable().items();
+    replyHandlers_.assign(static_cast<std::size_t>(items.size()), nullptr);
+    for (const auto& item : items) {
+        if (item.handler < 0)
+            continue;
+        const QByteArray name = item.name.toLatin1();
+        for (const HandlerEntry& h : handlers)
+            if (name == h.name)
+                replyHandlers_[static_cast<std::size_t>(item.handler)] = h.method;
+        Q_ASSERT_X(replyHandlers_[static_cast<std::size_t>(item.handler)], "bindReplyHandlers",
+                   "a reply of the own table has no handler");
+    }
 }
 
-void BrontixSerialV3_07_MDC1::addURSEntry() {
-    ownTable_.add(QByteArrayLiteral("URS"), QStringLiteral("fmessURS"),
-                  &BrontixSerialV3_07_MDC1::fmessURS);
+void BrontixSerialV3_07_MDC1::reply(LinkEngine::ReplySlot slot, QByteArrayView value) {
+    if (slot >= 0 && static_cast<std::size_t>(slot) < replyHandlers_.size())
+        if (const ReplyHandler handler = replyHandlers_[static_cast<std::size_t>(slot)])
+            (this->*handler)(value);
 }
 
 bool BrontixSerialV3_07_MDC1::AddParentMessage(QObject* ParentObject, const QString& fName,
                                                const QString& message) {
-    // Resolve the method by name now, so a misspelt name fails here and not at the first reply.
-    parentObject_ = ParentObject;
-    if (!ParentObject)
-        return false;
-    const QMetaObject* meta = ParentObject->metaObject();
-    const QByteArray signature = fName.toLatin1() + "(QString)";
-    if (meta->indexOfMethod(signature.constData()) < 0)
-        return false;
-    QPointer<QObject> target(ParentObject);
-    const QByteArray method = fName.toLatin1();
-    return AddParentMessage(ParentObject, fName, message, [target, method](const QString& value) {
-        if (target)
-            QMetaObject::invokeMethod(target, method.constData(), Qt::DirectConnection,
-                                      Q_ARG(QString, value));
-    });
+    return engine_.AddParentMessage(ParentObject, fName, message);
 }
 
 bool BrontixSerialV3_07_MDC1::AddParentMessage(QObject* ParentObject, const QString& fName,
                                                const QString& message, ParentHandler handler) {
-    parentObject_ = ParentObject;
-    if (!handler)
-        return false;
-    return parentTable_.add(message.toLatin1(), fName, std::move(handler));
+    return engine_.AddParentMessage(ParentObject, fName, message, std::move(handler));
 }

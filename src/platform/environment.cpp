@@ -6,10 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRect>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QWidget>
 
 #include <filesystem>
 #include <system_error>
@@ -129,15 +127,4 @@ PortDevice portDevice(int portNumber) {
 
 QString serialDeviceForPort(int portNumber) {
     return portDevice(portNumber).device;
-}
-
-void setStayOnTop(QWidget* window, bool onTop) {
-    if (!window)
-        return;
-    const QRect geometry = window->geometry();
-    const bool wasVisible = window->isVisible();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    window->setGeometry(geometry);
-    if (wasVisible)
-        window->show();
 }

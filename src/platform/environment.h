@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QWidget;
-
 // The folder where the program's files are read and written ("Mendora.ini", "temp.ini",
 // "error_info.txt", "log.txt" and whatever else it keeps), and how it was chosen.
 struct ProgramDirectory {
@@ -55,6 +53,3 @@ struct PortDevice {
 };
 PortDevice portDevice(int portNumber);
 QString serialDeviceForPort(int portNumber);
-
-// Keeps a window above all others (or lets it go) without moving or resizing it.
-void setStayOnTop(QWidget* window, bool onTop);

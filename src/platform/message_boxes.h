@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QWidget;
-
 // Messages to the user. Never blocks: start-up, serial traffic and timers go on while a message
 // is up, and tests can see what was shown.
 class MessageBoxes {
@@ -14,17 +12,4 @@ public:
     // text is the main message; detail, when not empty, is shown as the box's informative text.
     virtual void show(const QString& text, const QString& title, Icon icon,
                       const QString& detail = QString()) = 0;
-};
-
-// Shows each message in its own window-modal-free QMessageBox with an OK button, deleted when
-// closed.
-class QtMessageBoxes final : public MessageBoxes {
-public:
-    explicit QtMessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
-    void setParent(QWidget* parent) { parent_ = parent; }
-    void show(const QString& text, const QString& title, Icon icon,
-              const QString& detail = QString()) override;
-
-private:
-    QWidget* parent_;
 };

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 Timer& LinkTestAccess::timer(BrontixSerialV3_07_MDC1& link, const QString& name) {
-    for (Timer* t : {link.tmrProtocolHandshaking.get(), link.tmrWaitAfterRx.get(),
+    for (Timer* t : {&link.engine_.transmitTimer(), &link.engine_.waitAfterRxTimer(),
                      link.timerStatusUpdate.get(), link.tmrBlink.get(), link.tmrAutoRepeat.get(),
                      link.tmrAutorepFlKVP.get(), link.tmrConfirm.get(), link.tmrDismiss.get(),
-                     link.tmrReopenPort.get()})
+                     &link.engine_.reopenTimer()})
         if (t && t->name() == name)
             return *t;
     for (Timer* t : {link.tmrWarning.get(), link.tmrBlinking.get(), link.tmrBlinkingOff.get()})

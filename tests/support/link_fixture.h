@@ -48,7 +48,7 @@ public:
     static void clearQueue(BrontixSerialV3_07_MDC1& link) {
         link.transmit_.queue.clear();
         link.transmit_.immediatePending = false;
-        link.tmrProtocolHandshaking->stop();
+        link.engine_.transmitTimer().stop();
     }
     static bool immediatePending(const BrontixSerialV3_07_MDC1& link) {
         return link.transmit_.immediatePending;

@@ -102,6 +102,11 @@ bool VirtualClock::advanceToNextTick() {
     return true;
 }
 
+qint64 VirtualClock::nextDeadline() const {
+    const auto* t = nextDue(std::numeric_limits<qint64>::max());
+    return t ? t->deadline() : -1;
+}
+
 int VirtualClock::activeTimerCount() const {
     return static_cast<int>(std::count_if(timers_.begin(), timers_.end(),
                                           [](const VirtualTimer* t) { return t->ticking(); }));

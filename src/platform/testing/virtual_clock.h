@@ -23,6 +23,8 @@ public:
     // Moves time to the next deadline (if any) and fires what is due there; returns false when
     // no timer is running.
     bool advanceToNextTick();
+    // When the next running timer falls due, or -1 when none runs.
+    qint64 nextDeadline() const;
     // Timers currently running with a non-zero interval.
     int activeTimerCount() const;
     // How often processPendingEvents() was called.
