@@ -79,22 +79,39 @@ double parse(QByteArrayView shape) {
 
 // A sign and at most 15 digits, the shape of nearly every reply value, read without the general
 // parser: every such number is exactly a double, so the result is the one from_chars gives,
-// the sign of a zero included.
-std::optional<double> wholeNumber(QByteArrayView t) {
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-    const bool negative = n > 0 && t[0] == '-';
-    if (n > 0 && (t[0] == '-' || t[0] == '+'))
-        ++i;
-    if (i == n || n - i > 15)
+// the sign of a zero included. The magnitude and sign come back apart, for the whole-number
+// conversions to range-check without a detour through double.
+struct Whole {
+    qint64 magnitude;
+    bool negative;
+    double value() const { return negative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude); }
+};
+
+std::optional<Whole> wholeNumber(QByteArrayView t) {
+    const char* p = t.data();
+    const char* const end = p + t.size();
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
+    }
+    if (p == end || end - p > 15)
         return std::nullopt;
     qint64 v = 0;
-    for (; i < n; ++i) {
-        if (!isDigit(t[i]))
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned('0');
+        if (digit > 9)
             return std::nullopt;
-        v = v * 10 + (t[i] - '0');
+        v = v * 10 + digit;
     }
-    return negative ? -static_cast<double>(v) : static_cast<double>(v);
+    return Whole{v, negative};
+}
+
+template <typename T> std::optional<T> wholeTo(const Whole& w) {
+    const qint64 v = w.negative ? -w.magnitude : w.magnitude;
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
+        return std::nullopt;
+    return static_cast<T>(v);
 }
 
 QByteArray latin1(QStringView text) {
@@ -114,8 +131,8 @@ template <typename T> std::optional<T> roundTo(double value) {
 
 std::optional<double> toDouble(QByteArrayView text) {
     const QByteArrayView t = trimmed(text);
-    if (const std::optional<double> whole = wholeNumber(t))
-        return whole;
+    if (const std::optional<Whole> whole = wholeNumber(t))
+        return whole->value();
     if (t.isEmpty() || numberShape(t) != t.size())
         return std::nullopt;
     const double v = parse(t);
@@ -142,6 +159,8 @@ std::optional<qint32> roundToInt32(double value) {
 }
 
 std::optional<qint16> toInt16(QByteArrayView text) {
+    if (const std::optional<Whole> whole = wholeNumber(trimmed(text)))
+        return wholeTo<qint16>(*whole);
     const auto v = toDouble(text);
     return v ? roundToInt16(*v) : std::nullopt;
 }
@@ -149,6 +168,8 @@ std::optional<qint16> toInt16(QStringView text) {
     return toInt16(QByteArrayView(latin1(text)));
 }
 std::optional<qint32> toInt32(QByteArrayView text) {
+    if (const std::optional<Whole> whole = wholeNumber(trimmed(text)))
+        return wholeTo<qint32>(*whole);
     const auto v = toDouble(text);
     return v ? roundToInt32(*v) : std::nullopt;
 }

@@ -46,7 +46,8 @@ TEST(Numeric, WholeNumbersRoundHalfToEvenAndNeverWrap) {
 // parser reads them, the sign of zero and the longest and first too-long digit runs included.
 TEST(Numeric, WholeNumbersReadAsTheGeneralParserReadsThem) {
     const char* const texts[] = {"0",    "-0",  "+0",   "7",    "+7",    "-7",     "007",
-                                 " 42 ", "-00", "32768", "999999999999999", "-999999999999999",
+                                 " 42 ", "-00", "32767", "32768", "-32768", "-32769",
+                                 "2147483647", "2147483648", "-2147483648", "-2147483649", "999999999999999", "-999999999999999",
                                  "1000000000000000",    "9999999999999999", "12345678901234567"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
@@ -58,6 +59,9 @@ TEST(Numeric, WholeNumbersReadAsTheGeneralParserReadsThem) {
         ASSERT_TRUE(got.has_value());
         EXPECT_EQ(*got, expected);
         EXPECT_EQ(std::signbit(*got), std::signbit(expected));
+        // The whole-number conversions take the short way too: same range rule, same results.
+        EXPECT_EQ(numeric::toInt16(QByteArrayView(text)), numeric::roundToInt16(expected));
+        EXPECT_EQ(numeric::toInt32(QByteArrayView(text)), numeric::roundToInt32(expected));
     }
     // A sign alone, or a sign inside, is no whole number, nor anything else.
     for (const char* text : {"+", "-", "1-2", "--1", "1+"})
