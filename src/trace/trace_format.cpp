@@ -15,7 +15,7 @@ constexpr qsizetype MaxNumberDigits = 18;
 
 enum class Field { Word, Number, Name, Settings, Text, Bytes };
 
-struct KindSpec {
+struct KindLayout {
     Kind kind;
     const char* keyword;
     std::array<Field, 5> fields;
@@ -25,7 +25,7 @@ struct KindSpec {
 };
 
 // clang-format off
-constexpr KindSpec Specs[] = {
+constexpr KindLayout Layouts[] = {
     {Kind::Tx,         "TX",         {Field::Bytes},                                   1, ""},
     {Kind::Rx,         "RX",         {Field::Bytes},                                   1, ""},
     {Kind::Retry,      "RETRY",      {Field::Number, Field::Bytes},                    2, ""},
@@ -44,15 +44,15 @@ constexpr KindSpec Specs[] = {
 };
 // clang-format on
 
-const KindSpec* specOf(Kind kind) {
-    for (const KindSpec& s : Specs)
+const KindLayout* layoutOf(Kind kind) {
+    for (const KindLayout& s : Layouts)
         if (s.kind == kind)
             return &s;
     return nullptr;
 }
 
-const KindSpec* specOf(QByteArrayView keyword) {
-    for (const KindSpec& s : Specs)
+const KindLayout* layoutOf(QByteArrayView keyword) {
+    for (const KindLayout& s : Layouts)
         if (keyword == s.keyword)
             return &s;
     return nullptr;
@@ -129,7 +129,7 @@ QString fieldName(Field f) {
 } // namespace
 
 const char* keyword(Kind kind) {
-    const KindSpec* s = specOf(kind);
+    const KindLayout* s = layoutOf(kind);
     return s ? s->keyword : "?";
 }
 
@@ -236,13 +236,13 @@ QByteArray formatHeader(const Header& h) {
 }
 
 QByteArray formatEvent(const Event& e) {
-    const KindSpec* spec = specOf(e.kind);
-    QByteArray out = QByteArray::number(e.ms) + ' ' + (spec ? spec->keyword : "?");
-    if (!spec)
+    const KindLayout* layout = layoutOf(e.kind);
+    QByteArray out = QByteArray::number(e.ms) + ' ' + (layout ? layout->keyword : "?");
+    if (!layout)
         return out + '\n';
-    for (int i = 0; i < spec->count; ++i) {
+    for (int i = 0; i < layout->count; ++i) {
         QByteArray field;
-        switch (spec->fields[i]) {
+        switch (layout->fields[i]) {
         case Field::Word:
             field = escape(e.word.toUtf8(), FieldStyle::Token);
             break;
@@ -263,7 +263,7 @@ QByteArray formatEvent(const Event& e) {
             break;
         }
         // A rest-of-line field that is empty leaves no trailing blank.
-        if (!field.isEmpty() || !isRestOfLine(spec->fields[i]))
+        if (!field.isEmpty() || !isRestOfLine(layout->fields[i]))
             out += ' ' + field;
     }
     return out + '\n';
@@ -350,17 +350,17 @@ bool parseEvent(QByteArrayView line, Event& e, QString* error) {
     QByteArrayView rest = line.sliced(at + 1);
     at = rest.indexOf(' ');
     const QByteArrayView kw = at < 0 ? rest : rest.first(at);
-    const KindSpec* spec = specOf(kw);
-    if (!spec)
+    const KindLayout* layout = layoutOf(kw);
+    if (!layout)
         return fail(QStringLiteral("unknown event \"%1\"").arg(shown(kw)));
     rest = at < 0 ? QByteArrayView() : rest.sliced(at + 1);
     const bool nothingAfterKeyword = at < 0;
 
     Event out;
     out.ms = *time;
-    out.kind = spec->kind;
-    for (int i = 0; i < spec->count; ++i) {
-        const Field f = spec->fields[i];
+    out.kind = layout->kind;
+    for (int i = 0; i < layout->count; ++i) {
+        const Field f = layout->fields[i];
         QByteArrayView field;
         if (isRestOfLine(f)) {
             field = rest;
@@ -368,26 +368,26 @@ bool parseEvent(QByteArrayView line, Event& e, QString* error) {
         } else {
             if (nothingAfterKeyword && i == 0)
                 return fail(QStringLiteral("%1 wants %2 after it")
-                                .arg(QString::fromLatin1(spec->keyword), fieldName(f)));
+                                .arg(QString::fromLatin1(layout->keyword), fieldName(f)));
             const qsizetype sp = rest.indexOf(' ');
             field = sp < 0 ? rest : rest.first(sp);
             rest = sp < 0 ? QByteArrayView() : rest.sliced(sp + 1);
             if (field.isEmpty())
                 return fail(QStringLiteral("%1 wants %2 as field %3")
-                                .arg(QString::fromLatin1(spec->keyword), fieldName(f))
+                                .arg(QString::fromLatin1(layout->keyword), fieldName(f))
                                 .arg(i + 1));
             // The last fixed field must not swallow what follows when nothing may.
-            if (sp < 0 && i + 1 < spec->count && !isRestOfLine(spec->fields[i + 1]))
+            if (sp < 0 && i + 1 < layout->count && !isRestOfLine(layout->fields[i + 1]))
                 return fail(QStringLiteral("%1 wants %2 fields, the line ends after %3")
-                                .arg(QString::fromLatin1(spec->keyword))
-                                .arg(spec->count)
+                                .arg(QString::fromLatin1(layout->keyword))
+                                .arg(layout->count)
                                 .arg(i + 1));
         }
         if (f == Field::Number) {
             const auto n = parseDecimal(field, true, MaxNumberDigits);
             if (!n)
                 return fail(QStringLiteral("%1 wants a number, not \"%2\"")
-                                .arg(QString::fromLatin1(spec->keyword), shown(field)));
+                                .arg(QString::fromLatin1(layout->keyword), shown(field)));
             out.number = *n;
             continue;
         }
@@ -403,10 +403,10 @@ bool parseEvent(QByteArrayView line, Event& e, QString* error) {
         const QString value = token && field == "-" ? QString() : QString::fromUtf8(*raw);
         switch (f) {
         case Field::Word: {
-            const QStringList words = QString::fromLatin1(spec->words).split(QLatin1Char('|'));
+            const QStringList words = QString::fromLatin1(layout->words).split(QLatin1Char('|'));
             if (!words.contains(value))
                 return fail(QStringLiteral("%1 \"%2\" is none of %3")
-                                .arg(QString::fromLatin1(spec->keyword), shown(field),
+                                .arg(QString::fromLatin1(layout->keyword), shown(field),
                                      words.join(QStringLiteral(", "))));
             out.word = value;
             break;
@@ -427,8 +427,8 @@ bool parseEvent(QByteArrayView line, Event& e, QString* error) {
     }
     if (!rest.isEmpty())
         return fail(QStringLiteral("%1 takes %2 field(s); the line has more (\"%3\")")
-                        .arg(QString::fromLatin1(spec->keyword))
-                        .arg(spec->count)
+                        .arg(QString::fromLatin1(layout->keyword))
+                        .arg(layout->count)
                         .arg(shown(rest)));
     e = out;
     return true;
