@@ -81,7 +81,7 @@ void ctrMendoraConsole::AutocalibrationToggle() {
     BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
     if (state_.ConsoleMode == NormalOperation) {
         link.setStatusUpdateEnable(false);
-        fraBrontixSerial->setEnabled(false);
+        ui::setEnabled(fraBrontixSerial, false);
         // A new entry: the generator's end of an earlier run means nothing to the panels.
         AutocalOnStep = 0;
         emit Busy(1);
@@ -97,7 +97,7 @@ void ctrMendoraConsole::AutocalibrationToggle() {
         panel->show();
         ShowCalibrationButton(false);
     } else if (state_.ConsoleMode == AutocalibrationMode) {
-        fraBrontixSerial->setEnabled(false);
+        ui::setEnabled(fraBrontixSerial, false);
         showWaitText(autocalLeaveText());
         state_.CalibrationStarting = false;
         startAutocalLeave(0);
@@ -107,8 +107,8 @@ void ctrMendoraConsole::AutocalibrationToggle() {
 }
 
 void ctrMendoraConsole::onAutocalPanelAnswered() {
-    cmdExposure->setEnabled(true);
-    cmdPrep->setEnabled(true);
+    ui::setEnabled(cmdExposure, true);
+    ui::setEnabled(cmdPrep, true);
 }
 
 void ctrMendoraConsole::onSelWSAutocalOK(qint16 WorkstationSelected) {
@@ -165,6 +165,7 @@ void ctrMendoraConsole::onAutocalSelFocusOrParameterCancel() {
     dialogs::removePanel(this, SelFocusOrParameter);
     ShowCalibrationButton(true);
     BrontixSerial_->setStatusUpdateEnable(true);
+    giveBackIdleButtons();
     onAutocalPanelAnswered();
 }
 
@@ -173,12 +174,22 @@ void ctrMendoraConsole::onAutocalWarningCancel() {
     dialogs::removePanel(this, AutocalWarning);
     ShowCalibrationButton(true);
     BrontixSerial_->setStatusUpdateEnable(true);
+    giveBackIdleButtons();
     onAutocalPanelAnswered();
+}
+
+void ctrMendoraConsole::giveBackIdleButtons() {
+    // The questions get the idle screen back as they found it, unless the generator went
+    // through a power-up meanwhile: its refresh ended under them and left the mode buttons to
+    // them. Still on the way (the refresh or its wait to come), the refresh gives them.
+    if (state_.ConsoleMode == NormalOperation && state_.LastPhase == NormalOperation &&
+        !tmrWaitStartGenerator->isActive() && !tmrWaitRefresh->isActive() && !modeButtonsHeld())
+        setModeButtons(true, false, false);
 }
 
 void ctrMendoraConsole::onAutocalWarningOK() {
     dialogs::removePanel(this, AutocalWarning);
-    fraBrontixSerial->setEnabled(false);
+    ui::setEnabled(fraBrontixSerial, false);
     showWaitText(captions_.sEnterAutocal);
     BrontixSerial_->setStatusUpdateEnable(false);
     state_.AutocalActive = true;
@@ -241,7 +252,7 @@ void ctrMendoraConsole::onAutocalONTick() {
     tmrIniAutocal->stop();
     link.setStatusUpdateEnable(true);
     tmrAutocalON->stop();
-    fraBrontixSerial->setEnabled(true);
+    ui::setEnabled(fraBrontixSerial, true);
     // The blinking ends; once the delay after reaching Autocalibration is over, the
     // instruction takes its place.
     if (!state_.AutocalActive && !tmrDelayAutocal->isActive())
@@ -316,7 +327,7 @@ void ctrMendoraConsole::autocalWaitFailed() {
 
 void ctrMendoraConsole::onAutocalConfirmDismiss() {
     // The technician answers on the generator panel's Confirm and Dismiss.
-    fraBrontixSerial->setEnabled(true);
+    ui::setEnabled(fraBrontixSerial, true);
     const QString question = captions_.sPressConfirm + CrLf + captions_.sPressDismiss;
     // Asked again while the generator still waits for the answer: the one given went unanswered
     // (the link has stopped waiting for it), which the technician must see before answering.
@@ -329,7 +340,7 @@ void ctrMendoraConsole::onAutocalConfirmDismiss() {
 }
 
 void ctrMendoraConsole::onAutocalibrationConfirm() {
-    fraBrontixSerial->setEnabled(false);
+    ui::setEnabled(fraBrontixSerial, false);
     showHelp(captions_.sInitAutocal + CrLf + captions_.sPleaseWait);
     tmrIniAutocal->start();
 }
@@ -342,7 +353,7 @@ void ctrMendoraConsole::onIniAutocalTick() {
 }
 
 void ctrMendoraConsole::onAutocalibrationDismiss() {
-    fraBrontixSerial->setEnabled(false);
+    ui::setEnabled(fraBrontixSerial, false);
     showWaitText(captions_.sStopAutocal);
 }
 
@@ -351,8 +362,8 @@ void ctrMendoraConsole::onDelayAutocalTick() {
     tmrDelayAutocal->stop();
     ui::setBackColor(cmbAutocalibration, buttonOnColor_);
     // From here on the button leaves auto calibration.
-    cmbAutocalibration->setEnabled(true);
-    cmbClose->setEnabled(true);
+    ui::setEnabled(cmbAutocalibration, true);
+    ui::setEnabled(cmbClose, true);
     BrontixSerial_->setStatusUpdateEnable(true);
     showPressPrepExpose();
     emit Busy(0);
@@ -372,7 +383,7 @@ void ctrMendoraConsole::onAutocalibrationACK(bool status) {
     // comes while its leave is already under way, which keeps its waits.
     if (status || AutocalOnStep != 5 || tmrAutocalOFF->isActive())
         return;
-    fraBrontixSerial->setEnabled(false);
+    ui::setEnabled(fraBrontixSerial, false);
     showWaitText(autocalLeaveText());
     startAutocalLeave(1);
     // A leave like any other for the host, whoever started it.
@@ -411,7 +422,7 @@ void ctrMendoraConsole::onAutocalOFFTick() {
         state_.AutocalActive = false;
         setModeButtons(true, false, false);
         ui::setBackColor(cmbAutocalibration, buttonOffColor_);
-        cmbClose->setEnabled(true);
+        ui::setEnabled(cmbClose, true);
         tmrAutocalOFF->stop();
         AutocalOffStep = 2;
         clearHelp();

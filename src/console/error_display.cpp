@@ -41,14 +41,14 @@ void ctrMendoraConsole::onGeneratorERROR(qint16 Code, const QString& Description
         showHelp(captions_.sCommError);
         setModeButtons(false, true, true);
         cmbGoToUserMode->hide();
-        cmbGoToUserMode->setEnabled(true);
+        ui::setEnabled(cmbGoToUserMode, true);
         ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
         fraActualExposureParameters->hide();
         fraBrontixSerial->hide();
         showSplash(true);
-        cmbClose->setEnabled(true);
+        ui::setEnabled(cmbClose, true);
         BrontixSerial_->setTempUserMode(false);
-        cmbResetError->setEnabled(true);
+        ui::setEnabled(cmbResetError, true);
         return;
     }
     if (Code == 0)
@@ -57,7 +57,7 @@ void ctrMendoraConsole::onGeneratorERROR(qint16 Code, const QString& Description
     const bool shownAlready =
         ui::text(lblError) == QString::number(Code) && ui::text(lblErrorDescription) == Description;
     ui::setText(lblError, QString::number(Code));
-    cmbResetError->setEnabled(true);
+    ui::setEnabled(cmbResetError, true);
     tmrError->start();
     ui::setText(lblErrorDescription, Description);
     lblErrorDescription->setVisible(!Description.isEmpty());
@@ -69,7 +69,7 @@ void ctrMendoraConsole::onGeneratorWSInterlockERROR(qint16 error) {
     // A workstation interlock holds the generator in ERROR as any error does; shown as the
     // generator reports it ("L" and the workstation), it is reset the same way.
     ui::setText(lblError, QStringLiteral("L%1").arg(error, 2, 10, QLatin1Char('0')));
-    cmbResetError->setEnabled(true);
+    ui::setEnabled(cmbResetError, true);
     tmrError->start();
     ui::setText(lblErrorDescription, captions_.sWSInterlock);
     lblErrorDescription->show();
@@ -133,7 +133,7 @@ void ctrMendoraConsole::onMessageProtocolError() {
 
 void ctrMendoraConsole::ErrorMessage(qint32 panelCode) {
     state_.ProtocolErrorSeen = false;
-    cmbClose->setEnabled(true);
+    ui::setEnabled(cmbClose, true);
     ui::setText(cmbClose, captions_.scmbClose);
     fraBrontixSerial->hide();
     clearHelp();
@@ -175,6 +175,6 @@ void ctrMendoraConsole::onErrorPanelOK() {
     dialogs::removePanel(this, ErrorPanelName);
     showSplash(true);
     tmrWaitRefresh->start();
-    cmdExposure->setEnabled(true);
-    cmdPrep->setEnabled(true);
+    ui::setEnabled(cmdExposure, true);
+    ui::setEnabled(cmdPrep, true);
 }

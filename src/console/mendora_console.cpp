@@ -36,7 +36,7 @@ ctrMendoraConsole::ctrMendoraConsole(const Platform& platform, QWidget* parent)
     fraBrontixSerial->hide();
     tmrGoodbye->stop();
     setUpExposureCounterScreen();
-    fraPrepExp->setEnabled(false);
+    ui::setEnabled(fraPrepExp, false);
     state_.TouchPanelVersion = QString::fromLatin1(Version);
     BrontixSerial_->AddParentMessage(this, QStringLiteral("PostdisplayKVP"), QStringLiteral("PDK"));
     BrontixSerial_->AddParentMessage(this, QStringLiteral("fmessVexa"), QStringLiteral("URS"));
@@ -236,7 +236,7 @@ void ctrMendoraConsole::firstShow() {
         t->stop();
 
     setModeButtons(false, false, false);
-    cmbGoToUserMode->setEnabled(false);
+    ui::setEnabled(cmbGoToUserMode, false);
     cmbGoToUserMode->hide();
     setFrameShape(QFrame::NoFrame);
 
@@ -248,7 +248,7 @@ void ctrMendoraConsole::firstShow() {
     state_.ProtocolErrorSeen = false;
 
     fraBrontixSerial->hide();
-    fraBrontixSerial->setEnabled(false);
+    ui::setEnabled(fraBrontixSerial, false);
 
     AutocalOffStep = 2;
     CalOffStep = 2;
@@ -354,7 +354,7 @@ void ctrMendoraConsole::startClosing() {
     // draw the closing out.
     setModeButtonsAndClose(false);
     for (QPushButton* b : {cmbGoToUserMode, cmdVexa, cmdVedurEzid})
-        b->setEnabled(false);
+        ui::setEnabled(b, false);
     // Requests queued ahead of the exposure enable (a refresh, the answer to a question), beyond
     // the press's own disable, go out before it: the port waits for them too.
     const int ahead = std::max(0, BrontixSerial_->queuedMessages() - 1);

@@ -428,6 +428,7 @@ private:
     void onAutocalSelFocusOrParameterCancel();
     void onAutocalWarningOK();
     void onAutocalWarningCancel();
+    void giveBackIdleButtons();
     void onAutocalPanelAnswered();
     void onAutocalONTick();
     void stepToAutocalChoice();

@@ -41,7 +41,7 @@ void ctrMendoraConsole::setModeButtons(bool enabled, bool paintOff, bool makeVis
     for (QPushButton* b :
          {cmbReadExposureCounters, cmbConfiguration, cmbManualCalibration, cmbAutocalibration}) {
         if (!held)
-            b->setEnabled(enabled);
+            ui::setEnabled(b, enabled);
         if (paintOff)
             ui::setBackColor(b, buttonOffColor_);
         if (makeVisible)
@@ -103,7 +103,7 @@ void ctrMendoraConsole::onGeneratorPhaseChange(qint32 newStatus) {
         phaseCalibration();
         break;
     case 7:
-        cmbResetError->setEnabled(true);
+        ui::setEnabled(cmbResetError, true);
         break;
     case 8:
         phaseConfiguration();
@@ -136,7 +136,7 @@ void ctrMendoraConsole::phaseInitialization() {
     unlight(cmdExposure, true);
     BrontixSerial_->hide();
     fraBrontixSerial->hide();
-    fraBrontixSerial->setEnabled(false);
+    ui::setEnabled(fraBrontixSerial, false);
     setModeButtons(false, true, true);
     fraExposureCounters->hide();
     dropCounterScreen();
@@ -184,18 +184,18 @@ void ctrMendoraConsole::phaseNormalOperation() {
         if (last == 3 || last == 4 || last == 5)
             setModeButtons(true, false, false);
         else if (!anyPositionerScreenShown())
-            cmbManualCalibration->setEnabled(true);
+            ui::setEnabled(cmbManualCalibration, true);
     }
 
     if (link.TempUserMode() && state_.ConsoleMode == 6) {
         if (!tmrGotoUserMode->isActive()) {
-            fraBrontixSerial->setEnabled(true);
+            ui::setEnabled(fraBrontixSerial, true);
             ui::setBackColor(cmbGoToUserMode, buttonOnColor_);
             fraActualExposureParameters->show();
             clearActualValues();
         }
     } else if (link.TempUserMode()) {
-        cmbManualCalibration->setEnabled(true);
+        ui::setEnabled(cmbManualCalibration, true);
     }
 
     if (!lblHelp->isHidden())
@@ -210,7 +210,7 @@ void ctrMendoraConsole::phaseNormalOperation() {
         if (!link.TempUserMode()) {
             link.hide();
             fraBrontixSerial->hide();
-            fraBrontixSerial->setEnabled(false);
+            ui::setEnabled(fraBrontixSerial, false);
             ShowCalibrationButton(true);
         }
         showSplash(state_.GeneratorVisible);
@@ -220,7 +220,7 @@ void ctrMendoraConsole::phaseNormalOperation() {
     if (leftOnItsOwn) {
         link.hide();
         fraBrontixSerial->hide();
-        fraBrontixSerial->setEnabled(false);
+        ui::setEnabled(fraBrontixSerial, false);
         showSplash(state_.GeneratorVisible);
         clearHelp();
         cmbGoToUserMode->hide();
@@ -233,7 +233,7 @@ void ctrMendoraConsole::phaseNormalOperation() {
     state_.ConsoleMode = 2;
 
     if (!tmrGotoUserMode->isActive()) {
-        cmbClose->setEnabled(true);
+        ui::setEnabled(cmbClose, true);
         ui::setText(cmbClose, idleCloseCaption());
     }
 }
@@ -252,7 +252,7 @@ void ctrMendoraConsole::phasePreparation() {
     light(cmdPrep, PrepLitColor, true);
     for (QPushButton* b : {cmbManualCalibration, cmbGoToUserMode, cmbAutocalibration,
                            cmbConfiguration, cmbReadExposureCounters, cmbClose})
-        b->setEnabled(false);
+        ui::setEnabled(b, false);
 }
 
 void ctrMendoraConsole::phaseExposure() {
@@ -263,13 +263,13 @@ void ctrMendoraConsole::phaseCalibration() {
     if (!state_.AutocalActive) {
         unlight(cmdPrep, true);
         if (!state_.CalibrationStarting && !tmrAutocalOFF->isActive()) {
-            cmbManualCalibration->setEnabled(true);
-            cmbGoToUserMode->setEnabled(true);
-            cmbClose->setEnabled(true);
+            ui::setEnabled(cmbManualCalibration, true);
+            ui::setEnabled(cmbGoToUserMode, true);
+            ui::setEnabled(cmbClose, true);
             ui::setBackColor(cmbReadExposureCounters, buttonOffColor_);
-            cmbReadExposureCounters->setEnabled(false);
+            ui::setEnabled(cmbReadExposureCounters, false);
             ui::setBackColor(cmbManualCalibration, buttonOnColor_);
-            fraBrontixSerial->setEnabled(true);
+            ui::setEnabled(fraBrontixSerial, true);
             ui::setBackColor(cmbAutocalibration, buttonOffColor_);
             ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
             tmrCalON->stop();
@@ -295,17 +295,17 @@ void ctrMendoraConsole::phaseConfiguration() {
     // The generator panel takes the screen, as in calibration: the counter screen ends.
     fraExposureCounters->hide();
     dropCounterScreen();
-    fraBrontixSerial->setEnabled(true);
-    cmbConfiguration->setEnabled(true);
+    ui::setEnabled(fraBrontixSerial, true);
+    ui::setEnabled(cmbConfiguration, true);
     cmbConfiguration->show();
     ui::setBackColor(cmbConfiguration, buttonOnColor_);
     for (QPushButton* b : {cmbManualCalibration, cmbAutocalibration, cmbReadExposureCounters}) {
-        b->setEnabled(false);
+        ui::setEnabled(b, false);
         ui::setBackColor(b, buttonOffColor_);
         b->show();
     }
     cmbGoToUserMode->hide();
-    cmbGoToUserMode->setEnabled(true);
+    ui::setEnabled(cmbGoToUserMode, true);
     ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
     lblErrorDescription->hide();
     clearHelp();
@@ -321,8 +321,16 @@ void ctrMendoraConsole::phaseAutocalibration() {
         tmrDelayAutocal->start();
         hideSplash();
     }
-    if (state_.LastPhase == 3)
-        cmbAutocalibration->setEnabled(true);
+    // Preparation took the buttons that leave auto calibration away; they come back with the
+    // end of the exposure, whether the generator reports Autocalibration right after Preparation
+    // or after the exposure phase itself (otherwise they stayed off until the generator ended
+    // the series, and for good if it never did).
+    const qint32 last = state_.LastPhase;
+    if (last == 3 || last == 4 || last == 5) {
+        ui::setEnabled(cmbAutocalibration, true);
+        if (!state_.AutocalActive)
+            ui::setEnabled(cmbClose, true);
+    }
     state_.ConsoleMode = 9;
     ui::setText(cmbClose, Exit);
 }
@@ -368,7 +376,13 @@ void ctrMendoraConsole::onWaitRefreshTick() {
     if (state_.LastPhase == 2 && !modeButtonsHeld())
         setModeButtons(true, true, false);
     tmrWaitRefresh->stop();
+    // On the way to user mode its wait is cut short here, and the screen it would have given
+    // (Close back into calibration among it) comes now: stopped unseen, it never came, and user
+    // mode stayed with no way back. Not yet in Normal Operation, the phase handling gives it.
+    const bool toUserMode = tmrGotoUserMode->isActive();
     tmrGotoUserMode->stop();
+    if (toUserMode)
+        onGotoUserModeTick();
 }
 
 // ---- the generator panel and the positioner buttons --------------------------------------------
@@ -447,7 +461,7 @@ void ctrMendoraConsole::cmbGoToUserMode_Click() {
     ManualCalibrationToggle();
     tmrFlRefresh->start();
     tmrGotoUserMode->start();
-    cmbManualCalibration->setEnabled(false);
+    ui::setEnabled(cmbManualCalibration, false);
     fraActualExposureParameters->hide();
 }
 
@@ -460,11 +474,11 @@ void ctrMendoraConsole::onGotoUserModeTick() {
     tmrGotoUserMode->stop();
     if (!BrontixSerial_->TempUserMode() || state_.ConsoleMode != 2)
         return;
-    fraBrontixSerial->setEnabled(true);
+    ui::setEnabled(fraBrontixSerial, true);
     BrontixSerial_->setRXEnable(true);
     ui::setBackColor(cmbGoToUserMode, buttonOnColor_);
     clearActualValues();
     ui::setText(cmbClose, Exit);
-    cmbClose->setEnabled(true);
-    cmbManualCalibration->setEnabled(true);
+    ui::setEnabled(cmbClose, true);
+    ui::setEnabled(cmbManualCalibration, true);
 }

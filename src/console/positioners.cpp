@@ -239,7 +239,7 @@ void ctrMendoraConsole::buildVexaScreen() {
             const QString point = QString::fromLatin1(r.caption);
             ui::setAccessible(row.value, point + QStringLiteral(" point"));
             if (r.zero)
-                row.value->setEnabled(false);
+                ui::setEnabled(row.value, false);
             row.set =
                 addButton(page.frame, latin(QStringLiteral("cmdSet") + stem + suffix).constData(),
                           QStringLiteral("Set"), 10, 2460, top, 1080, VexaRowHeight);
@@ -248,7 +248,7 @@ void ctrMendoraConsole::buildVexaScreen() {
                 page.frame,
                 latin(QStringLiteral("txt") + stem + suffix + QStringLiteral("ADC")).constData(),
                 QString(), 12, 3660, top, 1455, VexaRowHeight);
-            row.readout->setEnabled(false);
+            ui::setEnabled(row.readout, false);
             row.readout->setReadOnly(true);
             ui::setAccessible(row.readout, point + QStringLiteral(" ADC readout"));
             page.rows.push_back(row);
@@ -344,7 +344,7 @@ void ctrMendoraConsole::buildRemoteScreen() {
         ->setAlignment(Qt::AlignCenter);
     TxtStoredSID =
         addTextBox(fraRemote, "TxtStoredSID", QString(), 14, 5280, 5700, 3240, BoxHeight);
-    TxtStoredSID->setEnabled(false);
+    ui::setEnabled(TxtStoredSID, false);
     TxtStoredSID->setReadOnly(true);
     ui::setAccessible(TxtStoredSID, QStringLiteral("Stored SID"));
     cmdRequestSID = addButton(fraRemote, "cmdRequestSID", QStringLiteral("Request stored SID"), 10,
@@ -386,13 +386,13 @@ void ctrMendoraConsole::saveModeButtons() {
     // With both positioners offered both screens can be open; the state to give back is the
     // one from before the first of them.
     if (!anyPositionerScreenShown())
-        positioners_.SavedModeButtonsEnabled = ui::enabledFlag(cmbManualCalibration);
+        positioners_.SavedModeButtonsEnabled = ui::wantedEnabled(cmbManualCalibration);
 }
 
 void ctrMendoraConsole::disableModeButtons() {
     for (QPushButton* b :
          {cmbConfiguration, cmbManualCalibration, cmbAutocalibration, cmbReadExposureCounters})
-        b->setEnabled(false);
+        ui::setEnabled(b, false);
 }
 
 void ctrMendoraConsole::giveBackModeButtons() {
@@ -400,7 +400,7 @@ void ctrMendoraConsole::giveBackModeButtons() {
         return;
     for (QPushButton* b :
          {cmbConfiguration, cmbManualCalibration, cmbAutocalibration, cmbReadExposureCounters})
-        b->setEnabled(positioners_.SavedModeButtonsEnabled);
+        ui::setEnabled(b, positioners_.SavedModeButtonsEnabled);
 }
 
 void ctrMendoraConsole::closeScreensOfHiddenButtons() {

@@ -87,7 +87,7 @@ void ctrMendoraConsole::placePanel(QWidget* panel) {
 
 void ctrMendoraConsole::setModeButtonsAndClose(bool enabled) {
     setModeButtons(enabled, false, false);
-    cmbClose->setEnabled(enabled);
+    ui::setEnabled(cmbClose, enabled);
 }
 
 // ---- configuration -----------------------------------------------------------------------------
@@ -102,7 +102,7 @@ void ctrMendoraConsole::cmbConfiguration_MouseUp() {
 
 void ctrMendoraConsole::ConfigurationToggle() {
     BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
-    fraBrontixSerial->setEnabled(false);
+    ui::setEnabled(fraBrontixSerial, false);
     if (state_.ConsoleMode == NormalOperation) {
         ConfigStarting = true;
         tmrConfigOFF->stop();
@@ -132,14 +132,14 @@ void ctrMendoraConsole::onConfigONTick() {
     const bool entered = state_.ConsoleMode == ConfigurationMode;
     if (entered) {
         ui::setBackColor(cmbConfiguration, buttonOnColor_);
-        cmbConfiguration->setEnabled(true);
-        fraBrontixSerial->setEnabled(true);
+        ui::setEnabled(cmbConfiguration, true);
+        ui::setEnabled(fraBrontixSerial, true);
     } else {
         setModeButtons(true, false, false);
         ConfigOffStep = 1;
     }
     clearHelp();
-    cmbClose->setEnabled(true);
+    ui::setEnabled(cmbClose, true);
     emit Busy(0);
     if (!entered)
         ErrorMessage(state_.ProtocolErrorSeen ? 0 : 1);
@@ -153,7 +153,7 @@ void ctrMendoraConsole::onConfigOFFTick() {
     // the technician started since (a calibration, the counters) keeps the buttons.
     if (!modeButtonsHeld()) {
         setModeButtons(true, true, false);
-        cmbClose->setEnabled(true);
+        ui::setEnabled(cmbClose, true);
     }
     emit Busy(0);
     if (failed)
@@ -175,12 +175,12 @@ void ctrMendoraConsole::ManualCalibrationToggle() {
     const qint32 mode = state_.ConsoleMode;
     if (mode != NormalOperation && mode != CalibrationMode)
         return;
-    fraBrontixSerial->setEnabled(false);
+    ui::setEnabled(fraBrontixSerial, false);
     const auto lockButtons = [this] {
         for (QPushButton* b : {cmbConfiguration, cmbManualCalibration, cmbGoToUserMode,
                                cmbAutocalibration, cmbReadExposureCounters, cmbClose})
-            b->setEnabled(false);
-        cmbResetError->setEnabled(true);
+            ui::setEnabled(b, false);
+        ui::setEnabled(cmbResetError, true);
     };
 
     if (mode == CalibrationMode) {
@@ -248,8 +248,8 @@ void ctrMendoraConsole::onSelWSCalOK(qint16 WorkstationSelected) {
     cmbAutocalibration->hide();
     cmbReadExposureCounters->hide();
     cmbGoToUserMode->show();
-    cmdExposure->setEnabled(true);
-    cmdPrep->setEnabled(true);
+    ui::setEnabled(cmdExposure, true);
+    ui::setEnabled(cmdPrep, true);
 }
 
 void ctrMendoraConsole::onCalONTick() {
@@ -275,13 +275,13 @@ void ctrMendoraConsole::onCalONTick() {
     tmrCalON->stop();
     if (state_.ConsoleMode == CalibrationMode) {
         ui::setBackColor(cmbManualCalibration, buttonOnColor_);
-        cmbManualCalibration->setEnabled(true);
-        fraBrontixSerial->setEnabled(true);
+        ui::setEnabled(cmbManualCalibration, true);
+        ui::setEnabled(fraBrontixSerial, true);
         ui::setBackColor(cmbAutocalibration, buttonOffColor_);
-        cmbGoToUserMode->setEnabled(true);
+        ui::setEnabled(cmbGoToUserMode, true);
         ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
         fraActualExposureParameters->hide();
-        cmbClose->setEnabled(true);
+        ui::setEnabled(cmbClose, true);
         clearHelp();
         emit Busy(0);
         return;
@@ -289,14 +289,14 @@ void ctrMendoraConsole::onCalONTick() {
 
     emit Busy(0);
     for (QPushButton* b : {cmbConfiguration, cmbAutocalibration, cmbReadExposureCounters}) {
-        b->setEnabled(true);
+        ui::setEnabled(b, true);
         b->show();
     }
-    cmbManualCalibration->setEnabled(true);
+    ui::setEnabled(cmbManualCalibration, true);
     cmbGoToUserMode->hide();
     CalOffStep = 2;
     state_.AutocalActive = false;
-    cmbClose->setEnabled(true);
+    ui::setEnabled(cmbClose, true);
     clearHelp();
     if (state_.LastPhase == ErrorPhase) {
         // The generator's own error is on the error display; no panel on top of it.
@@ -332,16 +332,16 @@ void ctrMendoraConsole::onCalOFFTick() {
     const bool held = anyPositionerScreenShown();
     if (held)
         positioners_.SavedModeButtonsEnabled = true;
-    cmbAutocalibration->setEnabled(!held);
+    ui::setEnabled(cmbAutocalibration, !held);
     ui::setBackColor(cmbAutocalibration, buttonOffColor_);
     // On the way to user mode the button waits for user mode; once that has not come (the
     // generator is still in calibration: the leave was lost on the way), it is the way to
     // leave again.
     if (!link.TempUserMode() || !tmrGotoUserMode->isActive())
-        cmbManualCalibration->setEnabled(!held);
+        ui::setEnabled(cmbManualCalibration, !held);
     ui::setBackColor(cmbManualCalibration, buttonOffColor_);
     for (QPushButton* b : {cmbConfiguration, cmbReadExposureCounters}) {
-        b->setEnabled(!held);
+        ui::setEnabled(b, !held);
         ui::setBackColor(b, buttonOffColor_);
     }
     link.setStatusUpdateEnable(true);
@@ -400,7 +400,7 @@ void ctrMendoraConsole::ExposureCounterToggle() {
     ShowCalibrationButton(true);
     fraExposureCounters->hide();
     ui::setText(cmbClose, idleCloseCaption());
-    cmbClose->setEnabled(true);
+    ui::setEnabled(cmbClose, true);
     for (QLabel* l : {lblTube1, lblTube2, lblTube3, lblFluoro})
         ui::setText(l, QString());
 }
@@ -417,7 +417,7 @@ void ctrMendoraConsole::onReadExposureCountersTick() {
         ui::setText(lblFluoro, fluoroCounter_);
         fraExposureCounters->hide();
         clearHelp();
-        cmbClose->setEnabled(true);
+        ui::setEnabled(cmbClose, true);
         // A reading that ends here has ended for the host too.
         emit Busy(0);
         ErrorMessage(0);
@@ -448,11 +448,11 @@ void ctrMendoraConsole::onReadExposureCountersTick() {
             // line): the screen shows what did come, so that the screen left open is seen and
             // closed, and Close does not close an unseen screen instead of the program. As a
             // complete screen, it is closed with its own button or Exit before another mode.
-            cmbReadExposureCounters->setEnabled(true);
+            ui::setEnabled(cmbReadExposureCounters, true);
             fraExposureCounters->show();
             ShowCalibrationButton(false);
             ui::setText(cmbClose, Exit);
-            cmbClose->setEnabled(true);
+            ui::setEnabled(cmbClose, true);
             clearHelp();
             emit Busy(0);
         }
@@ -515,12 +515,12 @@ void ctrMendoraConsole::onExposureCounter(qint32 counter, const QString& value) 
     case FluoroCounter:
         fluoroCounter_ = value;
         ui::setBackColor(cmbReadExposureCounters, buttonOnColor_);
-        cmbReadExposureCounters->setEnabled(true);
+        ui::setEnabled(cmbReadExposureCounters, true);
         CountersComplete = true;
         ui::setText(lblFluoro, fluoroCounter_);
         fraExposureCounters->show();
         ShowCalibrationButton(false);
-        cmbClose->setEnabled(true);
+        ui::setEnabled(cmbClose, true);
         clearHelp();
         emit Busy(0);
         break;

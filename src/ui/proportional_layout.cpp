@@ -4,6 +4,7 @@
 #include "ui/controls.h"
 
 #include <QGroupBox>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -102,29 +103,66 @@ void paintButtonsTagged(const QWidget* container, const QString& tagText, quint3
             setBackColor(w, color);
 }
 
+namespace {
+
+// On the control itself, so that every panel over the container sees the same hold.
+constexpr char HoldsProperty[] = "mendoraPanelHolds";
+constexpr char WantedProperty[] = "mendoraWantedEnabled";
+
+int holdsOn(const QWidget* w) {
+    return w->property(HoldsProperty).toInt();
+}
+
+} // namespace
+
 void ModalLock::lock(const QWidget* container) {
-    qsizetype i = 0;
     for (QWidget* w : controlsOf(container)) {
         if (skippedByLock(w))
             continue;
-        if (saved_.size() < i + 1)
-            saved_.resize(i + 1);
-        saved_[i] = enabledFlag(w);
-        w->setEnabled(false);
-        ++i;
+        const int holds = holdsOn(w);
+        if (holds == 0) {
+            w->setProperty(WantedProperty, enabledFlag(w));
+            w->setEnabled(false);
+        }
+        w->setProperty(HoldsProperty, holds + 1);
+        held_.append(w);
+        saved_.append(w->property(WantedProperty).toBool());
     }
 }
 
-void ModalLock::release(const QWidget* container) {
-    qsizetype i = 0;
-    for (QWidget* w : controlsOf(container)) {
-        if (skippedByLock(w))
+void ModalLock::release(const QWidget*) {
+    for (const QPointer<QWidget>& w : std::as_const(held_)) {
+        if (!w)
             continue;
-        if (i < saved_.size())
-            w->setEnabled(saved_[i]);
-        ++i;
+        const int holds = holdsOn(w) - 1;
+        if (holds > 0) {
+            w->setProperty(HoldsProperty, holds);
+            continue;
+        }
+        const bool wanted = w->property(WantedProperty).toBool();
+        w->setProperty(HoldsProperty, QVariant());
+        w->setProperty(WantedProperty, QVariant());
+        w->setEnabled(wanted);
     }
-    saved_ = {false};
+    held_.clear();
+    saved_.clear();
+}
+
+void setEnabled(QWidget* control, bool enabled) {
+    if (!control)
+        return;
+    if (holdsOn(control) > 0)
+        control->setProperty(WantedProperty, enabled);
+    else
+        control->setEnabled(enabled);
+}
+
+bool wantedEnabled(const QWidget* control) {
+    if (!control)
+        return false;
+    if (holdsOn(control) > 0)
+        return control->property(WantedProperty).toBool();
+    return enabledFlag(control);
 }
 
 } // namespace ui

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QtGlobal>
 
 #include <functional>
 
-class QWidget;
 
 namespace ui {
 
@@ -58,8 +59,10 @@ private:
 void paintButtonsTagged(const QWidget* container, const QString& tag, quint32 color);
 
 // The lock a pop-up panel puts on its container while it is shown: every control of the
-// container is disabled and later given back exactly its old enabled state. Frames (disabling
-// one would disable what is inside), the pop-up panels and the link control are left alone.
+// container is disabled and later given back its enabled state. Frames (disabling one would
+// disable what is inside), the pop-up panels and the link control are left alone. Panels shown
+// over one another share the hold: a control comes back only when the last of them is answered,
+// whatever the order of the answers.
 class ModalLock {
 public:
     void lock(const QWidget* container);
@@ -67,7 +70,16 @@ public:
     const QList<bool>& savedStates() const { return saved_; }
 
 private:
+    QList<QPointer<QWidget>> held_;
     QList<bool> saved_;
 };
+
+// What the container's owner wants of a control. Held by a pop-up panel, the control stays
+// disabled and gets this state when the panel lets it go: given back as it was before the panel
+// came, it would hand out buttons of a screen the owner has moved on from meanwhile.
+void setEnabled(QWidget* control, bool enabled);
+
+// The enabled state the control has, or, held by a panel, the one it will get back.
+bool wantedEnabled(const QWidget* control);
 
 } // namespace ui

@@ -527,6 +527,31 @@ TEST(AutocalEntry, OnlyAFalseAcknowledgementAfterTheStartLeaves) {
     }
 }
 
+// Preparation takes the buttons that leave auto calibration away; the exposure's end gives
+// them back, whether Autocalibration follows Preparation or the exposure phase.
+TEST(AutocalExposure, TheWayOutComesBackAfterEachExposure) {
+    const QList<QList<QByteArray>> exposures{{"ST3", "ST9"}, {"ST3", "ST4", "ST9"}};
+    for (const QList<QByteArray>& phases : exposures) {
+        ConsoleFixture f;
+        bringToIdle(f);
+        startSmallFocusAutocal(f);
+        play(f, 8500, EntersCalibration);
+        f.reply("ST9");
+        play(f, 5000);
+        ASSERT_TRUE(f.enabled("cmbAutocalibration"));
+        for (const QByteArray& phase : phases) {
+            f.reply(phase);
+            if (phase == "ST3") {
+                EXPECT_FALSE(f.enabled("cmbAutocalibration"));
+                EXPECT_FALSE(f.enabled("cmbClose"));
+            }
+        }
+        EXPECT_TRUE(f.enabled("cmbAutocalibration")) << phases.size();
+        EXPECT_TRUE(f.enabled("cmbClose")) << phases.size();
+        EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Exit"));
+    }
+}
+
 // A failed series may end in the generator asking whether to retry: unanswered, the generator
 // would stay in auto calibration with the console's buttons locked.
 TEST(AutocalRetryQuestion, IsAnsweredWithTheRetryOption) {

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -136,6 +137,49 @@ TEST(ModalLock, AnAnsweredPanelLocksAgainWhenShownAgainAndASecondAnswerDisablesN
     EXPECT_EQ(c.enabledStates(), FakeConsole::allDisabled());
     ok->click();
     EXPECT_EQ(c.enabledStates(), before);
+}
+
+// The container moves on while a panel is up (a sequence ends, another begins): the controls
+// stay locked, and the answer gives them the owner's latest word, not the state from before.
+TEST(ModalLock, WhatTheOwnerSetsMeanwhileIsWhatComesBack) {
+    FakeConsole c;
+    auto* panel = new dialogs::ctrMendoraError(&c.root);
+    panel->show();
+    ui::setEnabled(c.cmbConfiguration, false); // enabled before the panel
+    ui::setEnabled(c.cmbClose, true);          // disabled before it
+    ui::setEnabled(c.cmbConfiguration, true);
+    ui::setEnabled(c.cmbConfiguration, false);
+    EXPECT_EQ(c.enabledStates(), FakeConsole::allDisabled());
+    EXPECT_FALSE(ui::wantedEnabled(c.cmbConfiguration));
+    EXPECT_TRUE(ui::wantedEnabled(c.cmbClose));
+    panel->findChild<QPushButton*>(QStringLiteral("cmbOK"))->click();
+    EXPECT_EQ(c.enabledStates(), QList<bool>({false, true, true, true, false}));
+    // Without a panel the owner's word is applied at once.
+    ui::setEnabled(c.cmbConfiguration, true);
+    EXPECT_TRUE(c.cmbConfiguration->isEnabled());
+}
+
+// A question asked over the error panel: the container comes back only with the last answer,
+// in either order, as the owner last set it.
+TEST(ModalLock, PanelsOverOneAnotherGiveTheContainerBackWithTheLastAnswer) {
+    for (const bool errorFirst : {true, false}) {
+        FakeConsole c;
+        const QList<bool> before = c.enabledStates();
+        auto* error = new dialogs::ctrMendoraError(&c.root);
+        error->show();
+        ui::setEnabled(c.cmbClose, true);
+        auto* workstation = new dialogs::ctrSelWS(&c.root);
+        workstation->show();
+        ui::setEnabled(c.cmbClose, false);
+        QPushButton* first = error->findChild<QPushButton*>(QStringLiteral("cmbOK"));
+        QPushButton* second = workstation->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        if (!errorFirst)
+            std::swap(first, second);
+        first->click();
+        EXPECT_EQ(c.enabledStates(), FakeConsole::allDisabled()) << errorFirst;
+        second->click();
+        EXPECT_EQ(c.enabledStates(), before) << errorFirst;
+    }
 }
 
 TEST(ModalLock, APanelTakenAwayUnansweredGivesTheContainerBack) {
