@@ -480,12 +480,12 @@ private:
     // A screen whose button has been hidden (a service phase took the panel's area) is closed.
     void closeScreensOfHiddenButtons();
     void cmdVexa_MouseDown();
-    void closeVexa(bool restoreModeButtons);
+    void closeVexa();
     void selectVexaPage(int page);
     void setVexaPoint(const VexaPageControls& page, const VexaRow& row);
     void cmdVedurEzid_MouseDown();
     void openRemote();
-    void closeRemote(bool restoreModeButtons);
+    void closeRemote();
     void backToFirstRemotePoint();
     void showRemotePoint(int point);
     void cmdNextCalibPoint_Click();
@@ -644,6 +644,8 @@ private:
 
     // ==== positioners (console/positioners.cpp) ==================================================
     PositionerState positioners_;
+    // The mode buttons held while a positioner screen is open.
+    ui::ModalLock positionerHold_;
     bool positionerScreensBuilt_ = false;
     // The autotracking screen's five pages, in page order.
     std::vector<VexaPageControls> vexaPages_;

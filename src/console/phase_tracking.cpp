@@ -33,15 +33,14 @@ void ctrMendoraConsole::unlight(QPushButton* indicator, bool tagOff) {
 
 void ctrMendoraConsole::setModeButtons(bool enabled, bool paintOff, bool makeVisible) {
     // A positioner screen holds the mode buttons while it is open and gives back, on closing,
-    // what it kept: a sequence that ends meanwhile changes what is given back, not the buttons
-    // under the screen (given back stale, they would stay disabled for good).
-    const bool held = anyPositionerScreenShown();
-    if (held)
+    // what the console last asked of them: a sequence that ends meanwhile changes what is given
+    // back, not the buttons under the screen (given back stale, they would stay disabled for
+    // good).
+    if (anyPositionerScreenShown())
         positioners_.SavedModeButtonsEnabled = enabled;
     for (QPushButton* b :
          {cmbReadExposureCounters, cmbConfiguration, cmbManualCalibration, cmbAutocalibration}) {
-        if (!held)
-            ui::setEnabled(b, enabled);
+        ui::setEnabled(b, enabled);
         if (paintOff)
             ui::setBackColor(b, buttonOffColor_);
         if (makeVisible)
@@ -180,8 +179,9 @@ void ctrMendoraConsole::phaseNormalOperation() {
         // Preparation took all four mode buttons away; back in the idle screen after the
         // exposure nothing else would ever give the other three back (no refresh follows an
         // exposure), so they return with it. A positioner screen open meanwhile holds them and
-        // gives them back, enabled, when it closes.
-        if (last == 3 || last == 4 || last == 5)
+        // gives them back, enabled, when it closes. A generator too hot for the exposure
+        // answers Preparation with Tube Too Hot and comes back from there.
+        if (last == 3 || last == 4 || last == 5 || last == 10)
             setModeButtons(true, false, false);
         else if (!anyPositionerScreenShown())
             ui::setEnabled(cmbManualCalibration, true);

@@ -390,25 +390,26 @@ void ctrMendoraConsole::saveModeButtons() {
 }
 
 void ctrMendoraConsole::disableModeButtons() {
-    for (QPushButton* b :
-         {cmbConfiguration, cmbManualCalibration, cmbAutocalibration, cmbReadExposureCounters})
-        ui::setEnabled(b, false);
+    // Held, each button keeps what the console asks of it while the screen is open (a phase
+    // change, a sequence ending) and gets that back when the screen closes.
+    if (!positionerHold_.holding())
+        positionerHold_.hold(
+            {cmbConfiguration, cmbManualCalibration, cmbAutocalibration, cmbReadExposureCounters});
 }
 
 void ctrMendoraConsole::giveBackModeButtons() {
     if (anyPositionerScreenShown())
         return;
-    for (QPushButton* b :
-         {cmbConfiguration, cmbManualCalibration, cmbAutocalibration, cmbReadExposureCounters})
-        ui::setEnabled(b, positioners_.SavedModeButtonsEnabled);
+    positionerHold_.release();
 }
 
 void ctrMendoraConsole::closeScreensOfHiddenButtons() {
-    // The phase handling has taken the mode buttons over by then: they are left as it set them.
+    // The phase handling has taken the mode buttons over by then: they get what it asked of
+    // them, whether it came before the screen opened or while it was open.
     if (positioners_.VexaShown && cmdVexa->isHidden())
-        closeVexa(false);
+        closeVexa();
     if (positioners_.RemoteShown && cmdVedurEzid->isHidden())
-        closeRemote(false);
+        closeRemote();
 }
 
 // ---- autotracking analog signals ---------------------------------------------------------------
@@ -423,14 +424,13 @@ void ctrMendoraConsole::cmdVexa_MouseDown() {
         selectVexaPage(0);
         return;
     }
-    closeVexa(true);
+    closeVexa();
 }
 
-void ctrMendoraConsole::closeVexa(bool restoreModeButtons) {
+void ctrMendoraConsole::closeVexa() {
     positioners_.VexaShown = false;
     fraVexa->hide();
-    if (restoreModeButtons)
-        giveBackModeButtons();
+    giveBackModeButtons();
     selectVexaPage(0);
 }
 
@@ -504,7 +504,7 @@ void ctrMendoraConsole::cmdVedurEzid_MouseDown() {
     if (!positioners_.RemoteShown)
         openRemote();
     else
-        closeRemote(true);
+        closeRemote();
 }
 
 void ctrMendoraConsole::openRemote() {
@@ -521,13 +521,12 @@ void ctrMendoraConsole::openRemote() {
     link.URSGetStoredSID();
 }
 
-void ctrMendoraConsole::closeRemote(bool restoreModeButtons) {
+void ctrMendoraConsole::closeRemote() {
     positioners_.RemoteShown = false;
     fraRemote->hide();
     BrontixSerial_->URSEnterServiceMode(0);
     tmrRequestADC->stop();
-    if (restoreModeButtons)
-        giveBackModeButtons();
+    giveBackModeButtons();
     backToFirstRemotePoint();
 }
 

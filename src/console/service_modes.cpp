@@ -329,19 +329,18 @@ void ctrMendoraConsole::onCalOFFTick() {
         }
         return;
     }
-    const bool held = anyPositionerScreenShown();
-    if (held)
+    if (anyPositionerScreenShown())
         positioners_.SavedModeButtonsEnabled = true;
-    ui::setEnabled(cmbAutocalibration, !held);
+    ui::setEnabled(cmbAutocalibration, true);
     ui::setBackColor(cmbAutocalibration, buttonOffColor_);
     // On the way to user mode the button waits for user mode; once that has not come (the
     // generator is still in calibration: the leave was lost on the way), it is the way to
     // leave again.
     if (!link.TempUserMode() || !tmrGotoUserMode->isActive())
-        ui::setEnabled(cmbManualCalibration, !held);
+        ui::setEnabled(cmbManualCalibration, true);
     ui::setBackColor(cmbManualCalibration, buttonOffColor_);
     for (QPushButton* b : {cmbConfiguration, cmbReadExposureCounters}) {
-        ui::setEnabled(b, !held);
+        ui::setEnabled(b, true);
         ui::setBackColor(b, buttonOffColor_);
     }
     link.setStatusUpdateEnable(true);

@@ -116,21 +116,33 @@ int holdsOn(const QWidget* w) {
 } // namespace
 
 void ModalLock::lock(const QWidget* container) {
-    for (QWidget* w : controlsOf(container)) {
-        if (skippedByLock(w))
-            continue;
-        const int holds = holdsOn(w);
-        if (holds == 0) {
-            w->setProperty(WantedProperty, enabledFlag(w));
-            w->setEnabled(false);
-        }
-        w->setProperty(HoldsProperty, holds + 1);
-        held_.append(w);
-        saved_.append(w->property(WantedProperty).toBool());
+    for (QWidget* w : controlsOf(container))
+        if (!skippedByLock(w))
+            holdOne(w);
+}
+
+void ModalLock::hold(const QList<QWidget*>& controls) {
+    for (QWidget* w : controls)
+        if (w)
+            holdOne(w);
+}
+
+void ModalLock::holdOne(QWidget* w) {
+    const int holds = holdsOn(w);
+    if (holds == 0) {
+        w->setProperty(WantedProperty, enabledFlag(w));
+        w->setEnabled(false);
     }
+    w->setProperty(HoldsProperty, holds + 1);
+    held_.append(w);
+    saved_.append(w->property(WantedProperty).toBool());
 }
 
 void ModalLock::release(const QWidget*) {
+    release();
+}
+
+void ModalLock::release() {
     for (const QPointer<QWidget>& w : std::as_const(held_)) {
         if (!w)
             continue;

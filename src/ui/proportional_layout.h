@@ -67,9 +67,15 @@ class ModalLock {
 public:
     void lock(const QWidget* container);
     void release(const QWidget* container);
+    // The same hold on a few controls of the owner's choosing.
+    void hold(const QList<QWidget*>& controls);
+    void release();
+    bool holding() const { return !held_.isEmpty(); }
     const QList<bool>& savedStates() const { return saved_; }
 
 private:
+    void holdOne(QWidget* control);
+
     QList<QPointer<QWidget>> held_;
     QList<bool> saved_;
 };

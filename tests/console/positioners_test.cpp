@@ -573,6 +573,19 @@ TEST_F(Positioners, AServicePhaseClosesTheScreenItsButtonNoLongerOffers) {
     EXPECT_FALSE(state().VexaShown);
     EXPECT_FALSE(f.shown("fraVexa"));
     EXPECT_TRUE(f.enabled("cmbConfiguration"));
+
+    // Opened just after the phase change, before the generator panel takes the screen: the
+    // buttons come back as the phase set them, not as they were in the idle screen.
+    f.phase(2);
+    f.advance(500);
+    f.phase(8);
+    f.click("cmdVexa");
+    ASSERT_TRUE(state().VexaShown);
+    f.advance(500);
+    EXPECT_FALSE(state().VexaShown);
+    EXPECT_TRUE(f.enabled("cmbConfiguration"));
+    for (const char* b : {"cmbManualCalibration", "cmbAutocalibration", "cmbReadExposureCounters"})
+        EXPECT_FALSE(f.enabled(b)) << b;
 }
 
 TEST_F(Positioners, WithBothScreensOpenTheModeButtonsComeBackAfterTheLast) {

@@ -279,21 +279,26 @@ TEST(ConsolePhases, NormalOperationClearsTheHelpAndUnlightsOnlyWhatThePhasesLit)
 }
 
 TEST(ConsolePhases, PreparationDisablesTheButtonsAndNormalOperationGivesBackClose) {
-    ConsoleFixture f;
-    bringToIdle(f);
-    f.phase(3);
-    EXPECT_EQ(f.color("cmdPrep"), ctrMendoraConsole::PrepLitColor);
-    for (const char* b : {"cmbManualCalibration", "cmbGoToUserMode", "cmbAutocalibration",
-                          "cmbConfiguration", "cmbReadExposureCounters", "cmbClose"})
-        EXPECT_FALSE(f.enabled(b)) << b;
-    f.phase(2);
-    EXPECT_TRUE(f.enabled("cmbClose"));
-    EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Close"));
-    // Back in the idle screen after the exposure every mode can be started again.
-    for (const char* b : {"cmbManualCalibration", "cmbConfiguration", "cmbAutocalibration",
-                          "cmbReadExposureCounters"})
-        EXPECT_TRUE(f.enabled(b)) << b;
-    EXPECT_EQ(f.console().state().ConsoleMode, 2);
+    // Back through the exposure, or from Tube Too Hot when the generator is too hot for it.
+    for (const QList<qint32>& between : QList<QList<qint32>>{{}, {4}, {10}}) {
+        ConsoleFixture f;
+        bringToIdle(f);
+        f.phase(3);
+        EXPECT_EQ(f.color("cmdPrep"), ctrMendoraConsole::PrepLitColor);
+        for (const char* b : {"cmbManualCalibration", "cmbGoToUserMode", "cmbAutocalibration",
+                              "cmbConfiguration", "cmbReadExposureCounters", "cmbClose"})
+            EXPECT_FALSE(f.enabled(b)) << b;
+        for (const qint32 code : between)
+            f.phase(code);
+        f.phase(2);
+        EXPECT_TRUE(f.enabled("cmbClose"));
+        EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Close"));
+        // Back in the idle screen after the exposure every mode can be started again.
+        for (const char* b : {"cmbManualCalibration", "cmbConfiguration", "cmbAutocalibration",
+                              "cmbReadExposureCounters"})
+            EXPECT_TRUE(f.enabled(b)) << b << " after " << between.size();
+        EXPECT_EQ(f.console().state().ConsoleMode, 2);
+    }
 }
 
 TEST(ConsolePhases, ServicePhasesShowTheGeneratorPanelHalfASecondLater) {
