@@ -376,8 +376,9 @@ void ctrMendoraConsole::onGoodbyeTick() {
         // phase asked about once a second, since the status poll is off and a lost report
         // would otherwise keep the port open for the whole wait.
         ++goodbyeGraceTicks_;
-        goodbyeGraceLimit_ = std::min(GoodbyeGraceMaxTicks,
-                                      std::max(goodbyeGraceLimit_, goodbyeGraceTicks_ + GoodbyeGraceTicks));
+        goodbyeGraceLimit_ =
+            std::min(GoodbyeGraceMaxTicks,
+                     std::max(goodbyeGraceLimit_, goodbyeGraceTicks_ + GoodbyeGraceTicks));
         if (tmrGoodbye->interval() != GoodbyeGraceMs)
             tmrGoodbye->restart(GoodbyeGraceMs);
         if (phaseChangesSeen_ != phaseChangesAtRefusal_) {

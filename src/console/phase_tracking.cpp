@@ -472,8 +472,15 @@ void ctrMendoraConsole::onFlRefreshTick() {
 
 void ctrMendoraConsole::onGotoUserModeTick() {
     tmrGotoUserMode->stop();
-    if (!BrontixSerial_->TempUserMode() || state_.ConsoleMode != 2)
+    if (!BrontixSerial_->TempUserMode() || state_.ConsoleMode != 2) {
+        // User mode ended on the way (an error there): Normal Operation held Close back for
+        // it, and nothing else would give it.
+        if (state_.ConsoleMode == 2 && !BrontixSerial_->TempUserMode() && !modeButtonsHeld()) {
+            ui::setEnabled(cmbClose, true);
+            ui::setText(cmbClose, idleCloseCaption());
+        }
         return;
+    }
     ui::setEnabled(fraBrontixSerial, true);
     BrontixSerial_->setRXEnable(true);
     ui::setBackColor(cmbGoToUserMode, buttonOnColor_);

@@ -7,7 +7,6 @@
 
 #include <functional>
 
-
 namespace ui {
 
 // The design place and font size of one control, recorded once.

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace chaos {
@@ -84,6 +85,13 @@ const QList<AllowedViolation>& allowedViolations() {
              return (v.text == "RX0" || v.text == "RX1") && v.reason == "wrong phase" &&
                     c.sinceRxQuestion >= 0 && c.sinceRxQuestion < 60000;
          }},
+        {"the generator's report of a new phase and the frame crossed on the line: the frame "
+         "had left before the report was complete at the console",
+         [](const sim::ProtocolViolation& v, const LineContext& c) {
+             // A millisecond more for the clock's granularity.
+             return v.reason == "wrong phase" && c.sincePhaseSeenUs >= 0 &&
+                    c.sincePhaseSeenUs <= c.frameUs + 1000;
+         }},
     };
     return list;
 }
@@ -112,13 +120,22 @@ Monitor::Monitor(World& world) : world_(world) {
                          if (message == QLatin1String("RX0") || message == QLatin1String("RX1"))
                              rxRefusedAt_ = world_.now();
                      });
-    QObject::connect(&world_.generator(), &sim::GeneratorSimulator::violationRecorded,
-                     &world_.rig().host(), [this](const sim::ProtocolViolation&) {
-                         violationContexts_.append(LineContext{
-                             LinkTestAccess::phaseMask(world_.link()),
-                             world_.lineDamagedAt() < 0 ? -1 : world_.framesSinceLineDamage(),
-                             rxQuestionAt_ < 0 ? -1 : world_.now() - rxQuestionAt_});
-                     });
+    QObject::connect(
+        &world_.generator(), &sim::GeneratorSimulator::violationRecorded, &world_.rig().host(),
+        [this](const sim::ProtocolViolation& v) {
+            const int baud = world_.rig().cable().baudRate();
+            violationContexts_.append(LineContext{
+                LinkTestAccess::phaseMask(world_.link()),
+                world_.lineDamagedAt() < 0 ? -1 : world_.framesSinceLineDamage(),
+                rxQuestionAt_ < 0 ? -1 : world_.now() - rxQuestionAt_,
+                phaseSeenAt_ < 0 ? -1 : (world_.now() - phaseSeenAt_) * 1000,
+                // Ten bits a byte, the frame's end of line included; the
+                // cable hands bytes over on the millisecond clock, so a byte
+                // takes a millisecond at least.
+                (v.text.size() + 1) * std::max<qint64>(1000, baud > 0 ? 10 * 1000000 / baud : 0)});
+        });
+    QObject::connect(world_.link().events(), &BrontixSerialEvents::GeneratorPhaseChange,
+                     &world_.rig().host(), [this](qint32) { phaseSeenAt_ = world_.now(); });
     QObject::connect(&world_.console(), &ctrMendoraConsole::Goodbye, &world_.rig().host(),
                      [this] { goodbyeAt_ = world_.now(); });
     objectsAtStart_ = static_cast<int>(world_.console().findChildren<QObject*>().size());

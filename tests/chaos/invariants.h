@@ -44,6 +44,10 @@ struct LineContext {
     int framesSinceLineDamage = -1;
     // How long since the generator last asked whether exposures are enabled ("RX?"); -1 never.
     qint64 sinceRxQuestion = -1;
+    // How long since the console last heard of a phase change (-1 never), and how long the
+    // frame took on the line, in microseconds (the clock counts whole milliseconds).
+    qint64 sincePhaseSeenUs = -1;
+    qint64 frameUs = 0;
 };
 
 const QList<AllowedViolation>& allowedViolations();
@@ -98,6 +102,7 @@ private:
     // Exposure enables as the generator received them.
     QByteArray lastRx_;
     qint64 rxQuestionAt_ = -1;
+    qint64 phaseSeenAt_ = -1;
     qint64 lastRxAt_ = -1;
     // The link refused an exposure enable for its phase (the generator never saw it).
     qint64 rxRefusedAt_ = -1;

@@ -651,8 +651,9 @@ QList<Look> looks(ctrMendoraConsole& console) {
     QList<Look> out;
     for (QWidget* w : ui::controlsOf(&console)) {
         const QRectF p = ui::place(w);
-        out.append({w->objectName(), p.toRect(), static_cast<int>(std::lround(ui::fontSize(w) * 10)),
-                    ui::text(w), ui::enabledFlag(w), w->isHidden(), ui::backColor(w), ui::tag(w)});
+        out.append({w->objectName(), p.toRect(),
+                    static_cast<int>(std::lround(ui::fontSize(w) * 10)), ui::text(w),
+                    ui::enabledFlag(w), w->isHidden(), ui::backColor(w), ui::tag(w)});
     }
     return out;
 }
@@ -760,9 +761,9 @@ TEST(PositionerScreensOnDemand, TheFocusChainTakesThemWhereTheyLie) {
     do {
         if (w->focusPolicy() & Qt::TabFocus && console->isAncestorOf(w)) {
             chain << w->objectName();
-            where << (link->isAncestorOf(w)                                 ? 'l'
+            where << (link->isAncestorOf(w)                              ? 'l'
                       : vexa->isAncestorOf(w) || remote->isAncestorOf(w) ? 'p'
-                                                                          : 'c');
+                                                                         : 'c');
         }
         w = w->nextInFocusChain();
     } while (w != console->window());

@@ -59,12 +59,19 @@ bool isKnownPhase(qint32 code) {
     return code >= 1 && code <= 13;
 }
 
-// The phase test's mask for a phase code: one bit per code, nothing below code 1 (so that every
-// message passes). A code whose bit does not fit a 32-bit mask has none.
+// The phase test's mask for a phase code: one bit per code of the phase table, nothing below
+// code 1 (so that every message passes). A code past the table (noise that reads as a phase
+// report) has a bit that no message allows: under it every message, the status request
+// included, was refused, and the link never heard the phase again. It lets every message pass
+// too. A code whose bit does not fit a 32-bit mask has none.
 std::optional<qint32> phaseMaskOf(qint32 code) {
+    constexpr qint32 LastTableCode = 14;
     if (code <= 0)
         return 0;
-    return numeric::roundToInt32(std::ldexp(1.0, code - 1));
+    const auto mask = numeric::roundToInt32(std::ldexp(1.0, code - 1));
+    if (mask && code > LastTableCode)
+        return 0;
+    return mask;
 }
 
 QByteArray flag(bool on) {

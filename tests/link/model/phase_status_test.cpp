@@ -21,8 +21,20 @@ TEST_F(PhaseStatus, ThePhaseMaskFollowsThePhaseCode) {
         qint32 mask;
     };
     const Case cases[] = {
-        {"2", 2, 2},      {"13", 13, 4096},    {"1", 1, 1},     {"0", 0, 0},  {"-3", -3, 0},
-        {"14", 14, 8192}, {"31", 31, 1 << 30}, {" 6.9", 6, 32}, {"-0", 0, 0}, {"8", 8, 128},
+        {"2", 2, 2},
+        {"13", 13, 4096},
+        {"1", 1, 1},
+        {"0", 0, 0},
+        {"-3", -3, 0},
+        {"14", 14, 8192},
+        {" 6.9", 6, 32},
+        {"-0", 0, 0},
+        {"8", 8, 128},
+        // Past the phase table (noise read as a phase): every message passes, the status
+        // request among them, so the next report is heard.
+        {"15", 15, 0},
+        {"27", 27, 0},
+        {"31", 31, 0},
     };
     for (const Case& c : cases) {
         f.reply(QByteArray("ST") + c.value);
