@@ -47,7 +47,7 @@ void ctrMendoraConsole::onGeneratorERROR(qint16 Code, const QString& Description
         fraBrontixSerial->hide();
         showSplash(true);
         ui::setEnabled(cmbClose, true);
-        BrontixSerial_->setTempUserMode(false);
+        endUserMode();
         ui::setEnabled(cmbResetError, true);
         return;
     }

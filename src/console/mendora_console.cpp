@@ -306,7 +306,7 @@ void ctrMendoraConsole::cmbClose_MouseUp() {
         return;
     case 6:
         ManualCalibrationToggle();
-        BrontixSerial_->setTempUserMode(false);
+        endUserMode();
         return;
     case 9:
         AutocalibrationToggle();
@@ -322,7 +322,7 @@ void ctrMendoraConsole::cmbClose_MouseUp() {
         if (state_.AutocalActive)
             return;
         showHelp(captions_.sClosing);
-        BrontixSerial_->setTempUserMode(false);
+        endUserMode();
         cmbReadExposureCounters->hide();
         cmbConfiguration->show();
         cmbManualCalibration->show();
@@ -334,7 +334,7 @@ void ctrMendoraConsole::cmbClose_MouseUp() {
     // From user mode, Exit goes back into manual calibration with the same workstation.
     state_.ProtocolErrorSeen = false;
     ManualCalibrationToggle();
-    BrontixSerial_->setTempUserMode(false);
+    endUserMode();
 }
 
 void ctrMendoraConsole::startClosing() {

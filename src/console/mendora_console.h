@@ -428,6 +428,7 @@ private:
     void onAutocalSelFocusOrParameterCancel();
     void onAutocalWarningOK();
     void onAutocalWarningCancel();
+    void endUserMode();
     void giveBackIdleButtons();
     void onAutocalPanelAnswered();
     void onAutocalONTick();
@@ -509,6 +510,8 @@ private:
     // has ended in Normal Operation. A phase in between (Tube Too Hot, an exposure, a service
     // mode) must not make the console forget it.
     bool refreshDue_ = false;
+    // User mode ended while the generator was out of Normal Operation.
+    bool userModeEndPending_ = false;
     int goodbyeGraceTicks_ = 0;
     int goodbyeGraceLimit_ = GoodbyeGraceTicks;
     // The closing's exposure enable can be refused for the phase the generator is in (an

@@ -153,10 +153,12 @@ void ctrMendoraConsole::phaseInitialization() {
 void ctrMendoraConsole::phaseNormalOperation() {
     BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
     const qint32 last = state_.LastPhase;
-    // After a power-up or a lost communication user mode is over (the link takes the end of it
-    // only in Normal Operation, so it is told here).
-    if (last == 1 && link.TempUserMode())
+    // After a power-up or a lost communication user mode is over, and so is a user mode the
+    // console ended in another phase: the link takes the end of it only in Normal Operation,
+    // so it is told here.
+    if ((last == 1 || userModeEndPending_) && link.TempUserMode())
         link.setTempUserMode(false);
+    userModeEndPending_ = false;
     // A service mode the generator left without the console's own sequence (an error reset
     // there, its own switch, a phase change nobody asked for): no leave will give back the
     // idle screen, so the return to Normal Operation does, below.
@@ -457,12 +459,21 @@ void ctrMendoraConsole::cmbGoToUserMode_Click() {
     if (errorDisplayed())
         return;
     BrontixSerial_->setRXEnable(true);
+    userModeEndPending_ = false;
     BrontixSerial_->setTempUserMode(true);
     ManualCalibrationToggle();
     tmrFlRefresh->start();
     tmrGotoUserMode->start();
     ui::setEnabled(cmbManualCalibration, false);
     fraActualExposureParameters->hide();
+}
+
+void ctrMendoraConsole::endUserMode() {
+    BrontixSerial_->setTempUserMode(false);
+    // In user mode proper a generator that has left Normal Operation meanwhile (an error)
+    // refuses the end; the next Normal Operation ends it. On the way to user mode the
+    // calibration phase refuses it too, and there user mode must go on.
+    userModeEndPending_ = BrontixSerial_->TempUserMode() && state_.ConsoleMode == 2;
 }
 
 void ctrMendoraConsole::onFlRefreshTick() {

@@ -166,7 +166,7 @@ void ctrMendoraConsole::cmbManualCalibration_MouseUp() {
     // Not blocked by a displayed error: calibration is where many errors are cured.
     state_.ProtocolErrorSeen = false;
     ManualCalibrationToggle();
-    BrontixSerial_->setTempUserMode(false);
+    endUserMode();
     fraActualExposureParameters->hide();
 }
 
@@ -223,7 +223,7 @@ void ctrMendoraConsole::ManualCalibrationToggle() {
     }
 
     // Back from user mode: the workstation chosen before, without asking again.
-    link.setTempUserMode(false);
+    endUserMode();
     showWaitText(captions_.sEnterCalibration);
     link.Workstation(state_.SelectedWorkstation);
     CalOnStep = 0;
