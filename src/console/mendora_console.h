@@ -268,9 +268,6 @@ public:
         bool VexaShown = false;
         // 0 longitudinal, 1 tray, 2 alfa, 3 beta, 4 SID.
         int VexaPage = 0;
-        // The mode buttons' enabled state when a positioner screen was opened, given back when
-        // the last one closes.
-        bool SavedModeButtonsEnabled = false;
         // The remote positioner screen.
         bool RemoteShown = false;
         int RemotePoint = 1;
@@ -475,8 +472,7 @@ private:
     QLineEdit* addTextBox(QWidget* parent, const char* name, const QString& text, double points,
                           double left, double top, double width, double height);
     bool anyPositionerScreenShown() const;
-    void saveModeButtons();
-    void disableModeButtons();
+    void holdModeButtons();
     void giveBackModeButtons();
     // A screen whose button has been hidden (a service phase took the panel's area) is closed.
     void closeScreensOfHiddenButtons();
@@ -647,7 +643,8 @@ private:
 
     // ==== positioners (console/positioners.cpp) ==================================================
     PositionerState positioners_;
-    // The mode buttons held while a positioner screen is open.
+    // The mode buttons, held while a positioner screen is open: each gets back, when the last
+    // screen closes, what the console asked of it meanwhile or had before.
     ui::ModalLock positionerHold_;
     bool positionerScreensBuilt_ = false;
     // The autotracking screen's five pages, in page order.

@@ -32,12 +32,8 @@ void ctrMendoraConsole::unlight(QPushButton* indicator, bool tagOff) {
 }
 
 void ctrMendoraConsole::setModeButtons(bool enabled, bool paintOff, bool makeVisible) {
-    // A positioner screen holds the mode buttons while it is open and gives back, on closing,
-    // what the console last asked of them: a sequence that ends meanwhile changes what is given
-    // back, not the buttons under the screen (given back stale, they would stay disabled for
-    // good).
-    if (anyPositionerScreenShown())
-        positioners_.SavedModeButtonsEnabled = enabled;
+    // Under a positioner screen or a panel the buttons are held: what is set here is what they
+    // get back when it closes (given back stale, they would stay disabled for good).
     for (QPushButton* b :
          {cmbReadExposureCounters, cmbConfiguration, cmbManualCalibration, cmbAutocalibration}) {
         ui::setEnabled(b, enabled);
@@ -185,7 +181,7 @@ void ctrMendoraConsole::phaseNormalOperation() {
         // answers Preparation with Tube Too Hot and comes back from there.
         if (last == 3 || last == 4 || last == 5 || last == 10)
             setModeButtons(true, false, false);
-        else if (!anyPositionerScreenShown())
+        else
             ui::setEnabled(cmbManualCalibration, true);
     }
 

@@ -382,16 +382,10 @@ bool ctrMendoraConsole::anyPositionerScreenShown() const {
     return positioners_.VexaShown || positioners_.RemoteShown;
 }
 
-void ctrMendoraConsole::saveModeButtons() {
-    // With both positioners offered both screens can be open; the state to give back is the
-    // one from before the first of them.
-    if (!anyPositionerScreenShown())
-        positioners_.SavedModeButtonsEnabled = ui::wantedEnabled(cmbManualCalibration);
-}
-
-void ctrMendoraConsole::disableModeButtons() {
+void ctrMendoraConsole::holdModeButtons() {
     // Held, each button keeps what the console asks of it while the screen is open (a phase
-    // change, a sequence ending) and gets that back when the screen closes.
+    // change, a sequence ending) and gets that back when the screen closes. With both
+    // positioners offered both screens can be open: the first holds them.
     if (!positionerHold_.holding())
         positionerHold_.hold(
             {cmbConfiguration, cmbManualCalibration, cmbAutocalibration, cmbReadExposureCounters});
@@ -417,10 +411,9 @@ void ctrMendoraConsole::closeScreensOfHiddenButtons() {
 void ctrMendoraConsole::cmdVexa_MouseDown() {
     if (!positioners_.VexaShown) {
         buildPositionerScreens();
-        saveModeButtons();
         positioners_.VexaShown = true;
         fraVexa->show();
-        disableModeButtons();
+        holdModeButtons();
         selectVexaPage(0);
         return;
     }
@@ -510,12 +503,11 @@ void ctrMendoraConsole::cmdVedurEzid_MouseDown() {
 void ctrMendoraConsole::openRemote() {
     buildPositionerScreens();
     BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
-    saveModeButtons();
     positioners_.RemoteShown = true;
     fraRemote->show();
     tmrRequestADC->restart(RequestADCIntervalMs);
     link.URSEnterServiceMode(1);
-    disableModeButtons();
+    holdModeButtons();
     backToFirstRemotePoint();
     link.URSCalibrationGet();
     link.URSGetStoredSID();

@@ -329,8 +329,6 @@ void ctrMendoraConsole::onCalOFFTick() {
         }
         return;
     }
-    if (anyPositionerScreenShown())
-        positioners_.SavedModeButtonsEnabled = true;
     ui::setEnabled(cmbAutocalibration, true);
     ui::setBackColor(cmbAutocalibration, buttonOffColor_);
     // On the way to user mode the button waits for user mode; once that has not come (the

@@ -63,12 +63,7 @@ void PopupPanel::paintBackColor(ui::ColorValue color) {
 }
 
 void PopupPanel::RestoreParentControls() {
-    if (!locked_)
-        return;
-    locked_ = false;
-    if (lockedContainer_)
-        lock_.release(lockedContainer_);
-    lockedContainer_ = nullptr;
+    lock_.release();
 }
 
 Outline* PopupPanel::addOutline(QWidget* parent, const QString& name, int lineWidth,
@@ -124,14 +119,10 @@ void PopupPanel::showEvent(QShowEvent* event) {
     // Shown again while it still holds the container (its parent reappearing, a window restored
     // from the task bar): locking once more would record the disabled states as the ones to give
     // back.
-    if (locked_)
+    if (lock_.holding())
         return;
-    QWidget* container = parentWidget();
-    if (!container)
-        return;
-    lock_.lock(container);
-    lockedContainer_ = container;
-    locked_ = true;
+    if (QWidget* container = parentWidget())
+        lock_.lock(container);
 }
 
 namespace detail {

@@ -3,7 +3,6 @@
 #include "ui/colors.h"
 #include "ui/proportional_layout.h"
 
-#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -70,8 +69,6 @@ protected:
 private:
     ui::ProportionalLayout layout_;
     ui::ModalLock lock_;
-    QPointer<QWidget> lockedContainer_;
-    bool locked_ = false;
 };
 
 namespace detail {

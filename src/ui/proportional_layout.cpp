@@ -135,11 +135,6 @@ void ModalLock::holdOne(QWidget* w) {
     }
     w->setProperty(HoldsProperty, holds + 1);
     held_.append(w);
-    saved_.append(w->property(WantedProperty).toBool());
-}
-
-void ModalLock::release(const QWidget*) {
-    release();
 }
 
 void ModalLock::release() {
@@ -157,7 +152,6 @@ void ModalLock::release() {
         w->setEnabled(wanted);
     }
     held_.clear();
-    saved_.clear();
 }
 
 void setEnabled(QWidget* control, bool enabled) {

@@ -65,18 +65,16 @@ void paintButtonsTagged(const QWidget* container, const QString& tag, quint32 co
 class ModalLock {
 public:
     void lock(const QWidget* container);
-    void release(const QWidget* container);
     // The same hold on a few controls of the owner's choosing.
     void hold(const QList<QWidget*>& controls);
+    // Lets go of what this lock holds; a control gone meanwhile is passed over.
     void release();
     bool holding() const { return !held_.isEmpty(); }
-    const QList<bool>& savedStates() const { return saved_; }
 
 private:
     void holdOne(QWidget* control);
 
     QList<QPointer<QWidget>> held_;
-    QList<bool> saved_;
 };
 
 // What the container's owner wants of a control. Held by a pop-up panel, the control stays

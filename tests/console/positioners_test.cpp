@@ -90,9 +90,11 @@ TEST_F(Positioners, TheAutotrackingScreenOpensOnItsFirstPageAndHoldsTheModeButto
         EXPECT_EQ(f.shown(PageFrames[i]), i == 0) << PageFrames[i];
         EXPECT_EQ(f.color(PageButtons[i]), i == 0 ? ui::PaleYellow : ui::ButtonFace);
     }
-    for (const char* b : ModeButtons)
+    // Held: disabled, and enabled again when the screen closes.
+    for (const char* b : ModeButtons) {
         EXPECT_FALSE(f.enabled(b)) << b;
-    EXPECT_TRUE(state().SavedModeButtonsEnabled);
+        EXPECT_TRUE(ui::wantedEnabled(f.control(b))) << b;
+    }
 
     // Another page, then the same page again: it stays shown and lit.
     for (int repeat = 0; repeat < 2; ++repeat) {

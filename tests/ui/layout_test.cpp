@@ -147,7 +147,7 @@ TEST(ModalLock, DisablesTheContainersControlsAndGivesBackExactlyTheirStates) {
     EXPECT_FALSE(ui::enabledFlag(p.inner));
     EXPECT_FALSE(ui::enabledFlag(p.outer));
     EXPECT_TRUE(ui::enabledFlag(p.link));
-    lock.release(&p.root);
+    lock.release();
     EXPECT_TRUE(ui::enabledFlag(p.label));
     EXPECT_TRUE(ui::enabledFlag(p.inner));
     EXPECT_FALSE(ui::enabledFlag(p.outer));
