@@ -60,6 +60,28 @@ TEST_F(TransmitterTest, WithEverythingDroppedTheNextTickWritesOneEmptyFrame) {
     EXPECT_TRUE(f.timer("timerStatusUpdate").isActive());
 }
 
+// After the drop nothing awaits an "AK": a reply then must not hold the transmitter (stopped
+// with the queue empty, it would never give the status poll back), and a late "AK" must not
+// take the next message off the queue unsent.
+TEST_F(TransmitterTest, AfterTheDropRepliesNeitherHoldTheTransmitterNorAcknowledgeTheNext) {
+    mark();
+    f.link().SendMessage("CA1", AllPhases, true, 400);
+    f.advance(2100); // dropped at 2000
+    f.reply("HE20");
+    f.advance(1000);
+    EXPECT_EQ(since(f.written()).last(), (Frame{2400, ""}));
+    EXPECT_TRUE(f.timer("timerStatusUpdate").isActive());
+
+    f.clearWritten();
+    mark();
+    f.link().SendMessage("CA1", AllPhases, true, 400);
+    f.link().SendMessage("WS3", AllPhases, true, 400);
+    f.advance(2100);
+    f.reply("AK"); // the generator's late answer to the dropped CA1
+    f.advance(300);
+    EXPECT_EQ(since(f.written()).last(), (Frame{2400, "WS3"}));
+}
+
 TEST_F(TransmitterTest, AnAcknowledgementReleasesTheNextMessageAfterTheHold) {
     mark();
     f.link().SendMessage("CA1", AllPhases, true, 350);

@@ -90,6 +90,10 @@ void LinkEngine::onTransmitTick() {
         t.immediatePending = false;
         t.retriesLeft = t.numretries;
         t.waitingForAck = MessageRecord{};
+        // Nothing awaits an "AK" any more. Left set, a late "AK" would take the next message
+        // off the queue unsent, and a reply would hold this timer, which then stops with the
+        // queue empty: the tick that gives the status poll back would never come.
+        t.awaitingAck = false;
         return;
     }
     // A message waits in the queue while the generator may change its phase: what the phase
