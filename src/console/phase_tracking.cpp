@@ -467,9 +467,11 @@ void ctrMendoraConsole::cmbGoToUserMode_Click() {
 void ctrMendoraConsole::endUserMode() {
     BrontixSerial_->setTempUserMode(false);
     // In user mode proper a generator that has left Normal Operation meanwhile (an error)
-    // refuses the end; the next Normal Operation ends it. On the way to user mode the
-    // calibration phase refuses it too, and there user mode must go on.
-    userModeEndPending_ = BrontixSerial_->TempUserMode() && state_.ConsoleMode == 2;
+    // refuses the end; the next Normal Operation ends it, whatever phases come between (an
+    // end asked again in calibration on the way must not cancel it). On the way to user mode
+    // the calibration phase refuses it too, and there user mode must go on.
+    userModeEndPending_ = BrontixSerial_->TempUserMode() &&
+                          (userModeEndPending_ || state_.ConsoleMode == 2);
 }
 
 void ctrMendoraConsole::onFlRefreshTick() {
