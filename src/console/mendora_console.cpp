@@ -355,6 +355,9 @@ void ctrMendoraConsole::startClosing() {
     setModeButtonsAndClose(false);
     for (QPushButton* b : {cmbGoToUserMode, cmdVexa, cmdVedurEzid})
         ui::setEnabled(b, false);
+    if (!closingHold_.holding())
+        closingHold_.hold({cmbReadExposureCounters, cmbConfiguration, cmbManualCalibration,
+                           cmbAutocalibration, cmbClose, cmbGoToUserMode, cmdVexa, cmdVedurEzid});
     // Requests queued ahead of the exposure enable (a refresh, the answer to a question), beyond
     // the press's own disable, go out before it: the port waits for them too.
     const int ahead = std::max(0, BrontixSerial_->queuedMessages() - 1);

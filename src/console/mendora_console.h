@@ -514,6 +514,10 @@ private:
     // exposure begun by the generator's own switch as Close was pressed): it is asked again
     // once the generator has reported another phase, and the port waits for it.
     bool closing_ = false;
+    // What the closing took away stays away: a phase report meanwhile (an error and back to
+    // Normal Operation) would otherwise give Close back, and a second press disable exposures
+    // after the closing's enable.
+    ui::ModalLock closingHold_;
     bool goodbyeEnableRefused_ = false;
     quint32 phaseChangesSeen_ = 0;
     quint32 phaseChangesAtRefusal_ = 0;

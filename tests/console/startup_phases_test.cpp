@@ -472,6 +472,34 @@ TEST(ConsoleClose, TheClosingTakesTheButtonsAway) {
     EXPECT_EQ(f.commands(), (QList<QByteArray>{"RX0", "RX1"}));
 }
 
+// An error and Normal Operation again while the closing runs: Normal Operation gave Close back
+// and started the refresh behind the closing's enable; a second press then disabled exposures
+// after it, and the program ended with the generator unable to expose.
+TEST(ConsoleClose, APhaseReportDuringTheClosingGivesNothingBack) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    QSignalSpy goodbye(&f.console(), &ctrMendoraConsole::Goodbye);
+    f.click("cmbClose");
+    f.reply("ST7");
+    f.advanceAnswering(100);
+    f.reply("ST2");
+    f.advanceAnswering(100);
+    for (const char* b : {"cmbReadExposureCounters", "cmbConfiguration", "cmbManualCalibration",
+                          "cmbAutocalibration", "cmbClose"})
+        EXPECT_FALSE(f.enabled(b)) << b;
+    EXPECT_FALSE(f.console().timer(QStringLiteral("tmrWaitStartGenerator"))->isActive());
+    f.press("cmbClose");
+    for (int i = 0; i < 500 && goodbye.isEmpty(); ++i)
+        f.advanceAnswering(10);
+    f.release("cmbClose");
+    EXPECT_EQ(goodbye.count(), 1);
+    QList<QByteArray> exposureCommands;
+    for (const QByteArray& c : f.commands())
+        if (c.startsWith("RX"))
+            exposureCommands << c;
+    EXPECT_EQ(exposureCommands, (QList<QByteArray>{"RX0", "RX1"}));
+}
+
 // Pressed and released at once, the exposure enable is still waiting behind the disable when the
 // second is up; the port stays open until it has left, for a few seconds at most.
 TEST(ConsoleClose, ThePortClosesOnlyAfterTheExposureEnableHasLeft) {
