@@ -363,6 +363,8 @@ void ctrMendoraConsole::startClosing() {
     const int ahead = std::max(0, BrontixSerial_->queuedMessages() - 1);
     goodbyeGraceLimit_ =
         std::min(GoodbyeGraceMaxTicks, GoodbyeGraceTicks + GoodbyeGraceTicksPerQueued * ahead);
+    portLossesAtGoodbyeEnable_ = BrontixSerial_->PortLosses();
+    goodbyeEnableLineDown_ = BrontixSerial_->PortReconnecting();
     BrontixSerial_->setRXEnable(true);
     BrontixSerial_->setStatusUpdateEnable(false);
     goodbyeGraceTicks_ = 0;
@@ -374,6 +376,24 @@ void ctrMendoraConsole::onGoodbyeTick() {
     // The exposure enable of the closing sequence must reach the generator before the port
     // closes, or the generator is left with exposures disabled. On a line with acknowledgements
     // it can still be queued after the second: give it a little longer, never for good.
+    if ((goodbyeEnableLineDown_ || BrontixSerial_->PortLosses() != portLossesAtGoodbyeEnable_) &&
+        goodbyeGraceTicks_ < GoodbyeLineDownMaxTicks) {
+        // The line was down when the enable was asked, or went away since: the enable may have
+        // gone nowhere. The link tries the port again meanwhile; once it is back the enable is
+        // said again.
+        ++goodbyeGraceTicks_;
+        goodbyeGraceLimit_ =
+            std::min(GoodbyeGraceMaxTicks,
+                     std::max(goodbyeGraceLimit_, goodbyeGraceTicks_ + GoodbyeGraceTicks));
+        if (tmrGoodbye->interval() != GoodbyeGraceMs)
+            tmrGoodbye->restart(GoodbyeGraceMs);
+        if (BrontixSerial_->PortOpen()) {
+            portLossesAtGoodbyeEnable_ = BrontixSerial_->PortLosses();
+            goodbyeEnableLineDown_ = false;
+            BrontixSerial_->setRXEnable(true);
+        }
+        return;
+    }
     if (goodbyeEnableRefused_ && goodbyeGraceTicks_ < GoodbyeGraceMaxTicks) {
         // Refused for the phase: asked again once the generator is in another one, and its
         // phase asked about once a second, since the status poll is off and a lost report

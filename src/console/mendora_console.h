@@ -127,6 +127,9 @@ public:
     // GoodbyeGraceMaxTicks steps in all.
     static constexpr int GoodbyeGraceTicksPerQueued = 4;
     static constexpr int GoodbyeGraceMaxTicks = 120;
+    // A line lost under the closing is waited for five seconds at most: long enough for an
+    // adapter put back or a glitch, short for a technician who pulled the cable on purpose.
+    static constexpr int GoodbyeLineDownMaxTicks = 20;
 
     explicit ctrMendoraConsole(const Platform& platform, QWidget* parent = nullptr);
     ~ctrMendoraConsole() override;
@@ -519,6 +522,10 @@ private:
     // after the closing's enable.
     ui::ModalLock closingHold_;
     bool goodbyeEnableRefused_ = false;
+    // The line lost under the closing (an adapter pulled and put back): messages meanwhile were
+    // dropped unsent, so the enable is said again once the port is back.
+    quint32 portLossesAtGoodbyeEnable_ = 0;
+    bool goodbyeEnableLineDown_ = false;
     quint32 phaseChangesSeen_ = 0;
     quint32 phaseChangesAtRefusal_ = 0;
 

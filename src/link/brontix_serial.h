@@ -98,6 +98,9 @@ public:
     void setStopBits(qint16 bits) { line_.stopBits = bits; }
     QString lineSettings() const { return engine_.lineSettings(); }
     bool PortOpen() const { return line_.portOpen; }
+    quint32 PortLosses() const { return line_.losses; }
+    // Lost under the link (not closed on purpose) and tried again until it is back.
+    bool PortReconnecting() const { return !line_.portOpen && !line_.closedOnPurpose; }
     void setPortOpen(bool open) { engine_.setPortOpen(open); }
     bool DebugActive() const { return line_.debugActive; }
     void setDebugActive(bool on);

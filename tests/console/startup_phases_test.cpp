@@ -500,6 +500,36 @@ TEST(ConsoleClose, APhaseReportDuringTheClosingGivesNothingBack) {
     EXPECT_EQ(exposureCommands, (QList<QByteArray>{"RX0", "RX1"}));
 }
 
+// The adapter pulled as Close is pressed: the closing's enable was dropped unsent and the program
+// ended with the generator unable to expose. Put back within a few seconds, the enable goes out
+// once the port is open again; pulled for good, the program still ends, a few seconds later.
+TEST(ConsoleClose, TheEnableWaitsForALostLineForAFewSeconds) {
+    for (const bool putBack : {true, false}) {
+        SCOPED_TRACE(putBack ? "put back" : "pulled for good");
+        ConsoleFixture f;
+        bringToIdle(f);
+        QSignalSpy goodbye(&f.console(), &ctrMendoraConsole::Goodbye);
+        f.serial().setOpenFails(true);
+        f.serial().pull();
+        f.clearWritten();
+        f.click("cmbClose");
+        const qint64 t0 = f.clock().now();
+        f.advanceAnswering(2500);
+        EXPECT_EQ(goodbye.count(), 0);
+        if (putBack)
+            f.serial().setOpenFails(false);
+        while (goodbye.isEmpty() && f.clock().now() < t0 + 20000)
+            f.advanceAnswering(10);
+        ASSERT_EQ(goodbye.count(), 1);
+        if (putBack) {
+            EXPECT_EQ(f.commands(), (QList<QByteArray>{"RX1"}));
+        } else {
+            EXPECT_TRUE(f.commands().isEmpty());
+            EXPECT_LE(f.clock().now(), t0 + 1000 + 5000 + 250);
+        }
+    }
+}
+
 // Pressed and released at once, the exposure enable is still waiting behind the disable when the
 // second is up; the port stays open until it has left, for a few seconds at most.
 TEST(ConsoleClose, ThePortClosesOnlyAfterTheExposureEnableHasLeft) {

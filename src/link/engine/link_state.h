@@ -96,6 +96,9 @@ struct LineState {
     bool portOpen = false;
     // A close the technician asked for (Comm page, container) as opposed to a lost device.
     bool closedOnPurpose = true;
+    // How often the device went away under the link: whoever must know whether what it sent
+    // may have gone nowhere compares it before and after.
+    quint32 losses = 0;
     bool debugActive = false;
     bool logActive = false;
     QFile log;

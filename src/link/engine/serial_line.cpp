@@ -102,6 +102,7 @@ void LinkEngine::onSerialLost() {
     // port on purpose meanwhile, the same device is tried again until it is back.
     tracePort(TraceSink::PortEvent::Lost);
     line_.portOpen = false;
+    ++line_.losses;
     host_.portLost();
     if (!line_.closedOnPurpose)
         tmrReopenPort->start();
