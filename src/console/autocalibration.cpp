@@ -247,8 +247,15 @@ void ctrMendoraConsole::onAutocalONTick() {
     if ((!mode9 && state_.ProtocolErrorSeen) || AutocalWaitTicks >= AutocalMaxWaitTicks ||
         calibrationLeft)
         return autocalWaitFailed();
-    if (!mode9)
+    if (!mode9) {
+        // The entry runs with the poll off, so a phase report lost meanwhile (an unplugged
+        // line, a dropped reply) leaves the console on the phase it knew, and a generator back
+        // in Normal Operation would be waited for to the last tick. A generator on its way
+        // reports Autocalibration well before the first tick; past it the poll asks again.
+        if (!link.StatusUpdateEnable())
+            link.setStatusUpdateEnable(true);
         return;
+    }
     tmrIniAutocal->stop();
     link.setStatusUpdateEnable(true);
     tmrAutocalON->stop();

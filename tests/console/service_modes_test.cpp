@@ -469,6 +469,31 @@ TEST(AutocalEntry, GivesUpAtTheNextTickOnceBackInNormalOperation) {
     EXPECT_TRUE(f.link().StatusUpdateEnable());
 }
 
+// The generator went back to Normal Operation during the entry and its report was lost (an
+// unplugged line): the console still knows it in calibration. The entry keeps the poll off up to
+// the start; the wait's first tick without Autocalibration gives it back, and what it finds ends
+// the wait at the next tick rather than after twenty.
+TEST(AutocalEntry, TheWaitAsksThePhaseAfterItsFirstTick) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    startSmallFocusAutocal(f);
+    const qint64 start = f.clock().now() + 8500;
+    play(f, 8500, EntersCalibration);
+    const Answers BackInNormalOperation{{"ST", {"ST2"}}};
+    play(f, start + 5000 - 1 - f.clock().now(), BackInNormalOperation);
+    // (A poll frame on its way as the button was pressed may still leave before the entry.)
+    const qint64 entry = f.commandFrames().value(0).time;
+    for (const ConsoleFixture::Frame& fr : f.written())
+        EXPECT_FALSE(fr.time >= entry && (fr.text == "ST" || fr.text == "HU")) << fr.time;
+    play(f, 5000, BackInNormalOperation);
+    EXPECT_EQ(panel(f, "Error"), nullptr);
+    play(f, 1);
+    EXPECT_EQ(caption(f, "Error"), QStringLiteral("Protocol Error"));
+    EXPECT_FALSE(f.console().state().AutocalActive);
+    EXPECT_FALSE(f.timer("tmrAutocalON").isActive());
+    EXPECT_TRUE(f.link().StatusUpdateEnable());
+}
+
 TEST(AutocalEntry, WaitsWithoutLimitWhileTheGeneratorAsksConfirmOrDismiss) {
     ConsoleFixture f;
     bringToIdle(f);
