@@ -341,10 +341,14 @@ void Monitor::checkExposures() {
     const LeaveCheck c = *leaveCheck_;
     // Anything that may have changed the exposures since, or kept the command from the
     // generator, ends the check: a fault, the technician, a newer setting, a refusal for the
-    // phase.
+    // phase, a closed port. The port lost to an unplugged adapter stays closed after the plug
+    // is back, until the link's next attempt to open it (up to a second later): a leave that
+    // ends in that moment sends its last word to no port at all. The console then finds the
+    // generator where the lost commands left it, and offers the way out from there.
     if (world_.faultActive() || world_.lastFaultTime() >= c.since ||
         world_.lastTouchTime() >= c.since || link.RXEnable() != c.expected ||
-        rxRefusedAt_ >= c.since || g.state().power != sim::Power::On || leaving) {
+        rxRefusedAt_ >= c.since || g.state().power != sim::Power::On || !link.PortOpen() ||
+        leaving) {
         leaveCheck_.reset();
         return;
     }
