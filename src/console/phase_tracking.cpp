@@ -232,7 +232,10 @@ void ctrMendoraConsole::phaseNormalOperation() {
 
     state_.ConsoleMode = 2;
 
-    if (!tmrGotoUserMode->isActive()) {
+    // On the way to user mode Close waits for it: its set-up gives Close back into calibration.
+    // A user mode the generator refused (asked in an error) or that ended on the way leaves
+    // nothing to wait for, and a question opened before that set-up would hold Close off.
+    if (!tmrGotoUserMode->isActive() || !link.TempUserMode()) {
         ui::setEnabled(cmbClose, true);
         ui::setText(cmbClose, idleCloseCaption());
     }

@@ -3,6 +3,7 @@
 #include "ui/colors.h"
 #include "ui/controls.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -218,6 +219,45 @@ TEST(GeneratorFlow, ALostLeaveToUserModeOffersTheLeaveAgain) {
     f.click("cmbManualCalibration");
     f.advanceAnswering(2000);
     EXPECT_TRUE(f.commands().contains("CA0"));
+}
+
+// Go to User Mode pressed as the generator reports an error in calibration: the generator takes
+// no user mode there, and the leave it starts is a plain one. Back in Normal Operation Close is
+// given at once, reading Close, and a question opened before the user-mode wait ends gives it
+// back as it found it.
+TEST(GeneratorFlow, UserModeRefusedInAnErrorLeavesCloseToTheIdleScreen) {
+    ConsoleFixture f;
+    powerUp(f);
+    f.reply("ST6");
+    f.advanceAnswering(500);
+    f.control("cmbGoToUserMode")->show();
+    f.reply("ST7");
+    f.click("cmbGoToUserMode");
+    const qint64 t0 = f.clock().now();
+    ASSERT_FALSE(f.link().TempUserMode());
+    f.advanceAnswering(1000);
+    f.reply("ST2");
+    EXPECT_TRUE(f.enabled("cmbClose"));
+    EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Close"));
+
+    f.advanceAnswering(4000);
+    ASSERT_TRUE(f.enabled("cmbAutocalibration"));
+    f.click("cmbAutocalibration");
+    f.advanceAnswering(t0 + 9500 - f.clock().now());
+    auto clickOn = [&f](const char* panelName, const char* button) {
+        QWidget* p = f.console().findChild<QWidget*>(QString::fromLatin1(panelName),
+                                                     Qt::FindDirectChildrenOnly);
+        ASSERT_NE(p, nullptr) << panelName;
+        p->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    };
+    clickOn("SelWSAutocal", "cmdOK");
+    clickOn("AutocalSelFocusOrParameter", "cmbCancel");
+    f.advanceAnswering(15000);
+    EXPECT_FALSE(f.link().TempUserMode());
+    EXPECT_TRUE(f.enabled("cmbClose"));
+    EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Close"));
+    for (const char* b : ModeButtons)
+        EXPECT_TRUE(f.enabled(b)) << b;
 }
 
 TEST(GeneratorFlow, PostDisplayOutsideUserModeShowsNothing) {
