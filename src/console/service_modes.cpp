@@ -203,6 +203,16 @@ void ctrMendoraConsole::ManualCalibrationToggle() {
 
     emit Busy(1);
     tmrCalOFF->stop();
+    // An auto calibration leave whose generator is already back in Normal Operation has only
+    // its last wait left (in user mode Exit and Manual Calibration are offered during it). It
+    // ends here: its ticks would otherwise send the calibration off or the exposure disable
+    // into the calibration entered now, and its end take the generator panel from that
+    // calibration, or keep its screen once the generator has left it on its own.
+    if (tmrAutocalOFF->isActive()) {
+        tmrAutocalOFF->stop();
+        AutocalOffStep = 2;
+        ui::setBackColor(cmbAutocalibration, buttonOffColor_);
+    }
     link.setStatusUpdateEnable(false);
     if (!link.TempUserMode()) {
         // The buttons are locked before the panel is shown: its lock gives back what it found,

@@ -577,6 +577,78 @@ TEST(AutocalExposure, TheWayOutComesBackAfterEachExposure) {
     }
 }
 
+// In user mode an unasked configuration gives the mode buttons back, and an auto calibration
+// can follow. Its leave has a last wait after the calibration off, with Exit offered in
+// Normal Operation meanwhile; Exit back into calibration ends that wait. Its last tick used to
+// come into the calibration entered since, disable exposures and hide the generator panel
+// there; and the generator leaving that calibration on its own before it (Tube Too Hot) left
+// the calibration screen up in Normal Operation for good.
+TEST(AutocalLeave, ACalibrationEnteredDuringItsLastWaitEndsIt) {
+    for (const bool tooHot : {false, true}) {
+        SCOPED_TRACE(tooHot);
+        ConsoleFixture f;
+        bringToIdle(f);
+        const Answers generator{
+            {"CA1", {"ST6", "MAS100", "FO11", "FO20", "CV400"}},
+            {"CA0", {"ST2"}},
+            {"CF0", {"ST2"}},
+            {"CAU0", {"CAU0", "ST6"}},
+        };
+        f.reply("ST6");
+        play(f, 500);
+        f.control("cmbGoToUserMode")->show();
+        f.click("cmbGoToUserMode");
+        play(f, 10000, generator);
+        ASSERT_TRUE(f.link().TempUserMode());
+        f.reply("ST8");
+        f.click("cmbClose");
+        play(f, 5000, generator);
+        ASSERT_EQ(f.console().state().ConsoleMode, 2);
+        ASSERT_TRUE(f.enabled("cmbAutocalibration"));
+
+        startSmallFocusAutocal(f);
+        play(f, 8500, generator);
+        f.reply("ST9");
+        play(f, 5000, generator);
+        f.click("cmbAutocalibration");
+        // Calibration off, and back in Normal Operation: the leave has its last wait to go.
+        play(f, 22000, generator);
+        ASSERT_EQ(f.console().state().LastPhase, 2);
+        ASSERT_TRUE(f.timer("tmrAutocalOFF").isActive());
+        ASSERT_TRUE(f.enabled("cmbClose"));
+        ASSERT_EQ(f.text("cmbClose"), QStringLiteral("Exit"));
+
+        f.clearWritten();
+        f.click("cmbClose");
+        // The calibration is entered within 6 s, before the leave's end was due.
+        play(f, 6500, generator);
+        ASSERT_EQ(f.console().state().ConsoleMode, 6);
+        EXPECT_TRUE(f.link().RXEnable());
+        if (tooHot) {
+            f.reply("ST10");
+            f.reply("ST2");
+        }
+        play(f, 30000, generator);
+        const QList<QByteArray> commands = f.commands();
+        ASSERT_FALSE(commands.isEmpty());
+        EXPECT_EQ(commands.last(), "RX1");
+        EXPECT_FALSE(commands.contains("CA0"));
+        EXPECT_TRUE(f.link().RXEnable());
+        if (!tooHot) {
+            EXPECT_TRUE(f.shown("fraBrontixSerial"));
+            continue;
+        }
+        EXPECT_FALSE(f.shown("fraBrontixSerial"));
+        EXPECT_FALSE(f.shown("cmbGoToUserMode"));
+        for (const char* b : ModeButtons) {
+            EXPECT_TRUE(f.shown(b)) << b;
+            EXPECT_TRUE(f.enabled(b)) << b;
+        }
+        EXPECT_TRUE(f.enabled("cmbClose"));
+        EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Close"));
+    }
+}
+
 // A failed series may end in the generator asking whether to retry: unanswered, the generator
 // would stay in auto calibration with the console's buttons locked.
 TEST(AutocalRetryQuestion, IsAnsweredWithTheRetryOption) {
