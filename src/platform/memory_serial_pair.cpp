@@ -37,8 +37,10 @@ QByteArray MemorySerialPort::read(int maxBytes) {
 }
 
 void MemorySerialPort::write(const QByteArray& bytes) {
-    if (open_ && !bytes.isEmpty())
+    if (open_ && !bytes.isEmpty()) {
         pair_->transmit(side_, bytes);
+        emit written(bytes);
+    }
 }
 
 void MemorySerialPort::setOpenFails(bool fails, const QString& reason) {

@@ -36,6 +36,10 @@ public:
     void plugIn();
     bool pluggedIn() const { return !unplugged_; }
 
+signals:
+    // What this end put on the line, as written (a test watching the cable sees what left).
+    void written(const QByteArray& bytes);
+
 private:
     friend class MemorySerialPair;
     MemorySerialPort(MemorySerialPair* pair, int side, QString name);

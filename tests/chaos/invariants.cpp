@@ -72,10 +72,12 @@ const QList<AllowedViolation>& allowedViolations() {
              return v.phase > 0 && v.phase <= 31 && c.consoleMask != (qint32{1} << (v.phase - 1));
          }},
         {"the first frame after the cable was cut, mended, unplugged or plugged in: the generator "
-         "got a piece of it, or the piece before it joined to it",
+         "got a piece of it, or the piece before it joined to it (which may read as a command "
+         "of another phase, \"C\" left of a cut frame and \"ST\" making \"CST\"; a frame the "
+         "console wrote whole is still held to its phase)",
          [](const sim::ProtocolViolation& v, const LineContext& c) {
-             return v.reason != "wrong phase" && c.framesSinceLineDamage >= 0 &&
-                    c.framesSinceLineDamage <= 1;
+             return (v.reason != "wrong phase" || !c.consoleWroteIt) &&
+                    c.framesSinceLineDamage >= 0 && c.framesSinceLineDamage <= 1;
          }},
         {"an answer to the generator's \"RX?\", which the console sends for every phase, reaching "
          "a "
@@ -127,6 +129,7 @@ Monitor::Monitor(World& world) : world_(world) {
             violationContexts_.append(LineContext{
                 LinkTestAccess::phaseMask(world_.link()),
                 world_.lineDamagedAt() < 0 ? -1 : world_.framesSinceLineDamage(),
+                world_.consoleWroteFrame(v.text),
                 rxQuestionAt_ < 0 ? -1 : world_.now() - rxQuestionAt_,
                 phaseSeenAt_ < 0 ? -1 : (world_.now() - phaseSeenAt_) * 1000,
                 // Ten bits a byte, the frame's end of line included; the

@@ -42,6 +42,8 @@ struct LineContext {
     // Frames the generator completed since the cable was last cut, mended, unplugged or
     // plugged in (this one included); -1 if it never was.
     int framesSinceLineDamage = -1;
+    // Whether the console ever wrote the violation's text as a whole frame.
+    bool consoleWroteIt = true;
     // How long since the generator last asked whether exposures are enabled ("RX?"); -1 never.
     qint64 sinceRxQuestion = -1;
     // How long since the console last heard of a phase change (-1 never), and how long the

@@ -67,6 +67,14 @@ World::World(const Setup& setup) {
     }
     QObject::connect(&generator(), &sim::GeneratorSimulator::received, &rig_->host(),
                      [this](const QByteArray&) { ++framesSinceDamage_; });
+    // The link writes one whole frame at a time, framing included.
+    QObject::connect(rig_->cable().consoleEnd(), &MemorySerialPort::written, &rig_->host(),
+                     [this](const QByteArray& bytes) {
+                         QByteArray text = bytes;
+                         if (text.endsWith("\r\n\x03"))
+                             text.chop(3);
+                         consoleFrames_.insert(text);
+                     });
     rig_->start();
     generator().powerUp();
 }

@@ -4,6 +4,8 @@
 
 #include "generator_rig.h"
 
+#include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -62,6 +64,9 @@ public:
     // arrives in pieces, or joined to the next. Frames the generator completed since.
     qint64 lineDamagedAt() const { return lineDamagedAt_; }
     int framesSinceLineDamage() const { return framesSinceDamage_; }
+    // Whether the console ever wrote this text as a whole frame: a frame the generator got
+    // that the console never wrote was pieced together on a damaged line.
+    bool consoleWroteFrame(const QByteArray& text) const { return consoleFrames_.contains(text); }
 
     // ---- time ---------------------------------------------------------------------------------
     // Lets virtual time pass in slices; after each the observer looks at the world.
@@ -93,6 +98,7 @@ private:
     qint64 lastFaultTime_ = -1;
     qint64 lineDamagedAt_ = -1;
     int framesSinceDamage_ = 0;
+    QSet<QByteArray> consoleFrames_;
     qint64 lastTouchTime_ = 0;
 };
 
