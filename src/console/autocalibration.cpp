@@ -195,6 +195,7 @@ void ctrMendoraConsole::onAutocalWarningOK() {
     state_.AutocalActive = true;
     AutocalOnStep = 1;
     autocalMoves_ = 0;
+    autocalPhaseAsked_ = false;
     tmrAutocalON->restart(500);
     setModeButtonsAndClose(false);
     onAutocalPanelAnswered();
@@ -283,11 +284,23 @@ void ctrMendoraConsole::stepToAutocalChoice() {
         return;
     }
 
+    // The display is stepped with the poll off: a generator that left calibration unseen (a
+    // power cycle or a phase report lost on the line) would take every step as a change of its
+    // technique in Normal Operation. Its phase is asked before the first move and every few
+    // moves, on a tick of its own (queued with a move, the request would make the next move a
+    // duplicate of one still waiting); the tick after the answer finds the console out of
+    // calibration and ends the entry.
+    tmrAutocalON->setInterval(500);
+    if (autocalMoves_ % AutocalMovesPerPhaseRequest == 0 && !autocalPhaseAsked_) {
+        autocalPhaseAsked_ = true;
+        link.GeneratorPhaseRequest();
+        return;
+    }
+    autocalPhaseAsked_ = false;
     // A display that never gets there (a location the generator does not have, a focus it
     // cannot switch to) must not keep the console stepping with every button locked.
     if (++autocalMoves_ > AutocalMaxMoves)
         return autocalWaitFailed();
-    tmrAutocalON->setInterval(500);
     if (choice.SelAutocalmA) {
         if (locationShown)
             link.MADown();

@@ -257,6 +257,9 @@ public:
     // Moves of the generator's calibration display towards the choice before the entry gives
     // up: more than any display has items, so only a display that never gets there hits it.
     static constexpr int AutocalMaxMoves = 200;
+    // While it steps, the entry asks the generator's phase with the first move and every few
+    // moves after it (the poll is off).
+    static constexpr int AutocalMovesPerPhaseRequest = 4;
     // Ticks of 5 s waiting for the Autocalibration phase (not counting Confirm/Dismiss).
     static constexpr qint16 AutocalMaxWaitTicks = 20;
 
@@ -646,6 +649,7 @@ private:
     qint32 AutocalOnStep = 0;
     qint16 AutocalWaitTicks = 0;
     int autocalMoves_ = 0;
+    bool autocalPhaseAsked_ = false;
     qint32 AutocalOffStep = 2;
     std::unique_ptr<Timer> tmrAutocalON;
     std::unique_ptr<Timer> tmrAutocalOFF;
