@@ -185,7 +185,11 @@ void ctrMendoraConsole::ManualCalibrationToggle() {
 
     if (mode == CalibrationMode) {
         emit Busy(1);
+        // A leave asked while the entry is still stepping (the generator came into calibration
+        // before it was asked) ends that entry: left marked as starting, the next calibration
+        // would keep every button off, Exit among them.
         tmrCalON->stop();
+        state_.CalibrationStarting = false;
         showWaitText(captions_.sExitCalibration);
         link.setStatusUpdateEnable(false);
         CalOffStep = 1;

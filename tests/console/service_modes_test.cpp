@@ -189,6 +189,29 @@ TEST(ServiceModeLeftByTheGenerator, TheIdleScreenComesBack) {
     }
 }
 
+// The generator comes into calibration on its own while the workstation is being chosen, and
+// Exit is tapped while the entry still steps. A later calibration the generator enters unasked,
+// straight from a preparation that took every button, gives the way out back.
+TEST(ServiceModeEntry, ExitDuringTheEntryStepsLeavesNoEntryForTheNextCalibration) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    f.click("cmbManualCalibration");
+    f.reply("ST6");
+    play(f, 10);
+    clickOn(f, "SelWSCal", "cmdOK");
+    ASSERT_TRUE(f.enabled("cmbClose"));
+    f.click("cmbClose");
+    play(f, 6000, {{"CA0", {"ST2"}}});
+    ASSERT_EQ(f.console().state().ConsoleMode, 2);
+    f.reply("ST3");
+    f.reply("ST6");
+    play(f, 10);
+    EXPECT_TRUE(f.enabled("cmbClose"));
+    EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Exit"));
+    EXPECT_TRUE(f.enabled("cmbManualCalibration"));
+    EXPECT_TRUE(f.enabled("cmbGoToUserMode"));
+}
+
 TEST(ServiceModeButtons, OnlyManualCalibrationStartsWhileAnErrorIsDisplayed) {
     const char* const blocked[] = {"cmbConfiguration", "cmbReadExposureCounters",
                                    "cmbAutocalibration"};
