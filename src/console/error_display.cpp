@@ -134,7 +134,10 @@ void ctrMendoraConsole::onMessageProtocolError() {
 void ctrMendoraConsole::ErrorMessage(qint32 panelCode) {
     state_.ProtocolErrorSeen = false;
     ui::setEnabled(cmbClose, true);
-    ui::setText(cmbClose, captions_.scmbClose);
+    // A sequence started from user mode (an auto calibration after a configuration the
+    // generator took on the way) that fails leaves user mode on: Close then leads back into
+    // calibration, and says so.
+    ui::setText(cmbClose, idleCloseCaption());
     fraBrontixSerial->hide();
     clearHelp();
     ShowCalibrationButton(true);

@@ -495,6 +495,13 @@ void ctrMendoraConsole::onGotoUserModeTick() {
         }
         return;
     }
+    // What the technician started since (an auto calibration after a configuration the
+    // generator took on the way, its questions, the counters) holds the buttons and the
+    // generator panel, and gives them back when it ends: Exit and Manual Calibration handed
+    // out in the middle of an entry would leave its calibration with user mode kept on for the
+    // idle screen after it. The way's own calibration leave, still repeating, holds nothing.
+    if (modeButtonsHeld(tmrCalOFF.get()))
+        return;
     ui::setEnabled(fraBrontixSerial, true);
     BrontixSerial_->setRXEnable(true);
     ui::setBackColor(cmbGoToUserMode, buttonOnColor_);

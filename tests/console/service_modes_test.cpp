@@ -672,6 +672,70 @@ TEST(AutocalLeave, ACalibrationEnteredDuringItsLastWaitEndsIt) {
     }
 }
 
+// The generator takes configuration on its own on the way to user mode, before the user-mode
+// screen is due, and its leave gives the mode buttons back; an auto calibration started then
+// holds them, and the user-mode wait ending under its entry hands out nothing (Exit there left
+// the entry's calibration with user mode kept on for the idle screen after it). Once the auto
+// calibration is left, or its entry has failed (the generator kept out of calibration), Close
+// reads Exit and leads back into calibration, out of user mode.
+TEST(AutocalEntry, TheUserModeWaitEndingUnderItHandsOutNothing) {
+    const QList<QByteArray> EntersCalibration{"ST6", "MAS100", "FO11", "FO20", "CV400"};
+    for (const bool entered : {true, false}) {
+        SCOPED_TRACE(entered);
+        ConsoleFixture f;
+        bringToIdle(f);
+        // In configuration the generator takes no calibration off.
+        Answers generator{{"CF0", {"ST2"}}};
+        f.reply("ST6");
+        play(f, 500);
+        f.control("cmbGoToUserMode")->show();
+        f.click("cmbGoToUserMode");
+        const qint64 t0 = f.clock().now();
+        ASSERT_TRUE(f.link().TempUserMode());
+        f.reply("ST8");
+        play(f, 1500, generator);
+        ASSERT_EQ(f.console().state().ConsoleMode, 8);
+        f.click("cmbConfiguration");
+        play(f, 4000, generator);
+        generator.insert("CA0", {"ST2"});
+        generator.insert("CAU0", {"CAU0", "ST6"});
+        if (entered)
+            generator.insert("CA1", EntersCalibration);
+        ASSERT_EQ(f.console().state().ConsoleMode, 2);
+        ASSERT_TRUE(f.enabled("cmbAutocalibration"));
+
+        startSmallFocusAutocal(f);
+        play(f, t0 + 9500 - f.clock().now(), generator);
+        ASSERT_FALSE(f.timer("tmrGotoUserMode").isActive());
+        ASSERT_TRUE(f.timer("tmrAutocalON").isActive());
+        EXPECT_FALSE(f.enabled("cmbClose"));
+        EXPECT_FALSE(f.enabled("cmbManualCalibration"));
+        EXPECT_FALSE(f.enabled("fraBrontixSerial"));
+
+        play(f, 3000, generator);
+        if (entered) {
+            ASSERT_EQ(f.console().state().ConsoleMode, 6);
+            f.reply("ST9");
+            play(f, 5000, generator);
+            f.click("cmbAutocalibration");
+            play(f, 30000, generator);
+        } else {
+            ASSERT_NE(panel(f, "Error"), nullptr);
+            clickOn(f, "Error", "cmbOK");
+            play(f, 11000, generator);
+            generator.insert("CA1", EntersCalibration);
+        }
+        ASSERT_EQ(f.console().state().ConsoleMode, 2);
+        ASSERT_TRUE(f.link().TempUserMode());
+        EXPECT_TRUE(f.enabled("cmbClose"));
+        EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Exit"));
+        f.click("cmbClose");
+        play(f, 6500, generator);
+        EXPECT_EQ(f.console().state().ConsoleMode, 6);
+        EXPECT_FALSE(f.link().TempUserMode());
+    }
+}
+
 // A failed series may end in the generator asking whether to retry: unanswered, the generator
 // would stay in auto calibration with the console's buttons locked.
 TEST(AutocalRetryQuestion, IsAnsweredWithTheRetryOption) {
