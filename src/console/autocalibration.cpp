@@ -29,10 +29,17 @@ const QString AutocalWarning = QStringLiteral("AutocalWarning");
 constexpr qint32 NormalOperation = 2;
 constexpr qint32 CalibrationMode = 6;
 constexpr qint32 ErrorPhase = 7;
+constexpr qint32 ConfigurationMode = 8;
 constexpr qint32 AutocalibrationMode = 9;
 constexpr qint32 ConfirmDismiss = 11;
 constexpr qint32 AutocalError = 12;
 constexpr qint32 AutocalOK = 13;
+
+// The phases of the generator's auto calibration, its question and its results included.
+bool isAutocalPhase(qint32 phase) {
+    return phase == AutocalibrationMode || phase == ConfirmDismiss || phase == AutocalError ||
+           phase == AutocalOK;
+}
 
 } // namespace
 
@@ -423,24 +430,45 @@ void ctrMendoraConsole::startAutocalLeave(qint32 step) {
     tmrAutocalOFF->restart(1000);
 }
 
+int ctrMendoraConsole::autocalLeaveWaitMs() const {
+    return autocalChoice_.SelAutocalmA ? 15000 : 20000;
+}
+
 void ctrMendoraConsole::onAutocalOFFTick() {
     BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
     switch (AutocalOffStep) {
     case 0:
         link.Autocalibration(false);
         AutocalOffStep = 1;
-        tmrAutocalOFF->restart(autocalChoice_.SelAutocalmA ? 15000 : 20000);
+        tmrAutocalOFF->restart(autocalLeaveWaitMs());
         return;
     case 1:
+    case 3:
         if (state_.LastPhase == CalibrationMode || state_.LastPhase == ErrorPhase) {
             link.calibration(false);
+            if (AutocalOffStep == 3)
+                tmrAutocalOFF->restart(autocalLeaveWaitMs());
             AutocalOffStep = 2;
+            return;
+        }
+        if (AutocalOffStep == 1 && isAutocalPhase(state_.LastPhase)) {
+            // The stop took the generator nowhere, as far as the console knows: it went
+            // unanswered, or the report of where it led was lost with the poll off for the
+            // leave (an unplugged line). Ended on that phase, the leave would leave the console
+            // in auto calibration whatever the generator is in, with nothing on the screen
+            // leading back from there. The phase is asked once, and the answer decides.
+            link.GeneratorPhaseRequest();
+            AutocalOffStep = 3;
+            tmrAutocalOFF->restart(AutocalLeavePhaseAnswerMs);
             return;
         }
         // Already out of calibration: the leave ends here.
         emit Busy(0);
         state_.AutocalActive = false;
-        setModeButtons(true, false, false);
+        // In configuration (entered unasked meanwhile) its own screen stays: its button and
+        // Close lead out of it.
+        if (state_.ConsoleMode != ConfigurationMode)
+            setModeButtons(true, false, false);
         ui::setBackColor(cmbAutocalibration, buttonOffColor_);
         ui::setEnabled(cmbClose, true);
         tmrAutocalOFF->stop();

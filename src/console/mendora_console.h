@@ -262,6 +262,9 @@ public:
     static constexpr int AutocalMovesPerPhaseRequest = 4;
     // Ticks of 5 s waiting for the Autocalibration phase (not counting Confirm/Dismiss).
     static constexpr qint16 AutocalMaxWaitTicks = 20;
+    // The leave's wait for the answer when it asks the phase: a command still retried ahead of
+    // the request holds the queue up to about this long.
+    static constexpr int AutocalLeavePhaseAnswerMs = 5000;
 
     // ---- positioners (console/positioners.cpp) ------------------------------------------------
     // One calibration point of the remote positioner: its parameter in tenths and its reading.
@@ -449,6 +452,8 @@ private:
     // Leaving: "Exiting" after a finished or a location calibration, "Aborting" otherwise.
     QString autocalLeaveText() const;
     void startAutocalLeave(qint32 step);
+    // The leave's wait for the generator to reach calibration after the stop.
+    int autocalLeaveWaitMs() const;
     // The instruction for the calibration exposures, once nothing else is asked of the
     // technician.
     void showPressPrepExpose();

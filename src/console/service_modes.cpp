@@ -113,6 +113,14 @@ void ctrMendoraConsole::ConfigurationToggle() {
         tmrConfigON->restart(3000);
     } else if (state_.ConsoleMode == ConfigurationMode) {
         tmrConfigON->stop();
+        // An auto calibration leave that found the generator in configuration (entered unasked,
+        // its report lost) has nothing left to lead out of: it ends here, or its end would give
+        // Close and the poll back in the middle of this leave.
+        if (tmrAutocalOFF->isActive()) {
+            tmrAutocalOFF->stop();
+            AutocalOffStep = 2;
+            ui::setBackColor(cmbAutocalibration, buttonOffColor_);
+        }
         showWaitText(captions_.sExitConfiguration);
         link.setStatusUpdateEnable(false);
         link.Configuration(false);

@@ -736,6 +736,88 @@ TEST(AutocalEntry, TheUserModeWaitEndingUnderItHandsOutNothing) {
     }
 }
 
+// The generator at Confirm/Dismiss went elsewhere unseen (its report lost on an unplugged line)
+// and refuses the stop there, silently. The leave runs with the poll off: it used to end on the
+// question it knew and leave the console in auto calibration whatever the generator was in,
+// with nothing leading back. It asks the phase once, and the answer decides.
+qint64 leaveWithTheStopUnanswered(ConsoleFixture& f) {
+    startSmallFocusAutocal(f);
+    play(f, 8500, EntersCalibration);
+    f.reply("ST9");
+    f.reply("ST11");
+    play(f, 5000);
+    EXPECT_TRUE(f.enabled("cmbClose"));
+    f.click("cmbClose");
+    const qint64 leave = f.clock().now();
+    // The stop goes after a second, the look at the phase after the wait for calibration.
+    play(f, 1000 + 15000 - 1);
+    for (const ConsoleFixture::Frame& fr : f.written())
+        EXPECT_FALSE(fr.time >= leave + 500 && fr.text == "ST") << fr.time;
+    // (A request leaves the queue a little after it is made.)
+    play(f, 500);
+    bool asked = false;
+    for (const ConsoleFixture::Frame& fr : f.written())
+        asked = asked || (fr.time >= leave + 16000 && fr.text == "ST");
+    EXPECT_TRUE(asked);
+    // Asked by the leave itself, which goes on until the answer: not by the poll of a console
+    // that has ended the leave on the question it knew.
+    EXPECT_FALSE(f.link().StatusUpdateEnable());
+    EXPECT_TRUE(f.timer("tmrAutocalOFF").isActive());
+    EXPECT_EQ(f.text("lblHelp"), QStringLiteral("Aborting Auto Calibration\r\nPlease Wait"));
+    return leave;
+}
+
+TEST(AutocalLeave, AStopUnansweredInConfigurationEndsInTheConfigurationScreen) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    QSignalSpy busy(&f.console(), &ctrMendoraConsole::Busy);
+    leaveWithTheStopUnanswered(f);
+    f.reply("ST8");
+    play(f, 5000);
+    EXPECT_EQ(f.console().state().ConsoleMode, 8);
+    EXPECT_FALSE(f.timer("tmrAutocalOFF").isActive());
+    EXPECT_TRUE(f.enabled("cmbConfiguration"));
+    for (const char* b : {"cmbReadExposureCounters", "cmbManualCalibration", "cmbAutocalibration"})
+        EXPECT_FALSE(f.enabled(b)) << b;
+    EXPECT_TRUE(f.enabled("cmbClose"));
+    EXPECT_EQ(f.text("cmbClose"), QStringLiteral("Exit"));
+    EXPECT_FALSE(f.shown("lblHelp"));
+    EXPECT_TRUE(f.link().StatusUpdateEnable());
+    EXPECT_EQ(busyEvents(busy).value(busyEvents(busy).size() - 1), 0);
+    f.clearWritten();
+    f.click("cmbClose");
+    // Behind the exposure disable that Close sends as it goes down.
+    play(f, 2000);
+    EXPECT_EQ(withoutRx(f.commands()), QList<QByteArray>{"CF0"});
+}
+
+// Configuration left while the leave still waits for the answer: the leave ends there, or its
+// end would give Close and the poll back in the middle of the configuration leave.
+TEST(AutocalLeave, ConfigurationLeftDuringItsLookAtThePhaseEndsIt) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    leaveWithTheStopUnanswered(f);
+    f.reply("ST8");
+    play(f, 100);
+    ASSERT_TRUE(f.enabled("cmbConfiguration"));
+    f.click("cmbConfiguration");
+    EXPECT_FALSE(f.timer("tmrAutocalOFF").isActive());
+    play(f, 2800);
+    EXPECT_FALSE(f.enabled("cmbClose"));
+    EXPECT_FALSE(f.link().StatusUpdateEnable());
+}
+
+TEST(AutocalLeave, AStopWhoseReportWasLostGoesOnWithCalibrationOff) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    leaveWithTheStopUnanswered(f);
+    f.clearWritten();
+    f.reply("ST6");
+    play(f, 5000);
+    EXPECT_EQ(withoutRx(f.commands()), QList<QByteArray>{"CA0"});
+    EXPECT_TRUE(f.timer("tmrAutocalOFF").isActive());
+}
+
 // A failed series may end in the generator asking whether to retry: unanswered, the generator
 // would stay in auto calibration with the console's buttons locked.
 TEST(AutocalRetryQuestion, IsAnsweredWithTheRetryOption) {
