@@ -552,6 +552,11 @@ void BrontixSerialV3_07_MDC1::onDismissTick() {
             s.dismissStep = 3;
         } else if (++s.unansweredDismissWaits >= DismissWaitsBeforeGivingUp) {
             endDismiss();
+            // The phase kept is as old as the silence. The poll may be held off by the console
+            // (its own leave waits), so the phase is asked here: a generator that went into an
+            // error meanwhile is seen there, and its error shown, instead of the question being
+            // put and answered into a stop it refuses, one wait after another.
+            GeneratorPhaseRequest();
             askAutocalAnswerAgain();
         }
         break;

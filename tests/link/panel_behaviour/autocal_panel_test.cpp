@@ -187,6 +187,25 @@ TEST_F(AutocalPanelTest, AnUnansweredDismissPutsTheQuestionAgainWithThePollRunni
     EXPECT_TRUE(pollRelease());
 }
 
+TEST_F(AutocalPanelTest, AnUnansweredDismissAsksThePhaseThoughTheConsoleHoldsThePoll) {
+    // The generator went into an error unseen and refuses the stop; the console's own leave
+    // keeps the poll off, so only the dismiss itself can learn where the generator is.
+    askConfirmOrDismiss();
+    link.setStatusUpdateEnable(false);
+    click(p.cmbAutocalDismiss);
+    f.advance(10019);
+    EXPECT_TRUE(written("ST").isEmpty());
+    f.advance(2000);
+    ASSERT_EQ(written("ST").size(), 1);
+    EXPECT_EQ(written("ST").front().text, QByteArray("ST"));
+
+    f.clearWritten();
+    f.reply("ST7");
+    EXPECT_EQ(link.GeneratorPhase(), 7);
+    f.advance(1000);
+    EXPECT_EQ(f.writtenTexts(), QList<QByteArray>{"ER?"});
+}
+
 TEST_F(AutocalPanelTest, TheAutoCalibrationButtonStartsOnlyFromCalibration) {
     p.txtInfo->setText(QStringLiteral("Exposure: 3"));
     f.reply("ST2");
