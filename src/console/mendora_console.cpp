@@ -368,6 +368,7 @@ void ctrMendoraConsole::startClosing() {
     BrontixSerial_->setRXEnable(true);
     BrontixSerial_->setStatusUpdateEnable(false);
     goodbyeGraceTicks_ = 0;
+    goodbyeQueueSeen_ = BrontixSerial_->queuedMessages();
     if (!tmrGoodbye->isActive())
         tmrGoodbye->restart(GoodbyeDelayMs);
 }
@@ -376,6 +377,15 @@ void ctrMendoraConsole::onGoodbyeTick() {
     // The exposure enable of the closing sequence must reach the generator before the port
     // closes, or the generator is left with exposures disabled. On a line with acknowledgements
     // it can still be queued after the second: give it a little longer, never for good.
+    // A request ahead of it that the generator leaves unanswered (a phase the console has not
+    // seen, a lost acknowledgement) takes all its tries, longer than the second counted for it:
+    // while the queue still moves toward the enable, the wait goes on, within the same bound.
+    const int queued = BrontixSerial_->queuedMessages();
+    if (queued > 0 && queued < goodbyeQueueSeen_)
+        goodbyeGraceLimit_ =
+            std::min(GoodbyeGraceMaxTicks,
+                     std::max(goodbyeGraceLimit_, goodbyeGraceTicks_ + GoodbyeGraceTicks));
+    goodbyeQueueSeen_ = queued;
     if ((goodbyeEnableLineDown_ || BrontixSerial_->PortLosses() != portLossesAtGoodbyeEnable_) &&
         goodbyeGraceTicks_ < GoodbyeLineDownMaxTicks) {
         // The line was down when the enable was asked, or went away since: the enable may have

@@ -521,6 +521,8 @@ private:
     bool userModeEndPending_ = false;
     int goodbyeGraceTicks_ = 0;
     int goodbyeGraceLimit_ = GoodbyeGraceTicks;
+    // The link's queue length at the last closing tick: it shrinking means the line still moves.
+    int goodbyeQueueSeen_ = 0;
     // The closing's exposure enable can be refused for the phase the generator is in (an
     // exposure begun by the generator's own switch as Close was pressed): it is asked again
     // once the generator has reported another phase, and the port waits for it.

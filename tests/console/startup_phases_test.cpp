@@ -621,6 +621,30 @@ TEST(ConsoleClose, ThePortWaitsForTheEnableBehindARefresh) {
     EXPECT_EQ(f.commands().last(), QByteArray("RX1"));
 }
 
+// The same requests ahead, left unanswered by a generator in a phase the console has not seen:
+// each takes all its tries, longer than the second counted for it, and the port closed with the
+// enable still queued. While the queue still moves toward the enable, the port waits for it.
+TEST(ConsoleClose, ThePortWaitsForTheEnableBehindRequestsLeftUnanswered) {
+    ConsoleFixture f;
+    bringToIdle(f);
+    f.console().RefreshConsole();
+    for (qint32 counter = 0; counter < 4; ++counter)
+        f.link().ReadExposureCounter(counter, true);
+    QSignalSpy goodbye(&f.console(), &ctrMendoraConsole::Goodbye);
+    f.click("cmbClose");
+    qsizetype seen = f.written().size();
+    for (int i = 0; i < 4000 && goodbye.isEmpty(); ++i) {
+        f.advance(10);
+        const QList<QByteArray> texts = f.writtenTexts();
+        for (; seen < texts.size(); ++seen)
+            if (texts[seen].startsWith("RX"))
+                f.reply("AK");
+    }
+    ASSERT_EQ(goodbye.count(), 1);
+    ASSERT_FALSE(f.commands().isEmpty());
+    EXPECT_EQ(f.commands().last(), QByteArray("RX1"));
+}
+
 TEST(ConsoleClose, CloseWithAnErrorShownOnlyDisablesExposures) {
     ConsoleFixture f;
     bringToIdle(f);
