@@ -373,6 +373,17 @@ void ctrMendoraConsole::startClosing() {
         tmrGoodbye->restart(GoodbyeDelayMs);
 }
 
+void ctrMendoraConsole::waitOneGoodbyeTickMore() {
+    ++goodbyeGraceTicks_;
+    if (tmrGoodbye->interval() != GoodbyeGraceMs)
+        tmrGoodbye->restart(GoodbyeGraceMs);
+}
+
+void ctrMendoraConsole::keepGoodbyeGraceAhead() {
+    goodbyeGraceLimit_ = std::min(
+        GoodbyeGraceMaxTicks, std::max(goodbyeGraceLimit_, goodbyeGraceTicks_ + GoodbyeGraceTicks));
+}
+
 void ctrMendoraConsole::onGoodbyeTick() {
     // The exposure enable of the closing sequence must reach the generator before the port
     // closes, or the generator is left with exposures disabled. On a line with acknowledgements
@@ -382,21 +393,15 @@ void ctrMendoraConsole::onGoodbyeTick() {
     // while the queue still moves toward the enable, the wait goes on, within the same bound.
     const int queued = BrontixSerial_->queuedMessages();
     if (queued > 0 && queued < goodbyeQueueSeen_)
-        goodbyeGraceLimit_ =
-            std::min(GoodbyeGraceMaxTicks,
-                     std::max(goodbyeGraceLimit_, goodbyeGraceTicks_ + GoodbyeGraceTicks));
+        keepGoodbyeGraceAhead();
     goodbyeQueueSeen_ = queued;
     if ((goodbyeEnableLineDown_ || BrontixSerial_->PortLosses() != portLossesAtGoodbyeEnable_) &&
         goodbyeGraceTicks_ < GoodbyeLineDownMaxTicks) {
         // The line was down when the enable was asked, or went away since: the enable may have
         // gone nowhere. The link tries the port again meanwhile; once it is back the enable is
         // said again.
-        ++goodbyeGraceTicks_;
-        goodbyeGraceLimit_ =
-            std::min(GoodbyeGraceMaxTicks,
-                     std::max(goodbyeGraceLimit_, goodbyeGraceTicks_ + GoodbyeGraceTicks));
-        if (tmrGoodbye->interval() != GoodbyeGraceMs)
-            tmrGoodbye->restart(GoodbyeGraceMs);
+        waitOneGoodbyeTickMore();
+        keepGoodbyeGraceAhead();
         if (BrontixSerial_->PortOpen()) {
             portLossesAtGoodbyeEnable_ = BrontixSerial_->PortLosses();
             goodbyeEnableLineDown_ = false;
@@ -408,12 +413,8 @@ void ctrMendoraConsole::onGoodbyeTick() {
         // Refused for the phase: asked again once the generator is in another one, and its
         // phase asked about once a second, since the status poll is off and a lost report
         // would otherwise keep the port open for the whole wait.
-        ++goodbyeGraceTicks_;
-        goodbyeGraceLimit_ =
-            std::min(GoodbyeGraceMaxTicks,
-                     std::max(goodbyeGraceLimit_, goodbyeGraceTicks_ + GoodbyeGraceTicks));
-        if (tmrGoodbye->interval() != GoodbyeGraceMs)
-            tmrGoodbye->restart(GoodbyeGraceMs);
+        waitOneGoodbyeTickMore();
+        keepGoodbyeGraceAhead();
         if (phaseChangesSeen_ != phaseChangesAtRefusal_) {
             goodbyeEnableRefused_ = false;
             BrontixSerial_->setRXEnable(true);
@@ -423,9 +424,7 @@ void ctrMendoraConsole::onGoodbyeTick() {
         return;
     }
     if (BrontixSerial_->queuedMessages() > 0 && goodbyeGraceTicks_ < goodbyeGraceLimit_) {
-        ++goodbyeGraceTicks_;
-        if (tmrGoodbye->interval() != GoodbyeGraceMs)
-            tmrGoodbye->restart(GoodbyeGraceMs);
+        waitOneGoodbyeTickMore();
         return;
     }
     closing_ = false;

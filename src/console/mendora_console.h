@@ -328,6 +328,10 @@ private:
     void cmbClose_MouseUp();
     void startClosing();
     void onGoodbyeTick();
+    // One more step of the closing's wait, at the grace interval.
+    void waitOneGoodbyeTickMore();
+    // The wait goes on at least GoodbyeGraceTicks steps beyond this one, within the bound.
+    void keepGoodbyeGraceAhead();
 
     // ---- the designed form (console/console_form.cpp) -----------------------------------------
     void buildForm();

@@ -603,15 +603,19 @@ TEST(ConsoleClose, AnEnableStillQueuedDoesNotSwallowTheClosingsEnable) {
     EXPECT_EQ(f.commands(), (QList<QByteArray>{"RX1", "RX0", "RX1"}));
 }
 
+void queueARefreshAndTheCounters(ConsoleFixture& f) {
+    f.console().RefreshConsole();
+    for (qint32 counter = 0; counter < 4; ++counter)
+        f.link().ReadExposureCounter(counter, true);
+}
+
 // Close right after the refresh after power-up, with the counters asked for too: their
 // requests wait ahead of the exposure enable, and the port waits for the enable to leave
 // behind them.
 TEST(ConsoleClose, ThePortWaitsForTheEnableBehindARefresh) {
     ConsoleFixture f;
     bringToIdle(f);
-    f.console().RefreshConsole();
-    for (qint32 counter = 0; counter < 4; ++counter)
-        f.link().ReadExposureCounter(counter, true);
+    queueARefreshAndTheCounters(f);
     QSignalSpy goodbye(&f.console(), &ctrMendoraConsole::Goodbye);
     f.click("cmbClose");
     for (int i = 0; i < 2000 && goodbye.isEmpty(); ++i)
@@ -627,9 +631,7 @@ TEST(ConsoleClose, ThePortWaitsForTheEnableBehindARefresh) {
 TEST(ConsoleClose, ThePortWaitsForTheEnableBehindRequestsLeftUnanswered) {
     ConsoleFixture f;
     bringToIdle(f);
-    f.console().RefreshConsole();
-    for (qint32 counter = 0; counter < 4; ++counter)
-        f.link().ReadExposureCounter(counter, true);
+    queueARefreshAndTheCounters(f);
     QSignalSpy goodbye(&f.console(), &ctrMendoraConsole::Goodbye);
     f.click("cmbClose");
     qsizetype seen = f.written().size();
