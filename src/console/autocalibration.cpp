@@ -484,6 +484,14 @@ void ctrMendoraConsole::onAutocalOFFTick() {
     }
 }
 
+void ctrMendoraConsole::dropAutocalLeave() {
+    if (!tmrAutocalOFF->isActive())
+        return;
+    tmrAutocalOFF->stop();
+    AutocalOffStep = 2;
+    ui::setBackColor(cmbAutocalibration, buttonOffColor_);
+}
+
 void ctrMendoraConsole::endAutocalLeave() {
     BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
     link.setRXEnable(false);

@@ -351,10 +351,8 @@ void ctrMendoraConsole::startClosing() {
     goodbyeEnableRefused_ = false;
     // Nothing more is started once the program is ending: a mode entered or a positioner put
     // in service now would be left so when the port closes, and a second Close would only
-    // draw the closing out.
-    setModeButtonsAndClose(false);
-    for (QPushButton* b : {cmbGoToUserMode, cmdVexa, cmdVedurEzid})
-        ui::setEnabled(b, false);
+    // draw the closing out. Held, not only disabled: a phase report meanwhile (an error and back
+    // to Normal Operation) would otherwise give Close back.
     if (!closingHold_.holding())
         closingHold_.hold({cmbReadExposureCounters, cmbConfiguration, cmbManualCalibration,
                            cmbAutocalibration, cmbClose, cmbGoToUserMode, cmdVexa, cmdVedurEzid});

@@ -446,6 +446,9 @@ private:
     void autocalEntryFailed();
     void autocalWaitFailed();
     void onAutocalOFFTick();
+    // Another leave takes over from what is left of an auto calibration leave: it ends without
+    // its last words and gives nothing back (the sequence taking over does).
+    void dropAutocalLeave();
     void endAutocalLeave();
     void onDelayAutocalTick();
     void onIniAutocalTick();

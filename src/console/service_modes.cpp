@@ -114,13 +114,9 @@ void ctrMendoraConsole::ConfigurationToggle() {
     } else if (state_.ConsoleMode == ConfigurationMode) {
         tmrConfigON->stop();
         // An auto calibration leave that found the generator in configuration (entered unasked,
-        // its report lost) has nothing left to lead out of: it ends here, or its end would give
-        // Close and the poll back in the middle of this leave.
-        if (tmrAutocalOFF->isActive()) {
-            tmrAutocalOFF->stop();
-            AutocalOffStep = 2;
-            ui::setBackColor(cmbAutocalibration, buttonOffColor_);
-        }
+        // its report lost) has nothing left to lead out of: its end would give Close and the
+        // poll back in the middle of this leave.
+        dropAutocalLeave();
         showWaitText(captions_.sExitConfiguration);
         link.setStatusUpdateEnable(false);
         link.Configuration(false);
@@ -220,11 +216,7 @@ void ctrMendoraConsole::ManualCalibrationToggle() {
     // ends here: its ticks would otherwise send the calibration off or the exposure disable
     // into the calibration entered now, and its end take the generator panel from that
     // calibration, or keep its screen once the generator has left it on its own.
-    if (tmrAutocalOFF->isActive()) {
-        tmrAutocalOFF->stop();
-        AutocalOffStep = 2;
-        ui::setBackColor(cmbAutocalibration, buttonOffColor_);
-    }
+    dropAutocalLeave();
     link.setStatusUpdateEnable(false);
     if (!link.TempUserMode()) {
         // The buttons are locked before the panel is shown: its lock gives back what it found,
