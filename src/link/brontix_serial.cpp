@@ -19,9 +19,11 @@ BrontixSerialV3_07_MDC1::BrontixSerialV3_07_MDC1(const Platform& platform, QWidg
     tmrBlink->setInterval(500);
     tmrAutoRepeat = clock->createTimer(QStringLiteral("tmrAutoRepeat"));
 
-    // The panel's controls exist before anything else, as a designed form's would.
+    // The panel's controls exist before anything else, as a designed form's would, and show
+    // every change of the items at once.
     ui::setPlace(this, 0, 0, GeneratorPanel::DesignWidth, GeneratorPanel::DesignHeight);
-    panel_.build(this);
+    panel_.build(this, items_);
+    items_.setChangeCallback([this] { showPanelChanges(); });
     wireCommPage();
 
     // The order in which a new control has always been set up.

@@ -4,8 +4,10 @@
 #include "link/engine/link_engine.h"
 #include "link/events.h"
 #include "link/model/model_state.h"
+#include "link/model/panel_items.h"
 #include "link/panel/generator_panel.h"
-#include "link/panel/panel_state.h"
+#include "link/model/panel_input_state.h"
+#include "link/panel/panel_layout_state.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/trace_sink.h"
@@ -595,6 +597,8 @@ private:
 
     const Platform platform_;
     BrontixSerialEvents* events_;
+    // What the panel shows, item by item; declared before everything that writes it.
+    PanelItems items_;
     LinkEngine engine_;
     // The engine's catalogue, tables and state, under the names the model and panel files use.
     const MessageCatalogue& catalogue_;
@@ -629,6 +633,9 @@ private:
     // Binds every handler name of the own table to its member function.
     void bindReplyHandlers();
     void applyStartupDefaults();
+
+    // Shows on the panel's controls what the items changed.
+    void showPanelChanges() { panel_.showChanges(); }
 
     // The Comm page and debug window of the panel.
     void wireCommPage();
@@ -701,7 +708,7 @@ private:
     qint64 densityButtonFor(qint64 d) const;
     qint64 densityStepFor(qint64 button) const;
     // A field's button on the page that shows it now: configuration or AEC page.
-    QPushButton* aecFieldButton(int field) const;
+    PanelItem* aecFieldButton(int field) const;
     void setAecField(int field, bool on);
 
     // ---- model/fluoroscopy.cpp

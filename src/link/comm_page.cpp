@@ -37,6 +37,10 @@ void BrontixSerialV3_07_MDC1::wireCommPage() {
     GeneratorPanel& p = panel_;
     // A selection stores the setting; it takes effect at the next open.
     auto number = [](QComboBox* box) { return static_cast<qint16>(box->currentText().toInt()); };
+    for (QComboBox* box : {p.cmbCommPort, p.cmbCommBaudRate, p.cmbCommParity, p.cmbCommDataBits,
+                           p.cmbCommStopBits})
+        connect(box, &QComboBox::activated, this,
+                [this, box](int i) { items_.find(box->objectName())->takeChosenIndex(i); });
     connect(p.cmbCommPort, &QComboBox::activated, this,
             [this, &p, number](int) { line_.port = number(p.cmbCommPort); });
     connect(p.cmbCommBaudRate, &QComboBox::activated, this,
@@ -70,61 +74,46 @@ void BrontixSerialV3_07_MDC1::wireCommPage() {
 }
 
 void BrontixSerialV3_07_MDC1::showLineSettingsOnCommPage() {
-    GeneratorPanel& p = panel_;
-    if (!p.isBuilt())
-        return;
-    p.cmbCommPort->setCurrentText(QString::number(line_.port));
-    p.cmbCommBaudRate->setCurrentText(QString::number(line_.baudrate));
-    p.cmbCommParity->setCurrentText(QString::fromLatin1(line_.parity));
-    p.cmbCommDataBits->setCurrentText(QString::number(line_.dataBits));
-    p.cmbCommStopBits->setCurrentText(QString::number(line_.stopBits));
+    PanelItems& p = items_;
+    p.cmbCommPort->setText(QString::number(line_.port));
+    p.cmbCommBaudRate->setText(QString::number(line_.baudrate));
+    p.cmbCommParity->setText(QString::fromLatin1(line_.parity));
+    p.cmbCommDataBits->setText(QString::number(line_.dataBits));
+    p.cmbCommStopBits->setText(QString::number(line_.stopBits));
 }
 
 void BrontixSerialV3_07_MDC1::setCommDropDownsEnabled(bool on) {
-    for (QComboBox* box : {panel_.cmbCommPort, panel_.cmbCommBaudRate, panel_.cmbCommParity,
-                           panel_.cmbCommDataBits, panel_.cmbCommStopBits})
+    for (PanelItem* box : {items_.cmbCommPort, items_.cmbCommBaudRate, items_.cmbCommParity,
+                           items_.cmbCommDataBits, items_.cmbCommStopBits})
         box->setEnabled(on);
 }
 
 void BrontixSerialV3_07_MDC1::showPortOpenOnCommPage() {
-    if (!panel_.isBuilt())
-        return;
-    ui::setBackColor(panel_.cmbCommOnOff, ui::PaleYellow);
-    panel_.cmbCommOnOff->setText(QStringLiteral("OFF"));
+    items_.cmbCommOnOff->highlight();
+    items_.cmbCommOnOff->setText(QStringLiteral("OFF"));
     setCommDropDownsEnabled(false);
 }
 
 void BrontixSerialV3_07_MDC1::showPortClosedOnCommPage() {
-    if (!panel_.isBuilt())
-        return;
-    ui::setBackColor(panel_.cmbCommOnOff, ui::ButtonFace);
-    panel_.cmbCommOnOff->setText(QStringLiteral("ON"));
+    items_.cmbCommOnOff->buttonFace();
+    items_.cmbCommOnOff->setText(QStringLiteral("ON"));
     setCommDropDownsEnabled(true);
 }
 
 void BrontixSerialV3_07_MDC1::showDebugWindow(bool on) {
-    if (!panel_.isBuilt())
-        return;
-    panel_.fraDebug->setVisible(on);
-    panel_.fraStatus->setVisible(!on);
+    items_.fraDebug->setVisible(on);
+    items_.fraStatus->setVisible(!on);
 }
 
 void BrontixSerialV3_07_MDC1::showDebugText() {
-    if (!panel_.isBuilt())
-        return;
-    QString shown = line_.debugText;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    showTrafficText(panel_.txtDebugComm, shown);
+    // The panel shows it with its line ends made single.
+    items_.txtDebugComm->setText(line_.debugText);
 }
 
 void BrontixSerialV3_07_MDC1::showExtendedPositions() {
-    if (!panel_.isBuilt())
-        return;
-    panel_.lstExtendedPosition->clear();
-    panel_.lstExtendedPosition->addItems(settings_.extendedPositions);
+    items_.lstExtendedPosition->setEntries(settings_.extendedPositions);
 }
 
 void BrontixSerialV3_07_MDC1::showFromGUI(bool on) {
-    if (panel_.isBuilt())
-        panel_.cmbMinimize->setVisible(!on);
+    items_.cmbMinimize->setVisible(!on);
 }

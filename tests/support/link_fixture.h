@@ -75,6 +75,7 @@ public:
     static const ui::ProportionalLayout& panelGeometry(const BrontixSerialV3_07_MDC1& link) {
         return link.layout_.geometry;
     }
+    static PanelItems& items(BrontixSerialV3_07_MDC1& link) { return link.items_; }
 };
 
 // A container object whose methods the link control calls by name through its parent table;

@@ -16,13 +16,13 @@ constexpr qint32 LastAnalogWorkingMode = 4;
 constexpr qint32 ConfigurationMode = 8;
 constexpr qint16 NoFilmScreenOrDensity = 1000;
 
-void paint(QPushButton* button, bool on) {
+void paint(PanelItem* button, bool on) {
     if (!button)
         return;
     if (on)
-        GeneratorPanel::highlight(button);
+        button->highlight();
     else
-        GeneratorPanel::buttonFace(button);
+        button->buttonFace();
 }
 
 } // namespace
@@ -47,15 +47,15 @@ void BrontixSerialV3_07_MDC1::setMaxAECDensity(qint32 value) {
 
 // ---- Replies -----------------------------------------------------------------------------------
 
-QPushButton* BrontixSerialV3_07_MDC1::aecFieldButton(int field) const {
+PanelItem* BrontixSerialV3_07_MDC1::aecFieldButton(int field) const {
     const int page = phase_.operatingMode == ConfigurationMode ? 1 : 0;
     switch (field) {
     case 0:
-        return panel_.cmbAECFieldLeft[page];
+        return items_.cmbAECFieldLeft[page];
     case 1:
-        return panel_.cmbAECFieldCenter[page];
+        return items_.cmbAECFieldCenter[page];
     case 2:
-        return panel_.cmbAECFieldRight[page];
+        return items_.cmbAECFieldRight[page];
     default:
         return nullptr;
     }
@@ -96,7 +96,7 @@ void BrontixSerialV3_07_MDC1::fmessAECFilmScreen(QByteArrayView value) {
     aec_.filmScreens[static_cast<size_t>(*screen)] = on;
     if (settings_.eventEnabled)
         emit events_->AECFilmScreenChange(*screen, on);
-    paint(panel_.cmbAECFilmScreen[static_cast<size_t>(*screen)], on);
+    paint(items_.cmbAECFilmScreen[static_cast<size_t>(*screen)], on);
 }
 
 void BrontixSerialV3_07_MDC1::fmessAECDensity(QByteArrayView value) {
@@ -126,14 +126,14 @@ void BrontixSerialV3_07_MDC1::fmessAECDensity(QByteArrayView value) {
         for (int i = 0; i < DensityButtons; ++i) {
             const auto at = static_cast<size_t>(i);
             if (digital)
-                paint(panel_.cmbDAECDensity[at], i == b);
-            paint(panel_.cmbAECDensity[at], i == b);
+                paint(items_.cmbDAECDensity[at], i == b);
+            paint(items_.cmbAECDensity[at], i == b);
         }
     } else if (shown) {
         const auto at = static_cast<size_t>(b);
         if (digital)
-            paint(panel_.cmbDAECDensity[at], false);
-        paint(panel_.cmbAECDensity[at], false);
+            paint(items_.cmbDAECDensity[at], false);
+        paint(items_.cmbAECDensity[at], false);
     }
 }
 
@@ -147,7 +147,7 @@ void BrontixSerialV3_07_MDC1::fmessPhotomultiplier(QByteArrayView value) {
     aec_.photomultiplier = on;
     if (settings_.eventEnabled)
         emit events_->Photomultiplier(on);
-    paint(panel_.cmbPhotomultiplier, on);
+    paint(items_.cmbPhotomultiplier, on);
 }
 
 void BrontixSerialV3_07_MDC1::fmessDigitalAEC(QByteArrayView value) {
@@ -160,7 +160,7 @@ void BrontixSerialV3_07_MDC1::fmessDigitalAEC(QByteArrayView value) {
     aec_.digitalAec = on;
     if (settings_.eventEnabled)
         emit events_->DigitalAEC(on);
-    paint(panel_.cmbDigitalAEC, on);
+    paint(items_.cmbDigitalAEC, on);
 }
 
 void BrontixSerialV3_07_MDC1::fmessBrightness(QByteArrayView value) {
@@ -173,9 +173,9 @@ void BrontixSerialV3_07_MDC1::fmessBrightness(QByteArrayView value) {
     readout::ShortText shown;
     if (*v != 0)
         shown << *v;
-    readout::show(panel_.txtAECBrightness, shown);
+    readout::show(items_.txtAECBrightness, shown);
     if (service_.workingMode > LastAnalogWorkingMode)
-        readout::show(panel_.txtDAECBrightness, shown);
+        readout::show(items_.txtDAECBrightness, shown);
 }
 
 void BrontixSerialV3_07_MDC1::fmessRoadMapping(QByteArrayView value) {

@@ -44,10 +44,10 @@ void BrontixSerialV3_07_MDC1::fmessExposureCounter(QByteArrayView value) {
     const QByteArrayView count = value.isEmpty() ? value : value.sliced(1);
     if (phase_.operatingMode == CalibrationMode) {
         // In calibration this reply answers a reset: the reset button stops blinking.
-        GeneratorPanel::buttonFace(panel_.cmbResetExposureCounter);
+        items_.cmbResetExposureCounter->buttonFace();
         counters_.counterResetPending = false;
     } else {
-        readout::show(panel_.txtExposureCounter, count);
+        readout::show(items_.txtExposureCounter, count);
     }
     if (!settings_.eventEnabled || value.isEmpty())
         return;
@@ -81,11 +81,11 @@ void BrontixSerialV3_07_MDC1::showDose(QByteArrayView value,
         dose = numeric::toDouble(text);
     }
     if (!dose) {
-        ui::setText(panel_.txtDose, QString());
+        items_.txtDose->setText(QString());
         return;
     }
     const QString formatted = formatOneDecimal(*dose);
-    ui::setText(panel_.txtDose, QLatin1Char(' ') + formatted + QLatin1Char(' '));
+    items_.txtDose->setText(QLatin1Char(' ') + formatted + QLatin1Char(' '));
     if (settings_.eventEnabled)
         emit(events_->*event)(formatted);
 }
@@ -101,7 +101,7 @@ void BrontixSerialV3_07_MDC1::fmessAccumulatedDose(QByteArrayView value) {
 void BrontixSerialV3_07_MDC1::fmessDosemeterReset(QByteArrayView) {
     if (!settings_.eventEnabled)
         return;
-    ui::setText(panel_.txtDose, QString());
+    items_.txtDose->setText(QString());
     emit events_->DoseResetAck();
 }
 

@@ -150,16 +150,16 @@ void BrontixSerialV3_07_MDC1::showWarningLabel(QByteArrayView value, int label,
     const bool status = *number != 0;
     if (settings_.eventEnabled)
         emit(events_->*event)(status);
-    const GeneratorPanel::Warning w = panel_.warnings().at(label);
+    const PanelItems::Warning w = items_.warnings().at(label);
     if (!status) {
         w.label->hide();
         return;
     }
     // While the auto calibration's confirm or dismiss is on its way the label is left as it is;
     // the container has the event.
-    if (w.label == panel_.txtTubeOverloadWarning && service_.autocalState == 2)
+    if (w.label == items_.txtTubeOverloadWarning && service_.autocalState == 2)
         return;
-    ui::setText(w.label, w.caption);
+    w.label->setText(w.caption);
     w.label->show();
 }
 
@@ -194,15 +194,15 @@ void BrontixSerialV3_07_MDC1::fmessWARNINGCollimator(QByteArrayView value) {
 // ---- Technique warnings ---------------------------------------------------------------------
 
 void BrontixSerialV3_07_MDC1::restoreTechniqueReadouts() {
-    readout::show(panel_.txtKVp, technique_.kvpDisplay);
-    readout::show(panel_.txtMAS, technique_.masDisplay);
-    readout::show(panel_.txtMA, technique_.maDisplay);
-    readout::show(panel_.txtMS, technique_.msDisplay);
+    readout::show(items_.txtKVp, technique_.kvpDisplay);
+    readout::show(items_.txtMAS, technique_.masDisplay);
+    readout::show(items_.txtMA, technique_.maDisplay);
+    readout::show(items_.txtMS, technique_.msDisplay);
 }
 
 void BrontixSerialV3_07_MDC1::highlightThreePointIfActive() {
     if (technique_.techniqueMode == ThreePointMode)
-        GeneratorPanel::highlight(panel_.cmbTM[ThreePointMode]);
+        items_.cmbTM[ThreePointMode]->highlight();
 }
 
 void BrontixSerialV3_07_MDC1::fmessWarningMessage(QByteArrayView value) {
@@ -235,7 +235,7 @@ void BrontixSerialV3_07_MDC1::fmessWarningMessage(QByteArrayView value) {
             emit events_->WarningMessageReset();
     }
 
-    const bool iconized = !panel_.Iconized->isHidden();
+    const bool iconized = !items_.Iconized->isHidden();
     if (!iconized && row.blinks != 0) {
         errors_.blankedHalfPeriod = false;
         tmrBlinking->restart(BlinkHalfPeriodMs);
@@ -247,26 +247,26 @@ void BrontixSerialV3_07_MDC1::onWarningTick() {
     tmrWarning->stop();
     if (settings_.eventEnabled)
         emit events_->WarningMessageReset();
-    ui::setText(panel_.lblWarning, QString());
+    items_.lblWarning->setText(QString());
 }
 
 void BrontixSerialV3_07_MDC1::onBlinkingTick() {
     const auto& b = errors_.blink;
-    const std::array<std::pair<QLabel*, const QByteArray*>, 4> readouts{{
-        {panel_.txtKVp, &technique_.kvpDisplay},
-        {panel_.txtMAS, &technique_.masDisplay},
-        {panel_.txtMA, &technique_.maDisplay},
-        {panel_.txtMS, &technique_.msDisplay},
+    const std::array<std::pair<PanelItem*, const QByteArray*>, 4> readouts{{
+        {items_.txtKVp, &technique_.kvpDisplay},
+        {items_.txtMAS, &technique_.masDisplay},
+        {items_.txtMA, &technique_.maDisplay},
+        {items_.txtMS, &technique_.msDisplay},
     }};
     const bool show = errors_.blankedHalfPeriod;
     for (std::size_t i = 0; i < readouts.size(); ++i)
         if (b[i])
-            ui::setText(readouts[i].first, show ? latin1(*readouts[i].second) : QString());
+            readouts[i].first->setText(show ? latin1(*readouts[i].second) : QString());
     if (b[ThreePIndex] && technique_.techniqueMode == ThreePointMode) {
         if (show)
-            GeneratorPanel::highlight(panel_.cmbTM[ThreePointMode]);
+            items_.cmbTM[ThreePointMode]->highlight();
         else
-            GeneratorPanel::buttonFace(panel_.cmbTM[ThreePointMode]);
+            items_.cmbTM[ThreePointMode]->buttonFace();
     }
     errors_.blankedHalfPeriod = !show;
 }
@@ -296,22 +296,22 @@ void BrontixSerialV3_07_MDC1::fmessBeep(QByteArrayView value) {
 
 void BrontixSerialV3_07_MDC1::onBlinkTick() {
     if (counters_.counterResetPending) {
-        QPushButton* reset = panel_.cmbResetExposureCounter;
-        if (ui::backColor(reset) == ui::PaleYellow)
-            GeneratorPanel::buttonFace(reset);
+        PanelItem* reset = items_.cmbResetExposureCounter;
+        if (reset->backColor() == ui::PaleYellow)
+            reset->buttonFace();
         else
-            GeneratorPanel::highlight(reset);
+            reset->highlight();
     }
 
-    QPushButton* error = panel_.cmbResetError;
-    const bool errorLook = ui::backColor(error) == ui::Yellow;
+    PanelItem* error = items_.cmbResetError;
+    const bool errorLook = error->backColor() == ui::Yellow;
     if (errors_.currentErrorCode != 0 && !errorLook) {
-        ui::setBackColor(error, ui::Yellow);
-        ui::setText(error, QStringLiteral("ERROR ") + QString::number(errors_.currentErrorCode));
+        error->setBackColor(ui::Yellow);
+        error->setText(QStringLiteral("ERROR ") + QString::number(errors_.currentErrorCode));
     } else if (errorLook) {
         // Also when the error was reset between two blinks: the button must not stay stuck on
         // an error that no longer stands.
-        GeneratorPanel::buttonFace(error);
-        ui::setText(error, QStringLiteral("Reset Error"));
+        error->buttonFace();
+        error->setText(QStringLiteral("Reset Error"));
     }
 }

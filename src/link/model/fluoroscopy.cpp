@@ -13,13 +13,13 @@ constexpr qint32 NormalOperationMode = 2;
 constexpr qint32 ConfigurationMode = 8;
 constexpr qint32 LastTrackingFormula = 8;
 
-void paint(QPushButton* button, bool on) {
+void paint(PanelItem* button, bool on) {
     if (!button)
         return;
     if (on)
-        GeneratorPanel::highlight(button);
+        button->highlight();
     else
-        GeneratorPanel::buttonFace(button);
+        button->buttonFace();
 }
 
 QByteArrayView withoutLeadingSpaces(QByteArrayView value) {
@@ -101,7 +101,7 @@ void BrontixSerialV3_07_MDC1::fmessFlKVPValue(QByteArrayView value) {
     FluoroState& f = fluoro_;
     readout::store(f.kvpDisplay, withoutLeadingSpaces(value));
     f.kvp = *kvp;
-    const QString shown = readout::show(panel_.txtFlKVP, f.kvpDisplay);
+    const QString shown = readout::show(items_.txtFlKVP, f.kvpDisplay);
     if (f.stepDownWaiting || f.stepUpWaiting || f.setWaiting)
         endFlKVPStepWait();
     if (settings_.eventEnabled)
@@ -114,7 +114,7 @@ void BrontixSerialV3_07_MDC1::fmessFlKVPDisplay(QByteArrayView value) {
         return;
     readout::store(f.kvpDisplay, withoutLeadingSpaces(value));
     f.kvp = numeric::toInt16(f.kvpDisplay).value_or(0);
-    const QString shown = readout::show(panel_.txtFlKVP, f.kvpDisplay);
+    const QString shown = readout::show(items_.txtFlKVP, f.kvpDisplay);
     if (settings_.eventEnabled)
         emit events_->FlKVPChangeDisplay(readout::sameOr(shown, value));
 }
@@ -126,7 +126,7 @@ void BrontixSerialV3_07_MDC1::fmessFlTimeValue(QByteArrayView value) {
         return;
     readout::store(f.timeDisplay, withoutLeadingSpaces(value));
     f.time = *time;
-    const QString shown = readout::show(panel_.txtFlTime, f.timeDisplay);
+    const QString shown = readout::show(items_.txtFlTime, f.timeDisplay);
     if (settings_.eventEnabled)
         emit events_->FlTimeChangeValue(readout::sameOr(shown, value));
 }
@@ -137,7 +137,7 @@ void BrontixSerialV3_07_MDC1::fmessFlTimeDisplay(QByteArrayView value) {
         return;
     readout::store(f.timeDisplay, withoutLeadingSpaces(value));
     f.time = numeric::toInt16(f.timeDisplay).value_or(0);
-    const QString shown = readout::show(panel_.txtFlTime, f.timeDisplay);
+    const QString shown = readout::show(items_.txtFlTime, f.timeDisplay);
     if (settings_.eventEnabled)
         emit events_->FlTimeChangeDisplay(readout::sameOr(shown, value));
 }
@@ -150,8 +150,8 @@ void BrontixSerialV3_07_MDC1::fmessFlPPSValue(QByteArrayView value) {
     readout::store(f.ppsDisplay, value);
     f.pps = *pps;
     f.continuous = *pps == 0;
-    paint(panel_.cmbFlContinuous, f.continuous);
-    const QString shown = readout::show(panel_.txtFlPPS, f.ppsDisplay);
+    paint(items_.cmbFlContinuous, f.continuous);
+    const QString shown = readout::show(items_.txtFlPPS, f.ppsDisplay);
     if (settings_.eventEnabled)
         emit events_->FLPPSChangeValue(shown);
 }
@@ -162,8 +162,8 @@ void BrontixSerialV3_07_MDC1::fmessFlPPSDisplay(QByteArrayView value) {
     const std::optional<qint16> pps = numeric::toInt16(value);
     f.pps = pps.value_or(0);
     f.continuous = pps && *pps == 0;
-    paint(panel_.cmbFlContinuous, f.continuous);
-    const QString shown = readout::show(panel_.txtFlPPS, f.ppsDisplay);
+    paint(items_.cmbFlContinuous, f.continuous);
+    const QString shown = readout::show(items_.txtFlPPS, f.ppsDisplay);
     if (settings_.eventEnabled)
         emit events_->FlPPSChangeDisplay(shown);
 }
@@ -177,14 +177,14 @@ void BrontixSerialV3_07_MDC1::fmessFlMA(QByteArrayView value) {
     if (!mA)
         return;
     fluoro_.mA = *mA;
-    readout::show(panel_.txtFlMA, readout::ShortText() << *mA);
+    readout::show(items_.txtFlMA, readout::ShortText() << *mA);
     if (settings_.eventEnabled)
         emit events_->FlMAChangeValue(QString::fromLatin1(value));
 }
 
 void BrontixSerialV3_07_MDC1::fmessFlMADisplay(QByteArrayView value) {
     fluoro_.mA = numeric::toInt16(value).value_or(0);
-    readout::show(panel_.txtFlMA, readout::ShortText() << fluoro_.mA);
+    readout::show(items_.txtFlMA, readout::ShortText() << fluoro_.mA);
     if (settings_.eventEnabled)
         emit events_->FlMAChangeDisplay(QString::fromLatin1(value));
 }
@@ -196,7 +196,7 @@ void BrontixSerialV3_07_MDC1::fmessFlABS(QByteArrayView value) {
     fluoro_.abs = *on;
     if (settings_.eventEnabled)
         emit events_->FlABSChange(*on);
-    paint(panel_.cmbToggleABS, *on);
+    paint(items_.cmbToggleABS, *on);
 }
 
 void BrontixSerialV3_07_MDC1::fmessFlMAG(QByteArrayView value) {
@@ -213,8 +213,8 @@ void BrontixSerialV3_07_MDC1::fmessFlMAG(QByteArrayView value) {
     if (settings_.eventEnabled)
         emit events_->FlMagChange(*mag, on);
     // The last magnification state has no button.
-    if (at < panel_.cmbFlMag.size())
-        paint(panel_.cmbFlMag[at], on);
+    if (at < items_.cmbFlMag.size())
+        paint(items_.cmbFlMag[at], on);
 }
 
 void BrontixSerialV3_07_MDC1::fmessFlHighDose(QByteArrayView value) {
@@ -224,7 +224,7 @@ void BrontixSerialV3_07_MDC1::fmessFlHighDose(QByteArrayView value) {
     fluoro_.highDose = *on;
     if (settings_.eventEnabled)
         emit events_->FlHighDoseChange(*on);
-    paint(panel_.cmbFlHighDose, *on);
+    paint(items_.cmbFlHighDose, *on);
 }
 
 void BrontixSerialV3_07_MDC1::fmessFlAlarm(QByteArrayView value) {
@@ -235,7 +235,7 @@ void BrontixSerialV3_07_MDC1::fmessFlAlarm(QByteArrayView value) {
     if (settings_.eventEnabled)
         emit events_->FlAlarmChange(*on);
     // The reset button lights up while there is no alarm to reset.
-    paint(panel_.cmbFluoroAlarmReset, !*on);
+    paint(items_.cmbFluoroAlarmReset, !*on);
 }
 
 void BrontixSerialV3_07_MDC1::fmessFlContrast(QByteArrayView value) {
@@ -255,7 +255,7 @@ void BrontixSerialV3_07_MDC1::fmessFlContrast(QByteArrayView value) {
         return;
     if (settings_.eventEnabled)
         emit events_->FlContrastChange(*contrast);
-    readout::show(panel_.txtFlContrast, QLatin1StringView(caption));
+    readout::show(items_.txtFlContrast, QLatin1StringView(caption));
 }
 
 void BrontixSerialV3_07_MDC1::fmessFLKVPTracking(QByteArrayView value) {
@@ -266,14 +266,14 @@ void BrontixSerialV3_07_MDC1::fmessFLKVPTracking(QByteArrayView value) {
     FluoroState& f = fluoro_;
     if (phase_.operatingMode == NormalOperationMode) {
         if (t != 0) {
-            readout::show(panel_.txtFlKVPTracking, readout::ShortText() << t);
-            paint(panel_.cmbFlKVPTracking, true);
+            readout::show(items_.txtFlKVPTracking, readout::ShortText() << t);
+            paint(items_.cmbFlKVPTracking, true);
             f.trackingOn = true;
             f.trackingFormula = t;
         } else {
             // Switching off keeps the formula, so that the toggle can switch it on again.
-            paint(panel_.cmbFlKVPTracking, false);
-            ui::setText(panel_.txtFlKVPTracking, QString());
+            paint(items_.cmbFlKVPTracking, false);
+            items_.txtFlKVPTracking->setText(QString());
             f.trackingOn = false;
         }
         if (settings_.eventEnabled)
@@ -282,7 +282,7 @@ void BrontixSerialV3_07_MDC1::fmessFLKVPTracking(QByteArrayView value) {
         readout::ShortText shown;
         if (t != 0)
             shown << t;
-        readout::show(panel_.txtCfgKVTracking, shown);
+        readout::show(items_.txtCfgKVTracking, shown);
     }
 }
 
@@ -300,7 +300,7 @@ void BrontixSerialV3_07_MDC1::fmessFlDetected(QByteArrayView value) {
         return;
     settings_.generatorType = *on ? 1 : 0;
     if (phase_.operatingMode == ConfigurationMode)
-        ui::setText(panel_.txtRAD_RF, *on ? QStringLiteral("RF") : QStringLiteral("RAD"));
+        items_.txtRAD_RF->setText(*on ? QStringLiteral("RF") : QStringLiteral("RAD"));
     if (settings_.eventEnabled)
         emit events_->GeneratorTypeChange(settings_.generatorType);
 }
@@ -480,7 +480,7 @@ void BrontixSerialV3_07_MDC1::FlKVPTrackingUp() {
     if (f.trackingFormula >= LastTrackingFormula)
         return;
     ++f.trackingFormula;
-    readout::show(panel_.txtFlKVPTracking, readout::ShortText() << f.trackingFormula);
+    readout::show(items_.txtFlKVPTracking, readout::ShortText() << f.trackingFormula);
 }
 
 void BrontixSerialV3_07_MDC1::FlKVPTrackingDown() {
@@ -492,7 +492,7 @@ void BrontixSerialV3_07_MDC1::FlKVPTrackingDown() {
     if (f.trackingFormula < 2)
         return;
     --f.trackingFormula;
-    readout::show(panel_.txtFlKVPTracking, readout::ShortText() << f.trackingFormula);
+    readout::show(items_.txtFlKVPTracking, readout::ShortText() << f.trackingFormula);
 }
 
 void BrontixSerialV3_07_MDC1::KVPTrackingFormula(qint32 formula, qint16 a, qint16 b, qint16 mA,

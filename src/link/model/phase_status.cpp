@@ -156,18 +156,18 @@ bool BrontixSerialV3_07_MDC1::TempUserMode() const {
 }
 
 void BrontixSerialV3_07_MDC1::setTempUserMode(bool on) {
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     if (on) {
         // The user view exists only on top of calibration.
         if (phase_.currentPhase != 6)
             return;
         phase_.tempUserMode = true;
         const int selected = p.mainPageIndex();
-        GeneratorPanel::buttonFace(p.cmbMainMenu[selected]);
+        p.cmbMainMenu[selected]->buttonFace();
         p.fraMainMenuItem[selected]->hide();
         p.setMainPageIndex(0);
-        GeneratorPanel::highlight(p.cmbMainMenu[0]);
-        for (QPushButton* b : p.cmbTM)
+        p.cmbMainMenu[0]->highlight();
+        for (PanelItem* b : p.cmbTM)
             b->hide();
         p.lblWarning->hide();
         p.fraMainMenuItem[0]->show();
@@ -182,7 +182,7 @@ void BrontixSerialV3_07_MDC1::setTempUserMode(bool on) {
         return;
     phase_.tempUserMode = false;
     if (technique_.techniqueMode != 4) {
-        for (QPushButton* b : p.cmbTM)
+        for (PanelItem* b : p.cmbTM)
             b->show();
         p.lblWarning->show();
     }
@@ -243,7 +243,7 @@ void BrontixSerialV3_07_MDC1::fmessGeneratorPhase(QByteArrayView value) {
 }
 
 void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     switch (code) {
     case 1:
         resetModelAndPanel();
@@ -256,7 +256,7 @@ void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
         phase_.operatingMode = 2;
         timerStatusUpdate->start();
         if (previous == 6) {
-            GeneratorPanel::buttonFace(p.cmbCalibration);
+            p.cmbCalibration->buttonFace();
             technique_.kvpDisplay.clear();
             technique_.maDisplay.clear();
             technique_.msDisplay.clear();
@@ -266,13 +266,13 @@ void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
             enableTechniqueControls(true);
         }
         if (previous == 8) {
-            GeneratorPanel::buttonFace(p.cmbConfiguration);
-            for (QLabel* t : {p.txtCfgTube, p.txtCfgWorkingMode, p.txtCfgAECIC, p.txtCfgKVTracking,
+            p.cmbConfiguration->buttonFace();
+            for (PanelItem* t : {p.txtCfgTube, p.txtCfgWorkingMode, p.txtCfgAECIC, p.txtCfgKVTracking,
                               p.txtRAD_RF})
-                ui::setText(t, QString());
-            for (QPushButton* b :
+                t->setText(QString());
+            for (PanelItem* b :
                  {p.cmbAECFieldLeft[1], p.cmbAECFieldCenter[1], p.cmbAECFieldRight[1]})
-                GeneratorPanel::buttonFace(b);
+                b->buttonFace();
         }
         break;
     case 6:
@@ -283,7 +283,7 @@ void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
             p.cmbAutocalDismiss->hide();
         }
         phase_.operatingMode = 6;
-        GeneratorPanel::highlight(p.cmbCalibration);
+        p.cmbCalibration->highlight();
         p.setServicePageIndex(1);
         p.ShowServiceMenu();
         // Coming back from an exposure or a confirmation, calibration is already set up.
@@ -291,7 +291,7 @@ void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
             enableCalibrationControls(true);
             enableTechniqueControls(false);
         }
-        ui::setText(p.txtInfo, QString());
+        p.txtInfo->setText(QString());
         if (technique_.sliderForParameter && previous == 9) {
             p.sldCalValue->hide();
             technique_.sliderForParameter = false;
@@ -304,8 +304,8 @@ void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
     case 8:
         phase_.operatingMode = 8;
         preparePanelForConfiguration();
-        GeneratorPanel::highlight(p.cmbConfiguration);
-        ui::setText(p.cmbConfiguration, QStringLiteral("OFF"));
+        p.cmbConfiguration->highlight();
+        p.cmbConfiguration->setText(QStringLiteral("OFF"));
         p.ShowServiceMenu();
         p.SelectServicePage(0);
         break;
@@ -321,22 +321,22 @@ void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
         p.cmbToggleFocusConfirm->hide();
         p.cmbToggleFocusDismiss->hide();
         emit events_->AutocalConfirmDismiss();
-        for (QPushButton* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
+        for (PanelItem* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
             b->show();
-            GeneratorPanel::highlight(b);
+            b->highlight();
         }
         if (!settings_.fromGUI)
             p.fraResetExposureCounter->hide();
         break;
     case 12:
     case 13:
-        ui::setText(p.txtInfo, QString());
+        p.txtInfo->setText(QString());
         break;
     default:
         break;
     }
     if (isKnownPhase(code))
-        ui::setText(p.txtPHASE, phaseCaption(code));
+        p.txtPHASE->setText(phaseCaption(code));
 }
 
 void BrontixSerialV3_07_MDC1::resetModelAndPanel() {
@@ -370,34 +370,34 @@ void BrontixSerialV3_07_MDC1::resetModelAndPanel() {
     service_.autocalState = 0;
     errors_.currentErrorCode = 0;
 
-    for (const GeneratorPanel::Warning& w : panel_.warnings())
+    for (const PanelItems::Warning& w : items_.warnings())
         w.label->hide();
 
-    GeneratorPanel& p = panel_;
-    for (QGroupBox* page : p.fraMainMenuItem)
+    PanelItems& p = items_;
+    for (PanelItem* page : p.fraMainMenuItem)
         page->hide();
     p.setMainPageIndex(0);
-    GeneratorPanel::highlight(p.cmbMainMenu[0]);
+    p.cmbMainMenu[0]->highlight();
     p.fraMainMenuItem[0]->show();
     p.fraMainMenu->show();
-    for (QGroupBox* page : p.fraServiceMenuItem)
+    for (PanelItem* page : p.fraServiceMenuItem)
         page->hide();
     p.setServicePageIndex(0);
-    GeneratorPanel::highlight(p.cmbServiceMenu[0]);
+    p.cmbServiceMenu[0]->highlight();
     p.fraServiceMenu->hide();
 
     resetPanelControls();
 }
 
 void BrontixSerialV3_07_MDC1::resetPanelControls() {
-    GeneratorPanel& p = panel_;
-    for (QWidget* t : p.textBoxes())
-        ui::setText(t, QString());
-    for (QWidget* b : p.buttons())
-        GeneratorPanel::buttonFace(b);
-    GeneratorPanel::highlight(p.cmbMainMenu[p.mainPageIndex()]);
-    GeneratorPanel::highlight(p.cmbServiceMenu[p.servicePageIndex()]);
-    GeneratorPanel::highlight(p.cmbMinimize);
+    PanelItems& p = items_;
+    for (PanelItem* t : p.textBoxes())
+        t->setText(QString());
+    for (PanelItem* b : p.buttons())
+        b->buttonFace();
+    p.cmbMainMenu[p.mainPageIndex()]->highlight();
+    p.cmbServiceMenu[p.servicePageIndex()]->highlight();
+    p.cmbMinimize->highlight();
     tmrAutoRepeat->stop();
     enableCalibrationControls(false);
     p.comboReadExposureCounter->setCurrentIndex(0);
@@ -408,11 +408,11 @@ void BrontixSerialV3_07_MDC1::preparePanelForConfiguration() {
     // Embedded in the console, the panel offers only what configuration needs.
     if (!settings_.fromGUI)
         return;
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     p.cmbConfiguration->hide();
-    for (QPushButton* b : p.cmbWS)
+    for (PanelItem* b : p.cmbWS)
         b->setEnabled(true);
-    for (QPushButton* b : p.cmbServiceMenu)
+    for (PanelItem* b : p.cmbServiceMenu)
         b->setEnabled(false);
     p.cmbGotoMainMenu->setEnabled(false);
     p.fraServiceMenu->setEnabled(false);
@@ -423,7 +423,7 @@ void BrontixSerialV3_07_MDC1::showSoftwareExposureButton() {
     if (!platform_.commandLine.contains(QLatin1String("-swsync"), Qt::CaseInsensitive))
         return;
     const qint32 wm = service_.workingMode;
-    panel_.cmdSWExposure->setVisible(phase_.currentPhase == 3 && (wm == 1 || wm == 2) &&
+    items_.cmdSWExposure->setVisible(phase_.currentPhase == 3 && (wm == 1 || wm == 2) &&
                                      phase_.softwareSync);
 }
 
@@ -462,7 +462,7 @@ void BrontixSerialV3_07_MDC1::fmessHU(QByteArrayView value) {
     if (!heat)
         return;
     phase_.tubeHeat = *heat;
-    readout::show(panel_.txtHU, readout::ShortText() << "HU " << *heat << "%");
+    readout::show(items_.txtHU, readout::ShortText() << "HU " << *heat << "%");
     if (settings_.eventEnabled)
         emit events_->HUUpdate(*heat);
 }
@@ -522,7 +522,7 @@ void BrontixSerialV3_07_MDC1::fmessTomoAuto(QByteArrayView value) {
 }
 
 void BrontixSerialV3_07_MDC1::fmessInfo(QByteArrayView value) {
-    readout::show(panel_.txtInfo, value);
+    readout::show(items_.txtInfo, value);
 }
 
 void BrontixSerialV3_07_MDC1::fmessRXEnableRequest(QByteArrayView) {
@@ -547,27 +547,27 @@ void BrontixSerialV3_07_MDC1::fmessWorkstation(QByteArrayView value) {
     const auto ws = numeric::toInt16(value);
     if (!ws || *ws == phase_.workstation)
         return;
-    GeneratorPanel& p = panel_;
-    const auto button = [&p](qint32 n) -> QPushButton* {
+    PanelItems& p = items_;
+    const auto button = [&p](qint32 n) -> PanelItem* {
         return n >= 1 && n <= static_cast<qint32>(p.cmbWS.size()) ? p.cmbWS[n - 1] : nullptr;
     };
-    if (QPushButton* old = button(phase_.workstation))
-        GeneratorPanel::buttonFace(old);
+    if (PanelItem* old = button(phase_.workstation))
+        old->buttonFace();
     phase_.workstation = *ws;
     if (settings_.eventEnabled)
         emit events_->WorkstationChange(*ws);
-    if (QPushButton* now = button(*ws))
-        GeneratorPanel::highlight(now);
+    if (PanelItem* now = button(*ws))
+        now->highlight();
 }
 
 void BrontixSerialV3_07_MDC1::fmessWorkstationInterlock(QByteArrayView value) {
     if (const auto v = numeric::toInt32(value))
-        readout::show(panel_.txtCfgWSInterlock, readout::ShortText() << *v);
+        readout::show(items_.txtCfgWSInterlock, readout::ShortText() << *v);
 }
 
 void BrontixSerialV3_07_MDC1::fmessWorkstationFailSafe(QByteArrayView value) {
     if (const auto v = numeric::toInt32(value))
-        readout::show(panel_.txtCfgFailSafe, readout::ShortText() << *v);
+        readout::show(items_.txtCfgFailSafe, readout::ShortText() << *v);
 }
 
 void BrontixSerialV3_07_MDC1::fmessWorkstationDetectorSType(QByteArrayView value) {
@@ -575,5 +575,5 @@ void BrontixSerialV3_07_MDC1::fmessWorkstationDetectorSType(QByteArrayView value
     if (!software)
         return;
     phase_.softwareSync = *software;
-    ui::setText(panel_.txtCfgSyncType, *software ? QStringLiteral("SW") : QStringLiteral("HW"));
+    items_.txtCfgSyncType->setText(*software ? QStringLiteral("SW") : QStringLiteral("HW"));
 }

@@ -290,11 +290,11 @@ void BrontixSerialV3_07_MDC1::fmessKVPValue(QByteArrayView value) {
     t.kvp = *kvp;
     const qint32 mode = phase_.operatingMode;
     if (mode == 1 || mode == 2) {
-        const QString shown = readout::show(panel_.txtKVp, t.kvpDisplay);
+        const QString shown = readout::show(items_.txtKVp, t.kvpDisplay);
         if (settings_.eventEnabled)
             emit events_->KVPChangeValue(shown);
     } else if (service_.autocalState != 1) {
-        readout::show(panel_.txtKVPCal, t.kvpDisplay);
+        readout::show(items_.txtKVPCal, t.kvpDisplay);
     }
 }
 
@@ -315,7 +315,7 @@ void BrontixSerialV3_07_MDC1::fmessKVPDisplay(QByteArrayView value) {
 
     const qint32 mode = phase_.operatingMode;
     if (mode == 2) {
-        const QString shown = readout::show(panel_.txtKVp, t.kvpDisplay);
+        const QString shown = readout::show(items_.txtKVp, t.kvpDisplay);
         if (settings_.eventEnabled)
             emit events_->KVPChangeDisplay(shown);
         return;
@@ -331,16 +331,16 @@ void BrontixSerialV3_07_MDC1::fmessKVPDisplay(QByteArrayView value) {
             if (phase == 12 || phase == 13)
                 return;
             if (t.kvp <= 10)
-                readout::show(panel_.txtInfo, readout::ShortText() << "Exposure: " << t.kvp);
+                readout::show(items_.txtInfo, readout::ShortText() << "Exposure: " << t.kvp);
             else if (t.kvp > 150)
-                readout::show(panel_.txtInfo, readout::ShortText() << "Fil. Current: " << t.kvp);
+                readout::show(items_.txtInfo, readout::ShortText() << "Fil. Current: " << t.kvp);
             return;
         }
         if (autocal == 4 && t.calibrationType == 1)
             return;
-        readout::show(panel_.txtKVPCal, t.kvpDisplay);
+        readout::show(items_.txtKVPCal, t.kvpDisplay);
     } else if (t.kvpDisplay.isEmpty()) {
-        ui::setText(panel_.txtKVPCal, QString());
+        items_.txtKVPCal->setText(QString());
     }
 }
 
@@ -348,7 +348,7 @@ void BrontixSerialV3_07_MDC1::fmessKVPDisplay(QByteArrayView value) {
 
 void BrontixSerialV3_07_MDC1::fmessMAValue(QByteArrayView value) {
     TechniqueState& t = technique_;
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     readout::store(t.maDisplay, withoutLeadingSpaces(value));
     const auto mA = numeric::toDouble(value);
     if (!mA)
@@ -362,9 +362,9 @@ void BrontixSerialV3_07_MDC1::fmessMAValue(QByteArrayView value) {
         if (t.calibrationType != 0) {
             t.calibrationType = 0;
             emit events_->CalibrationMA();
-            const std::array<QWidget*, 4> focusRow{p.sldCalValue, p.lblFocusCal, p.txtFocusCal,
+            const std::array<PanelItem*, 4> focusRow{p.sldCalValue, p.lblFocusCal, p.txtFocusCal,
                                                    p.cmbToggleFocusCal};
-            for (QWidget* w : focusRow)
+            for (PanelItem* w : focusRow)
                 w->show();
         }
         readout::show(p.txtMACal, t.maDisplay);
@@ -377,7 +377,7 @@ void BrontixSerialV3_07_MDC1::fmessMAValue(QByteArrayView value) {
 
 void BrontixSerialV3_07_MDC1::fmessMADisplay(QByteArrayView value) {
     TechniqueState& t = technique_;
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     if (value == t.maDisplay)
         return;
     readout::store(t.maDisplay, withoutLeadingSpaces(value));
@@ -407,7 +407,7 @@ void BrontixSerialV3_07_MDC1::fmessMADisplay(QByteArrayView value) {
 
 bool BrontixSerialV3_07_MDC1::selectExtendedParameter(QByteArrayView nn) {
     TechniqueState& t = technique_;
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     const auto parameter = numeric::toInt16(nn);
 
     // A parameter without a usable maximum in the options file gets no slider.
@@ -432,7 +432,7 @@ bool BrontixSerialV3_07_MDC1::selectExtendedParameter(QByteArrayView nn) {
         return false;
     t.calibrationParameter = *parameter;
     emit events_->CalibrationParameters(*parameter);
-    ui::setText(p.txtKVPCal, QString());
+    p.txtKVPCal->setText(QString());
     const bool focus = *parameter == 1;
     p.lblFocusCal->setVisible(focus);
     p.txtFocusCal->setVisible(focus);
@@ -466,9 +466,9 @@ void BrontixSerialV3_07_MDC1::fmessMSValue(QByteArrayView value) {
         t.ms = *ms;
     }
     if (inServiceMode(phase_.operatingMode)) {
-        readout::show(panel_.txtMSCal, t.msDisplay);
+        readout::show(items_.txtMSCal, t.msDisplay);
     } else {
-        const QString shown = readout::show(panel_.txtMS, t.msDisplay);
+        const QString shown = readout::show(items_.txtMS, t.msDisplay);
         if (settings_.eventEnabled)
             emit events_->MSChangeValue(shown);
     }
@@ -490,9 +490,9 @@ void BrontixSerialV3_07_MDC1::fmessMSDisplay(QByteArrayView value) {
     }
     const qint32 mode = phase_.operatingMode;
     if (mode == 1 || inServiceMode(mode)) {
-        readout::show(panel_.txtMSCal, t.msDisplay);
+        readout::show(items_.txtMSCal, t.msDisplay);
     } else {
-        const QString shown = readout::show(panel_.txtMS, t.msDisplay);
+        const QString shown = readout::show(items_.txtMS, t.msDisplay);
         if (settings_.eventEnabled)
             emit events_->MSChangeDisplay(shown);
     }
@@ -518,9 +518,9 @@ void BrontixSerialV3_07_MDC1::fmessMASValue(QByteArrayView value) {
     if (!numeric::isNumeric(value) || !acceptMAS(value))
         return;
     if (inServiceMode(phase_.operatingMode)) {
-        readout::show(panel_.txtMASCal, technique_.masDisplay);
+        readout::show(items_.txtMASCal, technique_.masDisplay);
     } else {
-        const QString shown = readout::show(panel_.txtMAS, technique_.masDisplay);
+        const QString shown = readout::show(items_.txtMAS, technique_.masDisplay);
         if (settings_.eventEnabled)
             emit events_->MASChangeValue(shown);
     }
@@ -530,9 +530,9 @@ void BrontixSerialV3_07_MDC1::fmessMASDisplay(QByteArrayView value) {
     if (!acceptMAS(value))
         return;
     if (inServiceMode(phase_.operatingMode)) {
-        readout::show(panel_.txtMASCal, technique_.masDisplay);
+        readout::show(items_.txtMASCal, technique_.masDisplay);
     } else {
-        const QString shown = readout::show(panel_.txtMAS, technique_.masDisplay);
+        const QString shown = readout::show(items_.txtMAS, technique_.masDisplay);
         if (settings_.eventEnabled)
             emit events_->MASChangeDisplay(shown);
     }
@@ -546,11 +546,11 @@ void BrontixSerialV3_07_MDC1::fmessTM(QByteArrayView value) {
         return;
     if (settings_.eventEnabled)
         emit events_->TMChangeValue(*tm);
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     if (!phase_.tempUserMode && technique_.techniqueMode != 4) {
         // Shown already, as on every reply but the first: show() would only ask the platform
         // about window states again.
-        for (QPushButton* b : p.cmbTM)
+        for (PanelItem* b : p.cmbTM)
             if (b->isHidden())
                 b->show();
         if (p.lblWarning->isHidden())
@@ -558,9 +558,9 @@ void BrontixSerialV3_07_MDC1::fmessTM(QByteArrayView value) {
     }
     for (int i = 0; i < static_cast<int>(p.cmbTM.size()); ++i) {
         if (i == *tm)
-            GeneratorPanel::highlight(p.cmbTM[i]);
+            p.cmbTM[i]->highlight();
         else
-            GeneratorPanel::buttonFace(p.cmbTM[i]);
+            p.cmbTM[i]->buttonFace();
     }
     technique_.techniqueMode = *tm;
 }
@@ -582,9 +582,9 @@ void BrontixSerialV3_07_MDC1::fmessFocus(QByteArrayView value, bool large) {
     const qint32 other = large ? t.smallFocus : t.largeFocus;
     const QString name = large ? QStringLiteral("LARGE") : QStringLiteral("SMALL");
 
-    QLabel* shown = panel_.txtFocus;
+    PanelItem* shown = items_.txtFocus;
     if (inServiceMode(phase_.operatingMode)) {
-        shown = panel_.txtFocusCal;
+        shown = items_.txtFocusCal;
     } else if (settings_.eventEnabled) {
         if (large)
             emit events_->LargeFocusChange(*f);
@@ -593,9 +593,9 @@ void BrontixSerialV3_07_MDC1::fmessFocus(QByteArrayView value, bool large) {
     }
     // A spot that goes off leaves the other spot's name standing.
     if (*f == 1)
-        ui::setText(shown, name);
+        shown->setText(name);
     else if (other == 0)
-        ui::setText(shown, QString());
+        shown->setText(QString());
 }
 
 // ---- post display and density --------------------------------------------------------------

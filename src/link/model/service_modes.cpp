@@ -34,14 +34,14 @@ bool hasName(qint32 wm) {
     return wm >= 0 && wm < static_cast<qint32>(workingModeNames().size());
 }
 
-void enableAll(std::initializer_list<QWidget*> controls, bool on) {
-    for (QWidget* w : controls)
+void enableAll(std::initializer_list<PanelItem*> controls, bool on) {
+    for (PanelItem* w : controls)
         w->setEnabled(on);
 }
 
-void clearTexts(std::initializer_list<QWidget*> controls) {
-    for (QWidget* w : controls)
-        ui::setText(w, QString());
+void clearTexts(std::initializer_list<PanelItem*> controls) {
+    for (PanelItem* w : controls)
+        w->setText(QString());
 }
 
 } // namespace
@@ -93,8 +93,8 @@ void BrontixSerialV3_07_MDC1::calibration(bool status, bool WithACK) {
     const int timeout = std::clamp(2 * static_cast<int>(transmit_.retriesInterval), 0, 32767);
     sendCommand("CA", flag(status), withAck(WithACK), static_cast<qint16>(timeout));
     if (status) {
-        panel_.ShowServiceMenu();
-        panel_.SelectServicePage(1);
+        items_.ShowServiceMenu();
+        items_.SelectServicePage(1);
     }
 }
 
@@ -138,13 +138,13 @@ void BrontixSerialV3_07_MDC1::CalibrationSetFocus(bool WithACK) {
 void BrontixSerialV3_07_MDC1::setCalibrationDataSize(qint32 bits) {
     switch (bits) {
     case 8:
-        panel_.sldCalValue->setMaximum(255);
+        items_.sldCalValue->setMaximum(255);
         break;
     case 10:
-        panel_.sldCalValue->setMaximum(1023);
+        items_.sldCalValue->setMaximum(1023);
         break;
     case 12:
-        panel_.sldCalValue->setMaximum(4095);
+        items_.sldCalValue->setMaximum(4095);
         break;
     default:
         break;
@@ -164,7 +164,7 @@ qint32 BrontixSerialV3_07_MDC1::WorkingMode() const {
 void BrontixSerialV3_07_MDC1::fmessConfTube(QByteArrayView value) {
     const auto tube = numeric::toDouble(value);
     if (tube && phase_.operatingMode == 8)
-        ui::setText(panel_.txtCfgTube, shortestDecimal(*tube));
+        items_.txtCfgTube->setText(shortestDecimal(*tube));
 }
 
 void BrontixSerialV3_07_MDC1::fmessConfWM(QByteArrayView value) {
@@ -173,13 +173,13 @@ void BrontixSerialV3_07_MDC1::fmessConfWM(QByteArrayView value) {
         return;
     if (settings_.eventEnabled)
         emit events_->WorkingModeChange(*wm);
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     if (phase_.operatingMode == 8) {
-        ui::setText(p.txtWorkingMode, QString());
+        p.txtWorkingMode->setText(QString());
         if (hasName(*wm))
-            ui::setText(p.txtCfgWorkingMode, workingModeNames()[*wm]);
+            p.txtCfgWorkingMode->setText(workingModeNames()[*wm]);
     } else if (hasName(*wm)) {
-        ui::setText(p.txtWorkingMode, workingModeNames()[*wm]);
+        p.txtWorkingMode->setText(workingModeNames()[*wm]);
         enableFluoroControls(*wm >= FirstFluoroWorkingMode);
     }
     // Leaving the digital modes leaves no digital AEC selection behind.
@@ -191,19 +191,19 @@ void BrontixSerialV3_07_MDC1::fmessConfWM(QByteArrayView value) {
 void BrontixSerialV3_07_MDC1::fmessConfIC(QByteArrayView value) {
     const auto ic = numeric::toDouble(value);
     if (ic && phase_.operatingMode == 8)
-        ui::setText(panel_.txtCfgAECIC, shortestDecimal(*ic));
+        items_.txtCfgAECIC->setText(shortestDecimal(*ic));
 }
 
 void BrontixSerialV3_07_MDC1::fmessCalibrationValue(QByteArrayView value) {
     if (!numeric::isNumeric(value))
         return;
-    readout::show(panel_.txtCalValue, value);
+    readout::show(items_.txtCalValue, value);
     const auto v = numeric::toInt32(value);
     if (!v)
         return;
     // The slider keeps both within its range.
-    panel_.sldCalValue->setValue(*v);
-    panel_.sldCalValue->setSelectionLength(*v);
+    items_.sldCalValue->setValue(*v);
+    items_.sldCalValue->setSelectionLength(*v);
 }
 
 void BrontixSerialV3_07_MDC1::fmessAutocalibration(QByteArrayView value) {
@@ -211,15 +211,15 @@ void BrontixSerialV3_07_MDC1::fmessAutocalibration(QByteArrayView value) {
     if (!v)
         return;
     const bool running = *v != 0;
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     if (running) {
-        GeneratorPanel::highlight(p.cmbAutocalibration);
+        p.cmbAutocalibration->highlight();
         service_.autocalState = 4;
     } else {
-        GeneratorPanel::buttonFace(p.cmbAutocalibration);
+        p.cmbAutocalibration->buttonFace();
         service_.autocalState = 0;
     }
-    for (QPushButton* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
+    for (PanelItem* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
         b->setEnabled(true);
         b->hide();
     }
@@ -235,7 +235,7 @@ void BrontixSerialV3_07_MDC1::fmessAutocalRetry(QByteArrayView value) {
 // ---- control groups ------------------------------------------------------------------------
 
 void BrontixSerialV3_07_MDC1::enableTechniqueControls(bool on) {
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     enableAll({p.cmbKVPUp, p.cmbKVPDown, p.cmbMAUp, p.cmbMADown, p.cmbMASUp, p.cmbMASDown,
                p.cmbMSUp, p.cmbMSDown, p.cmbToggleFocus, p.comboReadExposureCounter,
                p.cmbReadExposureCounter, p.cmbDoseReset, p.cmbDoseLastExposure,
@@ -245,12 +245,12 @@ void BrontixSerialV3_07_MDC1::enableTechniqueControls(bool on) {
 }
 
 void BrontixSerialV3_07_MDC1::enableFluoroControls(bool on) {
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     enableAll({p.cmbFlPPSUp, p.cmbFlPPSDown, p.cmbFlKVPUp, p.cmbFlKVPDown, p.cmbToggleABS,
                p.cmbFlHighDose, p.cmbFlMAUp, p.cmbFlMADown, p.cmbContrastUp, p.cmbContrastDown,
                p.cmbFlKVPTracking, p.cmbKVPTrackingUp, p.cmbKVPTrackingDown},
               on);
-    for (QPushButton* b : p.cmbFlMag)
+    for (PanelItem* b : p.cmbFlMag)
         b->setEnabled(on);
     if (!on)
         clearTexts(
@@ -258,7 +258,7 @@ void BrontixSerialV3_07_MDC1::enableFluoroControls(bool on) {
 }
 
 void BrontixSerialV3_07_MDC1::enableCalibrationControls(bool on) {
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     p.sldCalValue->setValue(0);
     p.sldCalValue->setSelectionLength(0);
     enableAll({p.cmbKVPCalUp, p.cmbKVPCalDown, p.cmbMACalUp, p.cmbMACalDown, p.cmbMSCalUp,
@@ -266,7 +266,7 @@ void BrontixSerialV3_07_MDC1::enableCalibrationControls(bool on) {
                p.cmbStoreCalValue, p.cmbCalValueUp, p.cmbCalValueDown, p.cmbAutocalibration,
                p.comboResetExposureCounter, p.cmbResetExposureCounter},
               on);
-    for (QPushButton* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss, p.cmbToggleFocusConfirm,
+    for (PanelItem* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss, p.cmbToggleFocusConfirm,
                            p.cmbToggleFocusDismiss})
         b->hide();
     if (!on)
@@ -283,10 +283,10 @@ void BrontixSerialV3_07_MDC1::enableCalibrationControls(bool on) {
     p.fraServiceMenu->setEnabled(false);
     p.fraCalValue->setEnabled(true);
     p.fraResetExposureCounter->setEnabled(true);
-    for (QPushButton* b : p.cmbServiceMenu)
+    for (PanelItem* b : p.cmbServiceMenu)
         b->setEnabled(false);
     p.cmbGotoMainMenu->setEnabled(false);
-    for (QPushButton* b : p.cmbWS)
+    for (PanelItem* b : p.cmbWS)
         b->setEnabled(false);
     p.cmbMinimize->hide();
     p.cmbResetError->hide();
@@ -295,9 +295,9 @@ void BrontixSerialV3_07_MDC1::enableCalibrationControls(bool on) {
 void BrontixSerialV3_07_MDC1::resetDigitalAEC() {
     aec_.photomultiplier = false;
     aec_.digitalAec = false;
-    GeneratorPanel& p = panel_;
-    GeneratorPanel::buttonFace(p.cmbPhotomultiplier);
-    for (QPushButton* b : p.cmbDAECDensity)
-        GeneratorPanel::buttonFace(b);
-    GeneratorPanel::buttonFace(p.cmbDigitalAEC);
+    PanelItems& p = items_;
+    p.cmbPhotomultiplier->buttonFace();
+    for (PanelItem* b : p.cmbDAECDensity)
+        b->buttonFace();
+    p.cmbDigitalAEC->buttonFace();
 }

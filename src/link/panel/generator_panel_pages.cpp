@@ -141,14 +141,12 @@ void GeneratorPanel::buildRadPage(QWidget* page) {
     ui::setBackColor(lblWarning, ui::DarkGrey);
     ui::setForeColor(lblWarning, ui::Yellow);
     cmdSWExposure = button(page, "cmdSWExposure", QStringLiteral("Expose"), 2640, 1380, 1050, 360);
-    cmdSWExposure->hide();
 
     fraReadExposureCounter = frame(page, "fraReadExposureCounter",
                                    QStringLiteral("Exposure Counters"), 105, 1950, 2070, 1200);
-    comboReadExposureCounter = dropDown(
-        fraReadExposureCounter, "comboReadExposureCounter",
-        {QStringLiteral("Tube1 RAD"), QStringLiteral("Tube2 RAD"), QStringLiteral("Fluoro")}, 90,
-        300, 1290, 300);
+    comboReadExposureCounter =
+        dropDown(fraReadExposureCounter, "comboReadExposureCounter",
+                 items_->comboReadExposureCounter->entries(), 90, 300, 1290, 300);
     ui::setAccessible(comboReadExposureCounter, QStringLiteral("Counter to read"),
                       QStringLiteral("The counter that Read asks for"));
     cmbReadExposureCounter = button(fraReadExposureCounter, "cmbReadExposureCounter",
@@ -319,8 +317,6 @@ void GeneratorPanel::buildConfigurationPage(QWidget* page) {
     valueRow(page, c, 2700, lblKVTracking, "lblKVTracking", QStringLiteral("KV Tracking"),
              txtCfgKVTracking, "txtCfgKVTracking", cmbKVTrackingUp, "cmbKVTrackingUp",
              cmbKVTrackingDown, "cmbKVTrackingDown");
-    lblKVTracking->hide();
-    txtCfgKVTracking->hide();
 
     cmbConfiguration = button(page, "cmbConfiguration", QStringLiteral("ON"), 3600, 120, 1125, 450);
     ui::describe(cmbConfiguration, QStringLiteral("Enters or leaves configuration"));
@@ -350,7 +346,6 @@ void GeneratorPanel::buildCalibrationPage(QWidget* page) {
     // Shown instead of the toggle for some calibrations, on the same place.
     cmbCalFocusSet =
         button(page, "cmbCalFocusSet", QStringLiteral("Set SFul"), c.upLeft, 1500, 720, RowHeight);
-    cmbCalFocusSet->hide();
 
     cmbToggleFocusConfirm =
         button(page, "cmbToggleFocusConfirm", QStringLiteral("Confirm"), 105, 1905, 1050, 375);
@@ -366,8 +361,6 @@ void GeneratorPanel::buildCalibrationPage(QWidget* page) {
     cmbAutocalDismiss =
         button(page, "cmbAutocalDismiss", QStringLiteral("Dismiss"), 1245, 1905, 1050, 375);
     ui::describe(cmbAutocalDismiss, QStringLiteral("Ends the auto calibration"));
-    cmbAutocalConfirm->hide();
-    cmbAutocalDismiss->hide();
 
     cmbCalibration =
         button(page, "cmbCalibration", QStringLiteral("Calibration"), 105, 2520, 1140, 450);
@@ -388,16 +381,13 @@ void GeneratorPanel::buildCalibrationPage(QWidget* page) {
     sldCalValue = new CalibrationSlider(fraCalValue);
     sldCalValue->setObjectName(QStringLiteral("sldCalValue"));
     ui::setKind(sldCalValue, ui::Kind::Slider);
-    // 8-bit calibration data until the container gives the generator's data size.
-    sldCalValue->setRange(0, 255);
     ui::setPlace(sldCalValue, 90, 1140, 1905, 360);
 
     fraResetExposureCounter = frame(page, "fraResetExposureCounter",
                                     QStringLiteral("Exposure Counters"), 2640, 1890, 2085, 780);
-    comboResetExposureCounter = dropDown(
-        fraResetExposureCounter, "comboResetExposureCounter",
-        {QStringLiteral("Tube1 RAD"), QStringLiteral("Tube2 RAD"), QStringLiteral("Fluoro")}, 90,
-        300, 1290, 300);
+    comboResetExposureCounter =
+        dropDown(fraResetExposureCounter, "comboResetExposureCounter",
+                 items_->comboResetExposureCounter->entries(), 90, 300, 1290, 300);
     ui::setAccessible(comboResetExposureCounter, QStringLiteral("Counter to reset"),
                       QStringLiteral("The counter that Reset resets"));
     cmbResetExposureCounter = button(fraResetExposureCounter, "cmbResetExposureCounter",
@@ -412,46 +402,24 @@ void GeneratorPanel::buildCommPage(QWidget* page) {
         const char* labelText;
         QComboBox*& list;
         const char* listName;
-        QStringList items;
+        const PanelItem* item;
     };
     const std::array<Setting, 5> settings{{
-        {lblCommPort,
-         "lblCommPort",
-         "Port",
-         cmbCommPort,
-         "cmbCommPort",
-         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-          QStringLiteral("5"), QStringLiteral("6")}},
-        {lblCommBaudRate,
-         "lblCommBaudRate",
-         "Baud Rate",
-         cmbCommBaudRate,
-         "cmbCommBaudRate",
-         {QStringLiteral("9600"), QStringLiteral("19200")}},
-        {lblCommParity,
-         "lblCommParity",
-         "Parity",
-         cmbCommParity,
-         "cmbCommParity",
-         {QStringLiteral("e"), QStringLiteral("n"), QStringLiteral("o")}},
-        {lblDataBits,
-         "lblDataBits",
-         "Data Bits",
-         cmbCommDataBits,
-         "cmbCommDataBits",
-         {QStringLiteral("7"), QStringLiteral("8")}},
-        {lblStopBits,
-         "lblStopBits",
-         "Stop Bits",
-         cmbCommStopBits,
-         "cmbCommStopBits",
-         {QStringLiteral("1"), QStringLiteral("2")}},
+        {lblCommPort, "lblCommPort", "Port", cmbCommPort, "cmbCommPort", items_->cmbCommPort},
+        {lblCommBaudRate, "lblCommBaudRate", "Baud Rate", cmbCommBaudRate, "cmbCommBaudRate",
+         items_->cmbCommBaudRate},
+        {lblCommParity, "lblCommParity", "Parity", cmbCommParity, "cmbCommParity",
+         items_->cmbCommParity},
+        {lblDataBits, "lblDataBits", "Data Bits", cmbCommDataBits, "cmbCommDataBits",
+         items_->cmbCommDataBits},
+        {lblStopBits, "lblStopBits", "Stop Bits", cmbCommStopBits, "cmbCommStopBits",
+         items_->cmbCommStopBits},
     }};
     for (std::size_t i = 0; i < settings.size(); ++i) {
         const double top = 150 + static_cast<double>(i) * 420;
         const Setting& s = settings[i];
         s.label = caption(page, s.labelName, QLatin1String(s.labelText), 105, top, 1050, 300);
-        s.list = dropDown(page, s.listName, s.items, 1215, top, 1050, 300);
+        s.list = dropDown(page, s.listName, s.item->entries(), 1215, top, 1050, 300);
         // The caption labels the list for assistive tools, as it does on the screen.
         s.label->setBuddy(s.list);
         ui::setAccessible(s.list, QLatin1String(s.labelText));
@@ -514,20 +482,16 @@ void GeneratorPanel::buildStatus() {
     ui::setAccessible(txtDebugComm, QStringLiteral("Traffic"));
     ui::setPlace(txtDebugComm, 75, 75, 4665, 1965);
     textBoxes_.append(txtDebugComm);
-    fraDebug->hide();
 
     lstExtendedPosition = new QListWidget(owner_);
     lstExtendedPosition->setObjectName(QStringLiteral("lstExtendedPosition"));
     ui::setKind(lstExtendedPosition, ui::Kind::List);
     lstExtendedPosition->setFont(ui::font(QStringLiteral("Arial"), 8.25));
-    lstExtendedPosition->addItems({QStringLiteral("100"), QStringLiteral("200"),
-                                   QStringLiteral("500"), QStringLiteral("1000")});
+    lstExtendedPosition->addItems(items_->lstExtendedPosition->entries());
     ui::setPlace(lstExtendedPosition, 1800, 7080, 1215, 450);
     ui::setAccessible(lstExtendedPosition, QStringLiteral("Slider maxima"));
-    lstExtendedPosition->hide();
 
     // Last, so that in the iconized form it lies over everything else.
     Iconized = button(owner_, "Iconized", QStringLiteral("Brontix Serial"), 720, 0, 1095, 615);
     Iconized->setFont(ui::font(QStringLiteral("Arial"), 9.75, true));
-    Iconized->hide();
 }

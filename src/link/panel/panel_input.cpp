@@ -223,10 +223,14 @@ void BrontixSerialV3_07_MDC1::wireRadButtons() {
         });
 
     onRelease(p.cmbReadExposureCounter, this, [this] {
-        ReadExposureCounter(panel_.comboReadExposureCounter->currentIndex(), false);
+        ReadExposureCounter(items_.comboReadExposureCounter->currentIndex(), false);
     });
     connect(p.comboReadExposureCounter, &QComboBox::activated, this,
-            [this](int) { ui::setText(panel_.txtExposureCounter, QString()); });
+            [this](int) { items_.txtExposureCounter->setText(QString()); });
+    // The counter chosen on the panel is the one the buttons read and reset.
+    for (QComboBox* box : {p.comboReadExposureCounter, p.comboResetExposureCounter})
+        connect(box, &QComboBox::currentIndexChanged, this,
+                [this, box](int i) { items_.find(box->objectName())->takeChosenIndex(i); });
     onRelease(p.cmbDoseLastExposure, this, [this] { LastExposureDose(); });
     onRelease(p.cmbDoseAccumulated, this, [this] { AccumulatedDose(); });
     onRelease(p.cmbDoseReset, this, [this] { DosemeterReset(false); });
@@ -262,19 +266,19 @@ void BrontixSerialV3_07_MDC1::wireConfigurationButtons() {
 
     onClick(p.cmbDfltConfig, this, [this] { DefaultConfiguration(false); });
     onRelease(p.cmbConfiguration, this, [this] {
-        GeneratorPanel& q = panel_;
+        PanelItems& q = items_;
         if (phase_.operatingMode == NormalOperation) {
             Configuration(true, false);
         } else if (phase_.operatingMode == ConfigurationMode) {
             Configuration(false, false);
-            GeneratorPanel::buttonFace(q.cmbConfiguration);
-            ui::setText(q.cmbConfiguration, QStringLiteral("ON"));
-            for (QWidget* w : {q.txtCfgTube, q.txtCfgWorkingMode, q.txtCfgAECIC, q.txtCfgKVTracking,
+            q.cmbConfiguration->buttonFace();
+            q.cmbConfiguration->setText(QStringLiteral("ON"));
+            for (PanelItem* w : {q.txtCfgTube, q.txtCfgWorkingMode, q.txtCfgAECIC, q.txtCfgKVTracking,
                                q.txtRAD_RF})
-                ui::setText(w, QString());
-            for (QPushButton* b :
+                w->setText(QString());
+            for (PanelItem* b :
                  {q.cmbAECFieldLeft[1], q.cmbAECFieldCenter[1], q.cmbAECFieldRight[1]})
-                GeneratorPanel::buttonFace(b);
+                b->buttonFace();
         }
     });
 }
@@ -306,9 +310,9 @@ void BrontixSerialV3_07_MDC1::wireCalibrationButtons() {
 
     // A new mA makes the calibration value shown so far meaningless.
     const auto clearCalValue = [this] {
-        ui::setText(panel_.txtCalValue, QString());
-        panel_.sldCalValue->setValue(0);
-        panel_.sldCalValue->setSelectionLength(0);
+        items_.txtCalValue->setText(QString());
+        items_.sldCalValue->setValue(0);
+        items_.sldCalValue->setSelectionLength(0);
     };
     onPress(p.cmbMACalUp, this, [this, clearCalValue] {
         if (phase_.operatingMode != CalibrationMode)
@@ -340,8 +344,10 @@ void BrontixSerialV3_07_MDC1::wireCalibrationButtons() {
             [this, calValueRepeat] { calValueRepeat([this] { CalibrationValueDown(); }); });
     onHoldEnd(p.cmbCalValueDown, this, [this] { stopAutoRepeat(); });
 
-    connect(p.sldCalValue, &CalibrationSlider::scrolled, this,
-            [this](int value) { panel_.sldCalValue->setSelectionLength(value); });
+    connect(p.sldCalValue, &CalibrationSlider::scrolled, this, [this](int value) {
+        items_.sldCalValue->takeChosenValue(value);
+        items_.sldCalValue->setSelectionLength(value);
+    });
     connect(p.sldCalValue, &CalibrationSlider::released, this, [this](int value) {
         sendCommand("CV", QByteArray::number(value).rightJustified(4, '0'), transmit_.handshaking,
                     350, false);
@@ -349,28 +355,28 @@ void BrontixSerialV3_07_MDC1::wireCalibrationButtons() {
     onClick(p.cmbSaveCalValue, this, [this] { CalibrationValueRead(); });
     onRelease(p.cmbStoreCalValue, this, [this] { CalibrationValueStore(false); });
     onRelease(p.cmbResetExposureCounter, this, [this] {
-        const int counter = panel_.comboResetExposureCounter->currentIndex();
+        const int counter = items_.comboResetExposureCounter->currentIndex();
         counters_.counterResetPending = true;
         ResetExposureCounter(counter, false);
         ReadExposureCounter(counter, false);
     });
 
     const auto showFocusAnswers = [this] {
-        for (QPushButton* b : {panel_.cmbToggleFocusConfirm, panel_.cmbToggleFocusDismiss}) {
+        for (PanelItem* b : {items_.cmbToggleFocusConfirm, items_.cmbToggleFocusDismiss}) {
             b->show();
-            GeneratorPanel::highlight(b);
+            b->highlight();
         }
     };
     const auto hideFocusAnswers = [this] {
-        GeneratorPanel::buttonFace(panel_.cmbCalFocusSet);
-        for (QPushButton* b : {panel_.cmbToggleFocusConfirm, panel_.cmbToggleFocusDismiss}) {
+        items_.cmbCalFocusSet->buttonFace();
+        for (PanelItem* b : {items_.cmbToggleFocusConfirm, items_.cmbToggleFocusDismiss}) {
             b->hide();
-            GeneratorPanel::buttonFace(b);
+            b->buttonFace();
         }
     };
     onClick(p.cmbToggleFocusCal, this, showFocusAnswers);
     onRelease(p.cmbCalFocusSet, this, [this, showFocusAnswers] {
-        GeneratorPanel::highlight(panel_.cmbCalFocusSet);
+        items_.cmbCalFocusSet->highlight();
         showFocusAnswers();
     });
     onClick(p.cmbToggleFocusConfirm, this, [this, hideFocusAnswers] {
@@ -420,15 +426,15 @@ void BrontixSerialV3_07_MDC1::ToggleCalibrationFeature() {
 }
 
 void BrontixSerialV3_07_MDC1::ToggleAutocalibrationFeature() {
-    ui::setText(panel_.txtInfo, QString());
+    items_.txtInfo->setText(QString());
     const qint32 mode = phase_.operatingMode;
     if (mode != CalibrationMode && mode != AutocalibrationMode)
         return;
     if (service_.autocalState == AutocalIdle) {
         service_.autocalState = AutocalRequested;
         Autocalibration(true, false);
-        panel_.cmbAutocalConfirm->setEnabled(true);
-        panel_.cmbAutocalDismiss->setEnabled(true);
+        items_.cmbAutocalConfirm->setEnabled(true);
+        items_.cmbAutocalDismiss->setEnabled(true);
         if (settings_.fromGUI)
             prepareCalibrationPageForAutocal();
     } else if (service_.autocalState == AutocalRunning) {
@@ -437,14 +443,14 @@ void BrontixSerialV3_07_MDC1::ToggleAutocalibrationFeature() {
 }
 
 void BrontixSerialV3_07_MDC1::prepareCalibrationPageForAutocal() {
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     p.fraResetExposureCounter->hide();
-    const QList<QPushButton*> techniqueSteps{p.cmbKVPCalUp,   p.cmbKVPCalDown, p.cmbMASCalUp,
+    const QList<PanelItem*> techniqueSteps{p.cmbKVPCalUp,   p.cmbKVPCalDown, p.cmbMASCalUp,
                                              p.cmbMASCalDown, p.cmbMACalUp,    p.cmbMACalDown,
                                              p.cmbMSCalUp,    p.cmbMSCalDown};
     if (technique_.calibrationType != 0) {
         // An extended-memory parameter: the technique is the technician's to set.
-        for (QPushButton* b : techniqueSteps)
+        for (PanelItem* b : techniqueSteps)
             b->setEnabled(true);
         p.cmbToggleFocusCal->setEnabled(true);
         p.cmbCalFocusSet->hide();
@@ -452,7 +458,7 @@ void BrontixSerialV3_07_MDC1::prepareCalibrationPageForAutocal() {
         p.lblFocusCal->hide();
     } else {
         // The mA calibration runs on its own: only the focus question remains.
-        for (QPushButton* b : techniqueSteps)
+        for (PanelItem* b : techniqueSteps)
             b->setEnabled(false);
         p.cmbCalFocusSet->setEnabled(false);
         p.cmbToggleFocusCal->setEnabled(false);
@@ -465,11 +471,11 @@ void BrontixSerialV3_07_MDC1::prepareCalibrationPageForAutocal() {
     p.fraResetExposureCounter->setEnabled(false);
     p.cmbResetExposureCounter->setEnabled(false);
     p.comboResetExposureCounter->setEnabled(false);
-    ui::setText(p.txtInfo, QString());
+    p.txtInfo->setText(QString());
     p.cmbGotoMainMenu->setEnabled(false);
-    for (QPushButton* b : p.cmbServiceMenu)
+    for (PanelItem* b : p.cmbServiceMenu)
         b->setEnabled(false);
-    for (QPushButton* b : p.cmbWS)
+    for (PanelItem* b : p.cmbWS)
         b->setEnabled(false);
 }
 
@@ -485,8 +491,8 @@ void BrontixSerialV3_07_MDC1::autocalConfirmClicked() {
     tmrConfirm->restart(SequenceStartMs);
     service_.autocalAcknowledged = false;
     emit events_->AutocalibrationConfirm();
-    panel_.cmbAutocalConfirm->setEnabled(false);
-    panel_.cmbAutocalDismiss->setEnabled(false);
+    items_.cmbAutocalConfirm->setEnabled(false);
+    items_.cmbAutocalDismiss->setEnabled(false);
 }
 
 void BrontixSerialV3_07_MDC1::onConfirmTick() {
@@ -531,8 +537,8 @@ void BrontixSerialV3_07_MDC1::autocalDismissClicked() {
     tmrDismiss->restart(SequenceStartMs);
     service_.autocalAcknowledged = false;
     emit events_->AutocalibrationDismiss();
-    panel_.cmbAutocalConfirm->setEnabled(false);
-    panel_.cmbAutocalDismiss->setEnabled(false);
+    items_.cmbAutocalConfirm->setEnabled(false);
+    items_.cmbAutocalDismiss->setEnabled(false);
 }
 
 void BrontixSerialV3_07_MDC1::onDismissTick() {
@@ -570,7 +576,7 @@ void BrontixSerialV3_07_MDC1::onDismissTick() {
 
 void BrontixSerialV3_07_MDC1::endDismiss() {
     autocalSequence_.dismissStep = 3;
-    GeneratorPanel::buttonFace(panel_.cmbAutocalibration);
+    items_.cmbAutocalibration->buttonFace();
     timerStatusUpdate->start();
     tmrDismiss->stop();
     phase_.pollRelease = true;
@@ -581,11 +587,11 @@ void BrontixSerialV3_07_MDC1::askAutocalAnswerAgain() {
     // and the technician may answer again. Had it moved on, the poll now running reports where.
     if (phase_.currentPhase != ConfirmDismissPhase)
         return;
-    GeneratorPanel& p = panel_;
-    for (QPushButton* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
+    PanelItems& p = items_;
+    for (PanelItem* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
         b->show();
         b->setEnabled(true);
-        GeneratorPanel::highlight(b);
+        b->highlight();
     }
     emit events_->AutocalConfirmDismiss();
 }
@@ -598,14 +604,14 @@ void BrontixSerialV3_07_MDC1::wireStatusButtons() {
         onRelease(p.cmbWS[i], this, [this, i] {
             Workstation(i + 1, false);
             // Taking the buttons away and back drops the pressed look and the focus frame.
-            for (QPushButton* b : panel_.cmbWS)
+            for (PanelItem* b : items_.cmbWS)
                 b->setEnabled(false);
-            for (QPushButton* b : panel_.cmbWS)
+            for (PanelItem* b : items_.cmbWS)
                 b->setEnabled(true);
         });
     onRelease(p.cmbResetError, this, [this] {
-        ui::setText(panel_.cmbResetError, QStringLiteral("Reset Error"));
-        GeneratorPanel::buttonFace(panel_.cmbResetError);
+        items_.cmbResetError->setText(QStringLiteral("Reset Error"));
+        items_.cmbResetError->buttonFace();
         ResetError(false);
     });
 }

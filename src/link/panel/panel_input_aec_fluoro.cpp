@@ -265,7 +265,7 @@ void BrontixSerialV3_07_MDC1::wireFluoroButtons() {
             FlHighDose(false);
     });
     onClick(p.cmbFluoroAlarmReset, this, [this] {
-        GeneratorPanel::buttonFace(panel_.cmbFluoroAlarmReset);
+        items_.cmbFluoroAlarmReset->buttonFace();
         FlAlarmReset(false);
     });
     onRelease(p.cmbContrastUp, this, [this] { FlContrastUp(); });
