@@ -1,9 +1,7 @@
-#include "link/brontix_serial.h"
+#include "link/model/generator_model.h"
 #include "link/model/readout.h"
 
 #include "platform/numeric.h"
-#include "ui/colors.h"
-#include "ui/controls.h"
 
 #include <array>
 
@@ -71,7 +69,7 @@ enum BlinkIndex { KVpIndex, MAsIndex, MAIndex, MsIndex, ThreePIndex };
 
 } // namespace
 
-void BrontixSerialV3_07_MDC1::setUpErrorsWarnings() {
+void GeneratorModel::setUpErrorsWarnings() {
     Clock* clock = platform_.clock;
     tmrWarning = clock->createTimer(QStringLiteral("tmrWarning"));
     tmrWarning->setInterval(WarningMs);
@@ -88,26 +86,26 @@ void BrontixSerialV3_07_MDC1::setUpErrorsWarnings() {
 
 // ---- Commands -------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::ResetError(bool WithACK) {
+void GeneratorModel::ResetError(bool WithACK) {
     errors_.currentErrorCode = 0;
     sendCommand("AR", {}, withAck(WithACK), 350);
 }
 
-void BrontixSerialV3_07_MDC1::ResetNoAnswerFromGeneratorError() {
+void GeneratorModel::ResetNoAnswerFromGeneratorError() {
     resetNoAnswerCount();
 }
 
-void BrontixSerialV3_07_MDC1::RatingPercentage() {
+void GeneratorModel::RatingPercentage() {
     sendCommand("RP?", {}, transmit_.handshaking, 350);
 }
 
-qint16 BrontixSerialV3_07_MDC1::currentErrorCode() const {
+qint16 GeneratorModel::currentErrorCode() const {
     return errors_.currentErrorCode;
 }
 
 // ---- Errors ---------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::fmessERROR(QByteArrayView value) {
+void GeneratorModel::fmessERROR(QByteArrayView value) {
     if (numeric::isNumeric(value)) {
         const auto code = numeric::toInt16(value);
         if (!code || *code == IgnoredErrorCode)
@@ -130,7 +128,7 @@ void BrontixSerialV3_07_MDC1::fmessERROR(QByteArrayView value) {
         emit events_->GeneratorWSInterlockERROR(*interlock);
 }
 
-void BrontixSerialV3_07_MDC1::fmessERRORAEC(QByteArrayView value) {
+void GeneratorModel::fmessERRORAEC(QByteArrayView value) {
     const auto code = numeric::toInt32(value);
     if (!code || !settings_.eventEnabled)
         return;
@@ -142,14 +140,14 @@ void BrontixSerialV3_07_MDC1::fmessERRORAEC(QByteArrayView value) {
 
 // ---- Warning labels -------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::showWarningLabel(QByteArrayView value, int label,
+void GeneratorModel::showWarningLabel(QByteArrayView value, int label,
                                                void (BrontixSerialEvents::*event)(bool)) {
     const auto number = numeric::toDouble(value);
     if (!number)
         return;
     const bool status = *number != 0;
     if (settings_.eventEnabled)
-        emit(events_->*event)(status);
+        emit(events_.get()->*event)(status);
     const PanelItems::Warning w = items_.warnings().at(label);
     if (!status) {
         w.label->hide();
@@ -163,49 +161,49 @@ void BrontixSerialV3_07_MDC1::showWarningLabel(QByteArrayView value, int label,
     w.label->show();
 }
 
-void BrontixSerialV3_07_MDC1::fmessWARNINGDoorOpen(QByteArrayView value) {
+void GeneratorModel::fmessWARNINGDoorOpen(QByteArrayView value) {
     showWarningLabel(value, 0, &BrontixSerialEvents::WARNINGDoorOpen);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWARNINGGenOverload(QByteArrayView value) {
+void GeneratorModel::fmessWARNINGGenOverload(QByteArrayView value) {
     showWarningLabel(value, 1, &BrontixSerialEvents::WARNINGGenOverload);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWARNINGTubeOverload(QByteArrayView value) {
+void GeneratorModel::fmessWARNINGTubeOverload(QByteArrayView value) {
     showWarningLabel(value, 2, &BrontixSerialEvents::WARNINGTubeOverload);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWARNINGRotor(QByteArrayView value) {
+void GeneratorModel::fmessWARNINGRotor(QByteArrayView value) {
     showWarningLabel(value, 3, &BrontixSerialEvents::WARNINGRotor);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWARNINGOverheat(QByteArrayView value) {
+void GeneratorModel::fmessWARNINGOverheat(QByteArrayView value) {
     showWarningLabel(value, 4, &BrontixSerialEvents::WARNINGOverheat);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWARNINGTechnique(QByteArrayView value) {
+void GeneratorModel::fmessWARNINGTechnique(QByteArrayView value) {
     showWarningLabel(value, 5, &BrontixSerialEvents::WARNINGTechnique);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWARNINGCollimator(QByteArrayView value) {
+void GeneratorModel::fmessWARNINGCollimator(QByteArrayView value) {
     showWarningLabel(value, 6, &BrontixSerialEvents::WARNINGCollimator);
 }
 
 // ---- Technique warnings ---------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::restoreTechniqueReadouts() {
+void GeneratorModel::restoreTechniqueReadouts() {
     readout::show(items_.txtKVp, technique_.kvpDisplay);
     readout::show(items_.txtMAS, technique_.masDisplay);
     readout::show(items_.txtMA, technique_.maDisplay);
     readout::show(items_.txtMS, technique_.msDisplay);
 }
 
-void BrontixSerialV3_07_MDC1::highlightThreePointIfActive() {
+void GeneratorModel::highlightThreePointIfActive() {
     if (technique_.techniqueMode == ThreePointMode)
         items_.cmbTM[ThreePointMode]->highlight();
 }
 
-void BrontixSerialV3_07_MDC1::fmessWarningMessage(QByteArrayView value) {
+void GeneratorModel::fmessWarningMessage(QByteArrayView value) {
     const auto warning = numeric::toInt32(value);
     if (!warning || *warning > LastWarning)
         return;
@@ -243,14 +241,14 @@ void BrontixSerialV3_07_MDC1::fmessWarningMessage(QByteArrayView value) {
     }
 }
 
-void BrontixSerialV3_07_MDC1::onWarningTick() {
+void GeneratorModel::onWarningTick() {
     tmrWarning->stop();
     if (settings_.eventEnabled)
         emit events_->WarningMessageReset();
     items_.lblWarning->setText(QString());
 }
 
-void BrontixSerialV3_07_MDC1::onBlinkingTick() {
+void GeneratorModel::onBlinkingTick() {
     const auto& b = errors_.blink;
     const std::array<std::pair<PanelItem*, const QByteArray*>, 4> readouts{{
         {items_.txtKVp, &technique_.kvpDisplay},
@@ -271,7 +269,7 @@ void BrontixSerialV3_07_MDC1::onBlinkingTick() {
     errors_.blankedHalfPeriod = !show;
 }
 
-void BrontixSerialV3_07_MDC1::onBlinkingOffTick() {
+void GeneratorModel::onBlinkingOffTick() {
     tmrBlinking->stop();
     tmrBlinkingOff->stop();
     restoreTechniqueReadouts();
@@ -281,20 +279,20 @@ void BrontixSerialV3_07_MDC1::onBlinkingOffTick() {
 
 // ---- Rating and beep ------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::fmessWarningRatingPercentage(QByteArrayView value) {
+void GeneratorModel::fmessWarningRatingPercentage(QByteArrayView value) {
     const auto rating = numeric::toInt16(value);
     if (rating && *rating <= LastRatingWarning && settings_.eventEnabled)
         emit events_->WarningMessageRP(*rating);
 }
 
-void BrontixSerialV3_07_MDC1::fmessBeep(QByteArrayView value) {
+void GeneratorModel::fmessBeep(QByteArrayView value) {
     if (numeric::isNumeric(value))
         emit events_->Beep(QString::fromLatin1(value));
 }
 
 // ---- The error and counter-reset buttons ----------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::onBlinkTick() {
+void GeneratorModel::onBlinkTick() {
     if (counters_.counterResetPending) {
         PanelItem* reset = items_.cmbResetExposureCounter;
         if (reset->backColor() == ui::PaleYellow)

@@ -1,20 +1,15 @@
-#include "link/brontix_serial.h"
+#include "link/model/generator_model.h"
 #include "link/model/readout.h"
 
 #include "platform/numeric.h"
 #include "platform/trace_sink.h"
-#include "ui/controls.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
 
 #include <cmath>
 
 namespace {
 
-using L = BrontixSerialV3_07_MDC1;
+using L = GeneratorModel;
 
 constexpr int PollIntervalMs = 1000;
 // Silent poll ticks after which the generator counts as lost; the count stops one above.
@@ -82,37 +77,36 @@ QByteArray flag(bool on) {
 
 // ---- construction --------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::setUpPhaseStatus() {
+void GeneratorModel::setUpPhaseStatus() {
     timerStatusUpdate->stop();
     timerStatusUpdate->setInterval(phase_.statusUpdateInterval);
     timerStatusUpdate->onTick([this] { onStatusPollTick(); });
-    connect(panel_.cmdSWExposure, &QPushButton::clicked, this, [this] { SoftwareExposure(true); });
     resetPanelControls();
 }
 
 // ---- commands and properties ---------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::GeneratorPhaseRequest() {
+void GeneratorModel::GeneratorPhaseRequest() {
     sendCommand("ST");
 }
 
-void BrontixSerialV3_07_MDC1::HURequest() {
+void GeneratorModel::HURequest() {
     sendCommand("HU");
 }
 
-void BrontixSerialV3_07_MDC1::Workstation(qint32 newWS, bool WithACK) {
+void GeneratorModel::Workstation(qint32 newWS, bool WithACK) {
     sendCommand("WS", QByteArray::number(newWS), withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::SoftwareExposure(bool start) {
+void GeneratorModel::SoftwareExposure(bool start) {
     sendCommand("XR", flag(start), transmit_.handshaking);
 }
 
-bool BrontixSerialV3_07_MDC1::RXEnable() const {
+bool GeneratorModel::RXEnable() const {
     return phase_.rxEnable;
 }
 
-void BrontixSerialV3_07_MDC1::setRXEnable(bool status) {
+void GeneratorModel::setRXEnable(bool status) {
     phase_.rxEnable = status;
     // Exposures allowed or not is a state, and the generator must end in the one asked for
     // last. An identical request still queued stands for this one only when no other exposure
@@ -126,36 +120,36 @@ void BrontixSerialV3_07_MDC1::setRXEnable(bool status) {
                      !last.isEmpty() && last != text);
 }
 
-bool BrontixSerialV3_07_MDC1::StatusUpdateEnable() const {
+bool GeneratorModel::StatusUpdateEnable() const {
     return phase_.statusUpdateEnable;
 }
 
-void BrontixSerialV3_07_MDC1::setStatusUpdateEnable(bool on) {
+void GeneratorModel::setStatusUpdateEnable(bool on) {
     phase_.statusUpdateEnable = on;
     phase_.pollRelease = on;
 }
 
-void BrontixSerialV3_07_MDC1::setStatusUpdateInterval(qint16 ms) {
+void GeneratorModel::setStatusUpdateInterval(qint16 ms) {
     phase_.statusUpdateInterval = ms;
 }
 
-qint32 BrontixSerialV3_07_MDC1::GeneratorType() const {
+qint32 GeneratorModel::GeneratorType() const {
     return settings_.generatorType;
 }
 
-void BrontixSerialV3_07_MDC1::setGeneratorType(qint32 type) {
+void GeneratorModel::setGeneratorType(qint32 type) {
     settings_.generatorType = type;
 }
 
-void BrontixSerialV3_07_MDC1::setHURemaining(bool on) {
+void GeneratorModel::setHURemaining(bool on) {
     phase_.huRemaining = on;
 }
 
-bool BrontixSerialV3_07_MDC1::TempUserMode() const {
+bool GeneratorModel::TempUserMode() const {
     return phase_.tempUserMode;
 }
 
-void BrontixSerialV3_07_MDC1::setTempUserMode(bool on) {
+void GeneratorModel::setTempUserMode(bool on) {
     PanelItems& p = items_;
     if (on) {
         // The user view exists only on top of calibration.
@@ -194,17 +188,17 @@ void BrontixSerialV3_07_MDC1::setTempUserMode(bool on) {
     p.cmbMainMenu[2]->setEnabled(true);
 }
 
-qint32 BrontixSerialV3_07_MDC1::GeneratorPhase() const {
+qint32 GeneratorModel::GeneratorPhase() const {
     return phase_.currentPhase;
 }
 
-qint32 BrontixSerialV3_07_MDC1::OperatingMode() const {
+qint32 GeneratorModel::OperatingMode() const {
     return phase_.operatingMode;
 }
 
 // ---- the phase reply -----------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::fmessGeneratorPhase(QByteArrayView value) {
+void GeneratorModel::fmessGeneratorPhase(QByteArrayView value) {
     const auto number = numeric::toDouble(value);
     if (!number)
         return;
@@ -242,7 +236,7 @@ void BrontixSerialV3_07_MDC1::fmessGeneratorPhase(QByteArrayView value) {
     showSoftwareExposureButton();
 }
 
-void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
+void GeneratorModel::runPhaseActions(qint32 code, qint32 previous) {
     PanelItems& p = items_;
     switch (code) {
     case 1:
@@ -339,7 +333,7 @@ void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
         p.txtPHASE->setText(phaseCaption(code));
 }
 
-void BrontixSerialV3_07_MDC1::resetModelAndPanel() {
+void GeneratorModel::resetModelAndPanel() {
     technique_.kvpDisplay.clear();
     technique_.maDisplay.clear();
     technique_.msDisplay.clear();
@@ -389,7 +383,7 @@ void BrontixSerialV3_07_MDC1::resetModelAndPanel() {
     resetPanelControls();
 }
 
-void BrontixSerialV3_07_MDC1::resetPanelControls() {
+void GeneratorModel::resetPanelControls() {
     PanelItems& p = items_;
     for (PanelItem* t : p.textBoxes())
         t->setText(QString());
@@ -404,7 +398,7 @@ void BrontixSerialV3_07_MDC1::resetPanelControls() {
     p.comboResetExposureCounter->setCurrentIndex(0);
 }
 
-void BrontixSerialV3_07_MDC1::preparePanelForConfiguration() {
+void GeneratorModel::preparePanelForConfiguration() {
     // Embedded in the console, the panel offers only what configuration needs.
     if (!settings_.fromGUI)
         return;
@@ -419,7 +413,7 @@ void BrontixSerialV3_07_MDC1::preparePanelForConfiguration() {
     p.cmbResetError->hide();
 }
 
-void BrontixSerialV3_07_MDC1::showSoftwareExposureButton() {
+void GeneratorModel::showSoftwareExposureButton() {
     if (!platform_.commandLine.contains(QLatin1String("-swsync"), Qt::CaseInsensitive))
         return;
     const qint32 wm = service_.workingMode;
@@ -429,7 +423,7 @@ void BrontixSerialV3_07_MDC1::showSoftwareExposureButton() {
 
 // ---- the status poll -----------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::onStatusPollTick() {
+void GeneratorModel::onStatusPollTick() {
     // A fluoroscopy run may be kept free of status traffic.
     if (phase_.currentPhase == 5 && !settings_.statusRequestInFluoro)
         return;
@@ -454,7 +448,7 @@ void BrontixSerialV3_07_MDC1::onStatusPollTick() {
 
 // ---- status replies ------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::fmessHU(QByteArrayView value) {
+void GeneratorModel::fmessHU(QByteArrayView value) {
     const auto reported = numeric::toInt16(value);
     if (!reported)
         return;
@@ -479,53 +473,53 @@ std::optional<bool> statusOf(QByteArrayView value) {
 
 } // namespace
 
-void BrontixSerialV3_07_MDC1::fmessPrepSignalStatus(QByteArrayView value) {
+void GeneratorModel::fmessPrepSignalStatus(QByteArrayView value) {
     if (const auto s = statusOf(value); s && settings_.eventEnabled)
         emit events_->PrepSignalStatusChange(*s);
 }
 
-void BrontixSerialV3_07_MDC1::fmessPrepSpotFilmSignalStatus(QByteArrayView value) {
+void GeneratorModel::fmessPrepSpotFilmSignalStatus(QByteArrayView value) {
     if (const auto s = statusOf(value); s && settings_.eventEnabled)
         emit events_->PrepSpotFilmSignalStatusChange(*s);
 }
 
-void BrontixSerialV3_07_MDC1::fmessReadyStatus(QByteArrayView value) {
+void GeneratorModel::fmessReadyStatus(QByteArrayView value) {
     if (const auto s = statusOf(value); s && settings_.eventEnabled)
         emit events_->ReadyStatusChange(*s);
 }
 
-void BrontixSerialV3_07_MDC1::fmessXRaySignalStatus(QByteArrayView value) {
+void GeneratorModel::fmessXRaySignalStatus(QByteArrayView value) {
     if (const auto s = statusOf(value); s && settings_.eventEnabled)
         emit events_->XRaySignalStatusChange(*s);
 }
 
-void BrontixSerialV3_07_MDC1::fmessXRayStatus(QByteArrayView value) {
+void GeneratorModel::fmessXRayStatus(QByteArrayView value) {
     if (const auto s = statusOf(value); s && settings_.eventEnabled)
         emit events_->XRayStatusChange(*s);
 }
 
-void BrontixSerialV3_07_MDC1::fmessExposureEnd(QByteArrayView value) {
+void GeneratorModel::fmessExposureEnd(QByteArrayView value) {
     if (const auto status = numeric::toInt16(value); status && settings_.eventEnabled)
         emit events_->ExposureEnd(*status);
 }
 
-void BrontixSerialV3_07_MDC1::fmessHCFmode(QByteArrayView value) {
+void GeneratorModel::fmessHCFmode(QByteArrayView value) {
     phase_.hcfMode = value != QByteArrayView("0");
     if (settings_.eventEnabled)
         emit events_->HCFmodeChange(phase_.hcfMode);
 }
 
-void BrontixSerialV3_07_MDC1::fmessTomoAuto(QByteArrayView value) {
+void GeneratorModel::fmessTomoAuto(QByteArrayView value) {
     phase_.tomoAuto = value != QByteArrayView("0");
     if (settings_.eventEnabled)
         emit events_->TomoAutoChange(phase_.tomoAuto);
 }
 
-void BrontixSerialV3_07_MDC1::fmessInfo(QByteArrayView value) {
+void GeneratorModel::fmessInfo(QByteArrayView value) {
     readout::show(items_.txtInfo, value);
 }
 
-void BrontixSerialV3_07_MDC1::fmessRXEnableRequest(QByteArrayView) {
+void GeneratorModel::fmessRXEnableRequest(QByteArrayView) {
     // The answer is what the console asked for last: the generator's echo of an older request
     // still on its way (Close's disable ahead of the closing's enable) must not make the answer
     // undo the request queued after it.
@@ -535,7 +529,7 @@ void BrontixSerialV3_07_MDC1::fmessRXEnableRequest(QByteArrayView) {
                  false);
 }
 
-void BrontixSerialV3_07_MDC1::fmessRXEnable(QByteArrayView value) {
+void GeneratorModel::fmessRXEnable(QByteArrayView value) {
     const auto s = statusOf(value);
     if (!s)
         return;
@@ -543,7 +537,7 @@ void BrontixSerialV3_07_MDC1::fmessRXEnable(QByteArrayView value) {
     emit events_->RXEnable(*s);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWorkstation(QByteArrayView value) {
+void GeneratorModel::fmessWorkstation(QByteArrayView value) {
     const auto ws = numeric::toInt16(value);
     if (!ws || *ws == phase_.workstation)
         return;
@@ -560,17 +554,17 @@ void BrontixSerialV3_07_MDC1::fmessWorkstation(QByteArrayView value) {
         now->highlight();
 }
 
-void BrontixSerialV3_07_MDC1::fmessWorkstationInterlock(QByteArrayView value) {
+void GeneratorModel::fmessWorkstationInterlock(QByteArrayView value) {
     if (const auto v = numeric::toInt32(value))
         readout::show(items_.txtCfgWSInterlock, readout::ShortText() << *v);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWorkstationFailSafe(QByteArrayView value) {
+void GeneratorModel::fmessWorkstationFailSafe(QByteArrayView value) {
     if (const auto v = numeric::toInt32(value))
         readout::show(items_.txtCfgFailSafe, readout::ShortText() << *v);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWorkstationDetectorSType(QByteArrayView value) {
+void GeneratorModel::fmessWorkstationDetectorSType(QByteArrayView value) {
     const auto software = statusOf(value);
     if (!software)
         return;

@@ -1,13 +1,8 @@
-#include "link/brontix_serial.h"
+#include "link/model/generator_model.h"
 #include "link/model/readout.h"
 
 #include "platform/numeric.h"
-#include "ui/controls.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -48,47 +43,47 @@ void clearTexts(std::initializer_list<PanelItem*> controls) {
 
 // ---- commands ------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::Configuration(bool status, bool WithACK) {
+void GeneratorModel::Configuration(bool status, bool WithACK) {
     sendCommand("CF", flag(status), withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::DefaultConfiguration(bool WithACK) {
+void GeneratorModel::DefaultConfiguration(bool WithACK) {
     sendCommand("CFD", {}, withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::ConfTubeUp() {
+void GeneratorModel::ConfTubeUp() {
     sendCommand("TU+", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::ConfTubeDown() {
+void GeneratorModel::ConfTubeDown() {
     sendCommand("TU-", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::ConfWorkingModeUp() {
+void GeneratorModel::ConfWorkingModeUp() {
     sendCommand("WM+", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::ConfWorkingModeDown() {
+void GeneratorModel::ConfWorkingModeDown() {
     sendCommand("WM-", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::ConfICUp() {
+void GeneratorModel::ConfICUp() {
     sendCommand("IC+", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::ConfICDown() {
+void GeneratorModel::ConfICDown() {
     sendCommand("IC-", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::ConfKVTrackingUp() {
+void GeneratorModel::ConfKVTrackingUp() {
     sendCommand("KVT+", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::ConfKVTrackingDown() {
+void GeneratorModel::ConfKVTrackingDown() {
     sendCommand("KVT-", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::calibration(bool status, bool WithACK) {
+void GeneratorModel::calibration(bool status, bool WithACK) {
     // Entering or leaving calibration takes the generator longer than an ordinary command.
     const int timeout = std::clamp(2 * static_cast<int>(transmit_.retriesInterval), 0, 32767);
     sendCommand("CA", flag(status), withAck(WithACK), static_cast<qint16>(timeout));
@@ -98,44 +93,44 @@ void BrontixSerialV3_07_MDC1::calibration(bool status, bool WithACK) {
     }
 }
 
-void BrontixSerialV3_07_MDC1::Autocalibration(bool status, bool WithACK) {
+void GeneratorModel::Autocalibration(bool status, bool WithACK) {
     // Start and stop go ahead of anything still queued.
     sendCommand("CAU", flag(status), withAck(WithACK), 1000, true);
 }
 
-void BrontixSerialV3_07_MDC1::AutocalRetry(bool status) {
+void GeneratorModel::AutocalRetry(bool status) {
     sendCommand("CAR", flag(status), transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::CalibrationValueUp() {
+void GeneratorModel::CalibrationValueUp() {
     sendCommand("C+");
 }
 
-void BrontixSerialV3_07_MDC1::CalibrationValueUpUp() {
+void GeneratorModel::CalibrationValueUpUp() {
     sendCommand("C++");
 }
 
-void BrontixSerialV3_07_MDC1::CalibrationValueDown() {
+void GeneratorModel::CalibrationValueDown() {
     sendCommand("C-");
 }
 
-void BrontixSerialV3_07_MDC1::CalibrationValueDownDown() {
+void GeneratorModel::CalibrationValueDownDown() {
     sendCommand("C--");
 }
 
-void BrontixSerialV3_07_MDC1::CalibrationValueStore(bool WithACK) {
+void GeneratorModel::CalibrationValueStore(bool WithACK) {
     sendCommand("CS", {}, withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::CalibrationValueRead() {
+void GeneratorModel::CalibrationValueRead() {
     sendCommand("CR", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::CalibrationSetFocus(bool WithACK) {
+void GeneratorModel::CalibrationSetFocus(bool WithACK) {
     sendCommand("CO", {}, withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::setCalibrationDataSize(qint32 bits) {
+void GeneratorModel::setCalibrationDataSize(qint32 bits) {
     switch (bits) {
     case 8:
         items_.sldCalValue->setMaximum(255);
@@ -151,23 +146,23 @@ void BrontixSerialV3_07_MDC1::setCalibrationDataSize(qint32 bits) {
     }
 }
 
-qint32 BrontixSerialV3_07_MDC1::AutocalState() const {
+qint32 GeneratorModel::AutocalState() const {
     return service_.autocalState;
 }
 
-qint32 BrontixSerialV3_07_MDC1::WorkingMode() const {
+qint32 GeneratorModel::WorkingMode() const {
     return service_.workingMode;
 }
 
 // ---- replies -------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::fmessConfTube(QByteArrayView value) {
+void GeneratorModel::fmessConfTube(QByteArrayView value) {
     const auto tube = numeric::toDouble(value);
     if (tube && phase_.operatingMode == 8)
         items_.txtCfgTube->setText(shortestDecimal(*tube));
 }
 
-void BrontixSerialV3_07_MDC1::fmessConfWM(QByteArrayView value) {
+void GeneratorModel::fmessConfWM(QByteArrayView value) {
     const auto wm = numeric::toInt16(value);
     if (!wm)
         return;
@@ -188,13 +183,13 @@ void BrontixSerialV3_07_MDC1::fmessConfWM(QByteArrayView value) {
     service_.workingMode = *wm;
 }
 
-void BrontixSerialV3_07_MDC1::fmessConfIC(QByteArrayView value) {
+void GeneratorModel::fmessConfIC(QByteArrayView value) {
     const auto ic = numeric::toDouble(value);
     if (ic && phase_.operatingMode == 8)
         items_.txtCfgAECIC->setText(shortestDecimal(*ic));
 }
 
-void BrontixSerialV3_07_MDC1::fmessCalibrationValue(QByteArrayView value) {
+void GeneratorModel::fmessCalibrationValue(QByteArrayView value) {
     if (!numeric::isNumeric(value))
         return;
     readout::show(items_.txtCalValue, value);
@@ -206,7 +201,7 @@ void BrontixSerialV3_07_MDC1::fmessCalibrationValue(QByteArrayView value) {
     items_.sldCalValue->setSelectionLength(*v);
 }
 
-void BrontixSerialV3_07_MDC1::fmessAutocalibration(QByteArrayView value) {
+void GeneratorModel::fmessAutocalibration(QByteArrayView value) {
     const auto v = numeric::toDouble(value);
     if (!v)
         return;
@@ -227,14 +222,14 @@ void BrontixSerialV3_07_MDC1::fmessAutocalibration(QByteArrayView value) {
     emit events_->AutocalibrationACK(running);
 }
 
-void BrontixSerialV3_07_MDC1::fmessAutocalRetry(QByteArrayView value) {
+void GeneratorModel::fmessAutocalRetry(QByteArrayView value) {
     if (const auto v = numeric::toDouble(value))
         emit events_->AutocalRetry(*v != 0);
 }
 
 // ---- control groups ------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::enableTechniqueControls(bool on) {
+void GeneratorModel::enableTechniqueControls(bool on) {
     PanelItems& p = items_;
     enableAll({p.cmbKVPUp, p.cmbKVPDown, p.cmbMAUp, p.cmbMADown, p.cmbMASUp, p.cmbMASDown,
                p.cmbMSUp, p.cmbMSDown, p.cmbToggleFocus, p.comboReadExposureCounter,
@@ -244,7 +239,7 @@ void BrontixSerialV3_07_MDC1::enableTechniqueControls(bool on) {
     clearTexts({p.txtKVp, p.txtMA, p.txtMAS, p.txtMS, p.txtFocus, p.txtExposureCounter});
 }
 
-void BrontixSerialV3_07_MDC1::enableFluoroControls(bool on) {
+void GeneratorModel::enableFluoroControls(bool on) {
     PanelItems& p = items_;
     enableAll({p.cmbFlPPSUp, p.cmbFlPPSDown, p.cmbFlKVPUp, p.cmbFlKVPDown, p.cmbToggleABS,
                p.cmbFlHighDose, p.cmbFlMAUp, p.cmbFlMADown, p.cmbContrastUp, p.cmbContrastDown,
@@ -257,7 +252,7 @@ void BrontixSerialV3_07_MDC1::enableFluoroControls(bool on) {
             {p.txtFlPPS, p.txtFlKVP, p.txtFlMA, p.txtFlTime, p.txtFlContrast, p.txtFlKVPTracking});
 }
 
-void BrontixSerialV3_07_MDC1::enableCalibrationControls(bool on) {
+void GeneratorModel::enableCalibrationControls(bool on) {
     PanelItems& p = items_;
     p.sldCalValue->setValue(0);
     p.sldCalValue->setSelectionLength(0);
@@ -292,7 +287,7 @@ void BrontixSerialV3_07_MDC1::enableCalibrationControls(bool on) {
     p.cmbResetError->hide();
 }
 
-void BrontixSerialV3_07_MDC1::resetDigitalAEC() {
+void GeneratorModel::resetDigitalAEC() {
     aec_.photomultiplier = false;
     aec_.digitalAec = false;
     PanelItems& p = items_;

@@ -18,6 +18,8 @@
 #include <array>
 #include <vector>
 
+class GeneratorModel;
+
 // The link control's own generator panel: the workstation row, the main and service menu strips,
 // one page of controls at a time and the status strip (or the traffic window in its place).
 //
@@ -61,6 +63,9 @@ public:
     QWidget* owner() const { return owner_; }
     // Shows on the controls what the items changed since the last call (or the build).
     void showChanges();
+    // Turns the technician's presses, holds and choices into the model's calls; the model's
+    // items must be the ones the panel was built over.
+    void connectTo(GeneratorModel& model);
     // The control that shows an item.
     QWidget* widgetOf(const PanelItem* item) const;
 

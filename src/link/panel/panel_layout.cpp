@@ -52,7 +52,7 @@ void BrontixSerialV3_07_MDC1::setUpPanelLayout() {
 }
 
 bool BrontixSerialV3_07_MDC1::panelIconized() const {
-    return !items_.Iconized->isHidden();
+    return !model_.items().Iconized->isHidden();
 }
 
 void BrontixSerialV3_07_MDC1::showEvent(QShowEvent* event) {
@@ -89,14 +89,13 @@ void BrontixSerialV3_07_MDC1::ArrangePanel() {
     const QRectF panel = ui::place(this);
     if (icon.width() + IconizedMargin >= panel.width() ||
         icon.height() + IconizedMargin >= panel.height()) {
-        items_.Iconized->highlight();
-        items_.Iconized->show();
+        model_.setIconized(true);
         // Shrinking to the button must not lay the panel out once more.
         layout_.layoutReady = false;
         ui::resizePlace(this, icon.width() + IconizedBorder, icon.height() + IconizedBorder);
         layout_.layoutReady = true;
     } else {
-        items_.Iconized->hide();
+        model_.setIconized(false);
     }
 }
 
@@ -109,7 +108,7 @@ void BrontixSerialV3_07_MDC1::toggleMinimized() {
 
 void BrontixSerialV3_07_MDC1::minimizePanel() {
     GeneratorPanel& p = panel_;
-    PanelItems& items = items_;
+    PanelItems& items = model_.items();
     layout_.layoutReady = false;
     for (PanelItem* b : items.cmbWS)
         b->hide();
@@ -147,7 +146,7 @@ void BrontixSerialV3_07_MDC1::minimizePanel() {
 
 void BrontixSerialV3_07_MDC1::restorePanel() {
     GeneratorPanel& p = panel_;
-    PanelItems& items = items_;
+    PanelItems& items = model_.items();
     for (PanelItem* b : items.cmbWS)
         b->show();
     if (items.mainMenuShown()) {

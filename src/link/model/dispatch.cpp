@@ -1,4 +1,4 @@
-#include "link/brontix_serial.h"
+#include "link/model/generator_model.h"
 
 namespace {
 
@@ -6,13 +6,13 @@ namespace {
 // acknowledgement is the engine's own and has no entry here.
 struct HandlerEntry {
     const char* name;
-    BrontixSerialV3_07_MDC1::ReplyHandler method;
+    GeneratorModel::ReplyHandler method;
 };
 
 } // namespace
 
-void BrontixSerialV3_07_MDC1::bindReplyHandlers() {
-    using L = BrontixSerialV3_07_MDC1;
+void GeneratorModel::bindReplyHandlers() {
+    using L = GeneratorModel;
     static const HandlerEntry handlers[] = {
         {"fmessMaxDensity", &L::fmessMaxDensity},
         {"fmessKVPValue", &L::fmessKVPValue},
@@ -114,18 +114,18 @@ void BrontixSerialV3_07_MDC1::bindReplyHandlers() {
     }
 }
 
-void BrontixSerialV3_07_MDC1::reply(LinkEngine::ReplySlot slot, QByteArrayView value) {
+void GeneratorModel::reply(LinkEngine::ReplySlot slot, QByteArrayView value) {
     if (slot >= 0 && static_cast<std::size_t>(slot) < replyHandlers_.size())
         if (const ReplyHandler handler = replyHandlers_[static_cast<std::size_t>(slot)])
             (this->*handler)(value);
 }
 
-bool BrontixSerialV3_07_MDC1::AddParentMessage(QObject* ParentObject, const QString& fName,
+bool GeneratorModel::AddParentMessage(QObject* ParentObject, const QString& fName,
                                                const QString& message) {
     return engine_.AddParentMessage(ParentObject, fName, message);
 }
 
-bool BrontixSerialV3_07_MDC1::AddParentMessage(QObject* ParentObject, const QString& fName,
+bool GeneratorModel::AddParentMessage(QObject* ParentObject, const QString& fName,
                                                const QString& message, ParentHandler handler) {
     return engine_.AddParentMessage(ParentObject, fName, message, std::move(handler));
 }

@@ -1,11 +1,4 @@
-#include "link/brontix_serial.h"
-
-#include "link/panel/panel_wiring.h"
-#include "ui/colors.h"
-#include "ui/controls.h"
-
-#include <QComboBox>
-#include <QPushButton>
+#include "link/model/generator_model.h"
 
 #include <algorithm>
 
@@ -42,31 +35,19 @@ constexpr qint32 AutocalRequested = 1;
 constexpr qint32 AutocalAnswerSent = 2;
 constexpr qint32 AutocalRunning = 4;
 
-using panel_wiring::onClick;
-using panel_wiring::onHoldEnd;
-using panel_wiring::onPress;
-using panel_wiring::onRelease;
-
 } // namespace
 
-void BrontixSerialV3_07_MDC1::setUpPanelInput() {
+void GeneratorModel::setUpPanelInput() {
     tmrConfirm = platform_.clock->createTimer(QStringLiteral("tmrConfirm"));
     tmrDismiss = platform_.clock->createTimer(QStringLiteral("tmrDismiss"));
     tmrAutoRepeat->onTick([this] { onAutoRepeatTick(); });
     tmrConfirm->onTick([this] { onConfirmTick(); });
     tmrDismiss->onTick([this] { onDismissTick(); });
-
-    wireRadButtons();
-    wireAecButtons();
-    wireFluoroButtons();
-    wireConfigurationButtons();
-    wireCalibrationButtons();
-    wireStatusButtons();
 }
 
 // ---- press and hold ----------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::startAutoRepeat(const PanelStep& immediate, const PanelStep& slow,
+void GeneratorModel::startAutoRepeat(const PanelStep& immediate, const PanelStep& slow,
                                               int slowInterval, const PanelStep& fast,
                                               int fastInterval) {
     // Sent before the repeat runs, so it may still ask for an acknowledgement.
@@ -81,7 +62,7 @@ void BrontixSerialV3_07_MDC1::startAutoRepeat(const PanelStep& immediate, const 
     phase_.pollRelease = false;
 }
 
-void BrontixSerialV3_07_MDC1::onAutoRepeatTick() {
+void GeneratorModel::onAutoRepeatTick() {
     AutoRepeatState& r = autoRepeat_;
     // Copies: a step may press another button (a host's handler) and replace the steps.
     if (r.repeatCount < SlowTicks) {
@@ -102,296 +83,221 @@ void BrontixSerialV3_07_MDC1::onAutoRepeatTick() {
         tmrAutoRepeat->stop();
 }
 
-void BrontixSerialV3_07_MDC1::stopAutoRepeat() {
+void GeneratorModel::stopAutoRepeat() {
     tmrAutoRepeat->stop();
     phase_.pollRelease = true;
 }
 
 // ---- the press-and-hold entry points -------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::KVPUpMouseDown() {
+void GeneratorModel::KVPUpMouseDown() {
     startAutoRepeat([this] { KVPOneUp(); }, [this] { KVPUp(); },
                     settings_.kvpAutorepeatSlowInterval, [this] { KVPUpUp(); },
                     settings_.kvpAutorepeatFastInterval);
 }
 
-void BrontixSerialV3_07_MDC1::KVPUpMouseUp() {
+void GeneratorModel::KVPUpMouseUp() {
     stopAutoRepeat();
 }
 
-void BrontixSerialV3_07_MDC1::KVPDownMouseDown() {
+void GeneratorModel::KVPDownMouseDown() {
     startAutoRepeat([this] { KVPOneDown(); }, [this] { KVPDown(); },
                     settings_.kvpAutorepeatSlowInterval, [this] { KVPDownDown(); },
                     settings_.kvpAutorepeatFastInterval);
 }
 
-void BrontixSerialV3_07_MDC1::KVPDownMouseUp() {
+void GeneratorModel::KVPDownMouseUp() {
     stopAutoRepeat();
 }
 
-void BrontixSerialV3_07_MDC1::MAUpMouseDown() {
+void GeneratorModel::MAUpMouseDown() {
     const int interval = settings_.maAutorepeatSlowInterval;
     startAutoRepeat([this] { MAOneUp(); }, [this] { MAUp(); }, interval, [this] { MAUp(); },
                     interval);
 }
 
-void BrontixSerialV3_07_MDC1::MAUpMouseUp() {
+void GeneratorModel::MAUpMouseUp() {
     stopAutoRepeat();
 }
 
-void BrontixSerialV3_07_MDC1::MADownMouseDown() {
+void GeneratorModel::MADownMouseDown() {
     const int interval = settings_.maAutorepeatSlowInterval;
     startAutoRepeat([this] { MAOneDown(); }, [this] { MADown(); }, interval, [this] { MADown(); },
                     interval);
 }
 
-void BrontixSerialV3_07_MDC1::MADownMouseUp() {
+void GeneratorModel::MADownMouseUp() {
     stopAutoRepeat();
 }
 
-void BrontixSerialV3_07_MDC1::MASUpMouseDown() {
+void GeneratorModel::MASUpMouseDown() {
     const int interval = settings_.masAutorepeatSlowInterval;
     startAutoRepeat([this] { MASOneUp(); }, [this] { MASUp(); }, interval, [this] { MASUp(); },
                     interval);
 }
 
-void BrontixSerialV3_07_MDC1::MASUpMouseUp() {
+void GeneratorModel::MASUpMouseUp() {
     stopAutoRepeat();
 }
 
-void BrontixSerialV3_07_MDC1::MASDownMouseDown() {
+void GeneratorModel::MASDownMouseDown() {
     // The mAs down buttons have always repeated at the mA interval.
     const int interval = settings_.maAutorepeatSlowInterval;
     startAutoRepeat([this] { MASOneDown(); }, [this] { MASDown(); }, interval,
                     [this] { MASDown(); }, interval);
 }
 
-void BrontixSerialV3_07_MDC1::MASDownMouseUp() {
+void GeneratorModel::MASDownMouseUp() {
     stopAutoRepeat();
 }
 
-void BrontixSerialV3_07_MDC1::MSUpMouseDown() {
+void GeneratorModel::MSUpMouseDown() {
     startAutoRepeat([this] { MSOneUp(); }, [this] { MSUp(); }, MsInterval, [this] { MSUp(); },
                     MsInterval);
 }
 
-void BrontixSerialV3_07_MDC1::MSUpMouseUp() {
+void GeneratorModel::MSUpMouseUp() {
     stopAutoRepeat();
 }
 
-void BrontixSerialV3_07_MDC1::MSDownMouseDown() {
+void GeneratorModel::MSDownMouseDown() {
     startAutoRepeat([this] { MSOneDown(); }, [this] { MSDown(); }, MsInterval, [this] { MSDown(); },
                     MsInterval);
 }
 
-void BrontixSerialV3_07_MDC1::MSDownMouseUp() {
+void GeneratorModel::MSDownMouseUp() {
     stopAutoRepeat();
 }
 
 // ---- RAD page --------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::wireRadButtons() {
-    GeneratorPanel& p = panel_;
-    onPress(p.cmbKVPUp, this, [this] { KVPUpMouseDown(); });
-    onHoldEnd(p.cmbKVPUp, this, [this] { KVPUpMouseUp(); });
-    onPress(p.cmbKVPDown, this, [this] { KVPDownMouseDown(); });
-    onHoldEnd(p.cmbKVPDown, this, [this] { KVPDownMouseUp(); });
-    onPress(p.cmbMAUp, this, [this] { MAUpMouseDown(); });
-    onHoldEnd(p.cmbMAUp, this, [this] { MAUpMouseUp(); });
-    onPress(p.cmbMADown, this, [this] { MADownMouseDown(); });
-    onHoldEnd(p.cmbMADown, this, [this] { MADownMouseUp(); });
-    onPress(p.cmbMASUp, this, [this] { MASUpMouseDown(); });
-    onHoldEnd(p.cmbMASUp, this, [this] { MASUpMouseUp(); });
-    onPress(p.cmbMASDown, this, [this] { MASDownMouseDown(); });
-    onHoldEnd(p.cmbMASDown, this, [this] { MASDownMouseUp(); });
-    onPress(p.cmbMSUp, this, [this] { MSUpMouseDown(); });
-    onHoldEnd(p.cmbMSUp, this, [this] { MSUpMouseUp(); });
-    onPress(p.cmbMSDown, this, [this] { MSDownMouseDown(); });
-    onHoldEnd(p.cmbMSDown, this, [this] { MSDownMouseUp(); });
+void GeneratorModel::toggleFocusReleased() {
+    if (!transmit_.handshaking)
+        ToggleFocus();
+    else if (technique_.smallFocus == 1)
+        SetFocalSpot(1, false);
+    else if (technique_.largeFocus == 1)
+        SetFocalSpot(0, false);
+}
 
-    onRelease(p.cmbToggleFocus, this, [this] {
-        if (!transmit_.handshaking)
-            ToggleFocus();
-        else if (technique_.smallFocus == 1)
-            SetFocalSpot(1, false);
-        else if (technique_.largeFocus == 1)
-            SetFocalSpot(0, false);
-    });
-    for (int i = 0; i < static_cast<int>(p.cmbTM.size()); ++i)
-        onClick(p.cmbTM[i], this, [this, i] {
-            sendCommand("TM", QByteArray::number(i), transmit_.handshaking, 350, false);
-        });
+void GeneratorModel::techniqueModeClicked(int mode) {
+    sendCommand("TM", QByteArray::number(mode), transmit_.handshaking, 350, false);
+}
 
-    onRelease(p.cmbReadExposureCounter, this, [this] {
-        ReadExposureCounter(items_.comboReadExposureCounter->currentIndex(), false);
-    });
-    connect(p.comboReadExposureCounter, &QComboBox::activated, this,
-            [this](int) { items_.txtExposureCounter->setText(QString()); });
-    // The counter chosen on the panel is the one the buttons read and reset.
-    for (QComboBox* box : {p.comboReadExposureCounter, p.comboResetExposureCounter})
-        connect(box, &QComboBox::currentIndexChanged, this,
-                [this, box](int i) { items_.find(box->objectName())->takeChosenIndex(i); });
-    onRelease(p.cmbDoseLastExposure, this, [this] { LastExposureDose(); });
-    onRelease(p.cmbDoseAccumulated, this, [this] { AccumulatedDose(); });
-    onRelease(p.cmbDoseReset, this, [this] { DosemeterReset(false); });
+void GeneratorModel::readExposureCounterReleased() {
+    ReadExposureCounter(items_.comboReadExposureCounter->currentIndex(), false);
+}
+
+void GeneratorModel::exposureCounterChosen(int counter) {
+    items_.comboReadExposureCounter->takeChosenIndex(counter);
+    // The count shown was another counter's.
+    items_.txtExposureCounter->setText(QString());
 }
 
 // ---- Configuration page ----------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::wireConfigurationButtons() {
-    GeneratorPanel& p = panel_;
-    onRelease(p.cmbConfTubeUp, this, [this] { ConfTubeUp(); });
-    onRelease(p.cmbConfTubeDown, this, [this] { ConfTubeDown(); });
-    onRelease(p.cmbConfWMUp, this, [this] { ConfWorkingModeUp(); });
-    onRelease(p.cmbConfWMDown, this, [this] { ConfWorkingModeDown(); });
-    onRelease(p.cmbConfAECUp, this, [this] { ConfICUp(); });
-    onRelease(p.cmbConfAECDown, this, [this] { ConfICDown(); });
-    onRelease(p.cmbKVTrackingUp, this, [this] { ConfKVTrackingUp(); });
-    onRelease(p.cmbKVTrackingDown, this, [this] { ConfKVTrackingDown(); });
+void GeneratorModel::workstationSettingClicked(const char* mnemonic, const char* direction) {
+    // Never acknowledged.
+    sendCommand(mnemonic, direction, false, 350, false);
+}
 
-    // The selected workstation's interlock, fail-safe and sync type, never acknowledged.
-    const struct {
-        QPushButton* button;
-        const char* mnemonic;
-        const char* direction;
-    } workstationSteps[] = {
-        {p.cmbConfWSInterlockUp, "WSI", "+"}, {p.cmbConfWSInterlockDown, "WSI", "-"},
-        {p.cmbConfFailSafeUp, "WSF", "+"},    {p.cmbConfFailSafeDown, "WSF", "-"},
-        {p.cmbConfSyncTypeUp, "WSS", "+"},    {p.cmbConfSyncTypeDown, "WSS", "-"},
-    };
-    for (const auto& s : workstationSteps)
-        onClick(s.button, this, [this, mnemonic = s.mnemonic, direction = s.direction] {
-            sendCommand(mnemonic, direction, false, 350, false);
-        });
-
-    onClick(p.cmbDfltConfig, this, [this] { DefaultConfiguration(false); });
-    onRelease(p.cmbConfiguration, this, [this] {
-        PanelItems& q = items_;
-        if (phase_.operatingMode == NormalOperation) {
-            Configuration(true, false);
-        } else if (phase_.operatingMode == ConfigurationMode) {
-            Configuration(false, false);
-            q.cmbConfiguration->buttonFace();
-            q.cmbConfiguration->setText(QStringLiteral("ON"));
-            for (PanelItem* w : {q.txtCfgTube, q.txtCfgWorkingMode, q.txtCfgAECIC, q.txtCfgKVTracking,
-                               q.txtRAD_RF})
-                w->setText(QString());
-            for (PanelItem* b :
-                 {q.cmbAECFieldLeft[1], q.cmbAECFieldCenter[1], q.cmbAECFieldRight[1]})
-                b->buttonFace();
-        }
-    });
+void GeneratorModel::configurationReleased() {
+    PanelItems& q = items_;
+    if (phase_.operatingMode == NormalOperation) {
+        Configuration(true, false);
+    } else if (phase_.operatingMode == ConfigurationMode) {
+        Configuration(false, false);
+        q.cmbConfiguration->buttonFace();
+        q.cmbConfiguration->setText(QStringLiteral("ON"));
+        for (PanelItem* w :
+             {q.txtCfgTube, q.txtCfgWorkingMode, q.txtCfgAECIC, q.txtCfgKVTracking, q.txtRAD_RF})
+            w->setText(QString());
+        for (PanelItem* b : {q.cmbAECFieldLeft[1], q.cmbAECFieldCenter[1], q.cmbAECFieldRight[1]})
+            b->buttonFace();
+    }
 }
 
 // ---- Calibration page ------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::wireCalibrationButtons() {
-    GeneratorPanel& p = panel_;
+void GeneratorModel::calibrationKVPPressed(bool up) {
     // Single kVp steps: calibrating, or auto calibrating an extended-memory parameter.
-    onPress(p.cmbKVPCalUp, this, [this] {
-        const qint32 mode = phase_.operatingMode;
-        if (mode == CalibrationMode ||
-            (mode == AutocalibrationMode && technique_.calibrationType != 0))
-            KVPOneUp();
-    });
-    onHoldEnd(p.cmbKVPCalUp, this, [this] { KVPUpMouseUp(); });
-    onPress(p.cmbKVPCalDown, this, [this] {
-        const qint32 mode = phase_.operatingMode;
-        if (mode == CalibrationMode ||
-            (mode == AutocalibrationMode && technique_.calibrationType != 0))
-            KVPOneDown();
-    });
-    onHoldEnd(p.cmbKVPCalDown, this, [this] { KVPDownMouseUp(); });
-
-    onPress(p.cmbMASCalUp, this, [this] { MASUpMouseDown(); });
-    onHoldEnd(p.cmbMASCalUp, this, [this] { MASUpMouseUp(); });
-    onPress(p.cmbMASCalDown, this, [this] { MASDownMouseDown(); });
-    onHoldEnd(p.cmbMASCalDown, this, [this] { MASDownMouseUp(); });
-
-    // A new mA makes the calibration value shown so far meaningless.
-    const auto clearCalValue = [this] {
-        items_.txtCalValue->setText(QString());
-        items_.sldCalValue->setValue(0);
-        items_.sldCalValue->setSelectionLength(0);
-    };
-    onPress(p.cmbMACalUp, this, [this, clearCalValue] {
-        if (phase_.operatingMode != CalibrationMode)
-            return;
-        clearCalValue();
-        MAUpMouseDown();
-    });
-    onHoldEnd(p.cmbMACalUp, this, [this] { MAUpMouseUp(); });
-    onPress(p.cmbMACalDown, this, [this, clearCalValue] {
-        if (phase_.operatingMode != CalibrationMode)
-            return;
-        clearCalValue();
-        MADownMouseDown();
-    });
-    onHoldEnd(p.cmbMACalDown, this, [this] { MADownMouseUp(); });
-
-    const auto calValueRepeat = [this](PanelStep step) {
-        const qint32 mode = phase_.operatingMode;
-        if (mode != CalibrationMode && mode != AutocalibrationMode)
-            return;
-        const qint32 type = technique_.calibrationType;
-        const int fast = type == 1 || type == 2 ? CalValueFastForParameters : CalValueFastForMA;
-        startAutoRepeat(step, step, CalValueSlowInterval, step, fast);
-    };
-    onPress(p.cmbCalValueUp, this,
-            [this, calValueRepeat] { calValueRepeat([this] { CalibrationValueUp(); }); });
-    onHoldEnd(p.cmbCalValueUp, this, [this] { stopAutoRepeat(); });
-    onPress(p.cmbCalValueDown, this,
-            [this, calValueRepeat] { calValueRepeat([this] { CalibrationValueDown(); }); });
-    onHoldEnd(p.cmbCalValueDown, this, [this] { stopAutoRepeat(); });
-
-    connect(p.sldCalValue, &CalibrationSlider::scrolled, this, [this](int value) {
-        items_.sldCalValue->takeChosenValue(value);
-        items_.sldCalValue->setSelectionLength(value);
-    });
-    connect(p.sldCalValue, &CalibrationSlider::released, this, [this](int value) {
-        sendCommand("CV", QByteArray::number(value).rightJustified(4, '0'), transmit_.handshaking,
-                    350, false);
-    });
-    onClick(p.cmbSaveCalValue, this, [this] { CalibrationValueRead(); });
-    onRelease(p.cmbStoreCalValue, this, [this] { CalibrationValueStore(false); });
-    onRelease(p.cmbResetExposureCounter, this, [this] {
-        const int counter = items_.comboResetExposureCounter->currentIndex();
-        counters_.counterResetPending = true;
-        ResetExposureCounter(counter, false);
-        ReadExposureCounter(counter, false);
-    });
-
-    const auto showFocusAnswers = [this] {
-        for (PanelItem* b : {items_.cmbToggleFocusConfirm, items_.cmbToggleFocusDismiss}) {
-            b->show();
-            b->highlight();
-        }
-    };
-    const auto hideFocusAnswers = [this] {
-        items_.cmbCalFocusSet->buttonFace();
-        for (PanelItem* b : {items_.cmbToggleFocusConfirm, items_.cmbToggleFocusDismiss}) {
-            b->hide();
-            b->buttonFace();
-        }
-    };
-    onClick(p.cmbToggleFocusCal, this, showFocusAnswers);
-    onRelease(p.cmbCalFocusSet, this, [this, showFocusAnswers] {
-        items_.cmbCalFocusSet->highlight();
-        showFocusAnswers();
-    });
-    onClick(p.cmbToggleFocusConfirm, this, [this, hideFocusAnswers] {
-        CalibrationSetFocus(false);
-        hideFocusAnswers();
-    });
-    onClick(p.cmbToggleFocusDismiss, this, hideFocusAnswers);
-
-    onRelease(p.cmbCalibration, this, [this] { calibrationButtonReleased(); });
-    onRelease(p.cmbAutocalibration, this, [this] { ToggleAutocalibrationFeature(); });
-    onClick(p.cmbAutocalConfirm, this, [this] { autocalConfirmClicked(); });
-    onClick(p.cmbAutocalDismiss, this, [this] { autocalDismissClicked(); });
+    const qint32 mode = phase_.operatingMode;
+    if (mode == CalibrationMode || (mode == AutocalibrationMode && technique_.calibrationType != 0))
+        up ? KVPOneUp() : KVPOneDown();
 }
 
-void BrontixSerialV3_07_MDC1::calibrationButtonReleased() {
+void GeneratorModel::calibrationMAPressed(bool up) {
+    if (phase_.operatingMode != CalibrationMode)
+        return;
+    // A new mA makes the calibration value shown so far meaningless.
+    items_.txtCalValue->setText(QString());
+    items_.sldCalValue->setValue(0);
+    items_.sldCalValue->setSelectionLength(0);
+    up ? MAUpMouseDown() : MADownMouseDown();
+}
+
+void GeneratorModel::calibrationValuePressed(bool up) {
+    const qint32 mode = phase_.operatingMode;
+    if (mode != CalibrationMode && mode != AutocalibrationMode)
+        return;
+    const qint32 type = technique_.calibrationType;
+    const int fast = type == 1 || type == 2 ? CalValueFastForParameters : CalValueFastForMA;
+    const PanelStep step = up ? PanelStep([this] { CalibrationValueUp(); })
+                              : PanelStep([this] { CalibrationValueDown(); });
+    startAutoRepeat(step, step, CalValueSlowInterval, step, fast);
+}
+
+void GeneratorModel::calibrationValueReleased() {
+    stopAutoRepeat();
+}
+
+void GeneratorModel::calibrationSliderMoved(int value) {
+    items_.sldCalValue->takeChosenValue(value);
+    items_.sldCalValue->setSelectionLength(value);
+}
+
+void GeneratorModel::calibrationSliderReleased(int value) {
+    sendCommand("CV", QByteArray::number(value).rightJustified(4, '0'), transmit_.handshaking, 350,
+                false);
+}
+
+void GeneratorModel::resetExposureCounterReleased() {
+    const int counter = items_.comboResetExposureCounter->currentIndex();
+    counters_.counterResetPending = true;
+    ResetExposureCounter(counter, false);
+    ReadExposureCounter(counter, false);
+}
+
+void GeneratorModel::resetExposureCounterChosen(int counter) {
+    items_.comboResetExposureCounter->takeChosenIndex(counter);
+}
+
+void GeneratorModel::focusChangeClicked() {
+    for (PanelItem* b : {items_.cmbToggleFocusConfirm, items_.cmbToggleFocusDismiss}) {
+        b->show();
+        b->highlight();
+    }
+}
+
+void GeneratorModel::focusSetReleased() {
+    items_.cmbCalFocusSet->highlight();
+    focusChangeClicked();
+}
+
+void GeneratorModel::focusChangeConfirmed() {
+    CalibrationSetFocus(false);
+    focusChangeDismissed();
+}
+
+void GeneratorModel::focusChangeDismissed() {
+    items_.cmbCalFocusSet->buttonFace();
+    for (PanelItem* b : {items_.cmbToggleFocusConfirm, items_.cmbToggleFocusDismiss}) {
+        b->hide();
+        b->buttonFace();
+    }
+}
+
+void GeneratorModel::calibrationButtonReleased() {
     if (service_.autocalState != AutocalIdle)
         return;
     const auto forgetTechnique = [this] {
@@ -415,7 +321,7 @@ void BrontixSerialV3_07_MDC1::calibrationButtonReleased() {
     }
 }
 
-void BrontixSerialV3_07_MDC1::ToggleCalibrationFeature() {
+void GeneratorModel::ToggleCalibrationFeature() {
     if (phase_.operatingMode == NormalOperation) {
         calibration(true, false);
         enableCalibrationControls(true);
@@ -425,7 +331,7 @@ void BrontixSerialV3_07_MDC1::ToggleCalibrationFeature() {
     }
 }
 
-void BrontixSerialV3_07_MDC1::ToggleAutocalibrationFeature() {
+void GeneratorModel::ToggleAutocalibrationFeature() {
     items_.txtInfo->setText(QString());
     const qint32 mode = phase_.operatingMode;
     if (mode != CalibrationMode && mode != AutocalibrationMode)
@@ -442,7 +348,7 @@ void BrontixSerialV3_07_MDC1::ToggleAutocalibrationFeature() {
     }
 }
 
-void BrontixSerialV3_07_MDC1::prepareCalibrationPageForAutocal() {
+void GeneratorModel::prepareCalibrationPageForAutocal() {
     PanelItems& p = items_;
     p.fraResetExposureCounter->hide();
     const QList<PanelItem*> techniqueSteps{p.cmbKVPCalUp,   p.cmbKVPCalDown, p.cmbMASCalUp,
@@ -481,7 +387,7 @@ void BrontixSerialV3_07_MDC1::prepareCalibrationPageForAutocal() {
 
 // ---- auto calibration confirm and dismiss ----------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::autocalConfirmClicked() {
+void GeneratorModel::autocalConfirmClicked() {
     timerStatusUpdate->stop();
     autocalSequence_.confirmStep = 0;
     autocalSequence_.dismissStep = 3;
@@ -495,7 +401,7 @@ void BrontixSerialV3_07_MDC1::autocalConfirmClicked() {
     items_.cmbAutocalDismiss->setEnabled(false);
 }
 
-void BrontixSerialV3_07_MDC1::onConfirmTick() {
+void GeneratorModel::onConfirmTick() {
     AutocalSequenceState& s = autocalSequence_;
     switch (s.confirmStep) {
     case 0:
@@ -528,7 +434,7 @@ void BrontixSerialV3_07_MDC1::onConfirmTick() {
     }
 }
 
-void BrontixSerialV3_07_MDC1::autocalDismissClicked() {
+void GeneratorModel::autocalDismissClicked() {
     timerStatusUpdate->stop();
     autocalSequence_.dismissStep = 1;
     autocalSequence_.confirmStep = 2;
@@ -541,7 +447,7 @@ void BrontixSerialV3_07_MDC1::autocalDismissClicked() {
     items_.cmbAutocalDismiss->setEnabled(false);
 }
 
-void BrontixSerialV3_07_MDC1::onDismissTick() {
+void GeneratorModel::onDismissTick() {
     AutocalSequenceState& s = autocalSequence_;
     switch (s.dismissStep) {
     case 1:
@@ -574,7 +480,7 @@ void BrontixSerialV3_07_MDC1::onDismissTick() {
     }
 }
 
-void BrontixSerialV3_07_MDC1::endDismiss() {
+void GeneratorModel::endDismiss() {
     autocalSequence_.dismissStep = 3;
     items_.cmbAutocalibration->buttonFace();
     timerStatusUpdate->start();
@@ -582,7 +488,7 @@ void BrontixSerialV3_07_MDC1::endDismiss() {
     phase_.pollRelease = true;
 }
 
-void BrontixSerialV3_07_MDC1::askAutocalAnswerAgain() {
+void GeneratorModel::askAutocalAnswerAgain() {
     // Unanswered, the generator last said it waits for Confirm or Dismiss: the question stands
     // and the technician may answer again. Had it moved on, the poll now running reports where.
     if (phase_.currentPhase != ConfirmDismissPhase)
@@ -598,20 +504,16 @@ void BrontixSerialV3_07_MDC1::askAutocalAnswerAgain() {
 
 // ---- workstation row and status strip --------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::wireStatusButtons() {
-    GeneratorPanel& p = panel_;
-    for (int i = 0; i < static_cast<int>(p.cmbWS.size()); ++i)
-        onRelease(p.cmbWS[i], this, [this, i] {
-            Workstation(i + 1, false);
-            // Taking the buttons away and back drops the pressed look and the focus frame.
-            for (PanelItem* b : items_.cmbWS)
-                b->setEnabled(false);
-            for (PanelItem* b : items_.cmbWS)
-                b->setEnabled(true);
-        });
-    onRelease(p.cmbResetError, this, [this] {
-        items_.cmbResetError->setText(QStringLiteral("Reset Error"));
-        items_.cmbResetError->buttonFace();
-        ResetError(false);
-    });
+void GeneratorModel::workstationReleased(int index) {
+    Workstation(index + 1, false);
+    // Taking the buttons away and back drops the pressed look and the focus frame; the panel
+    // does that on its own buttons. They are all enabled afterwards.
+    for (PanelItem* b : items_.cmbWS)
+        b->setEnabled(true);
+}
+
+void GeneratorModel::resetErrorReleased() {
+    items_.cmbResetError->setText(QStringLiteral("Reset Error"));
+    items_.cmbResetError->buttonFace();
+    ResetError(false);
 }
