@@ -99,19 +99,25 @@ void GeneratorModel::bindReplyHandlers() {
         {"fmessBeep", &L::fmessBeep},
         {"fmessURS", &L::fmessURS},
     };
+    // The own table is built the same way for every model: its handlers are bound by name once.
     // A name with no member here leaves a null handler: the line still counts as handled.
-    const auto& items = engine_.ownTable().items();
-    replyHandlers_.assign(static_cast<std::size_t>(items.size()), nullptr);
-    for (const auto& item : items) {
-        if (item.handler < 0)
-            continue;
-        const QByteArray name = item.name.toLatin1();
-        for (const HandlerEntry& h : handlers)
-            if (name == h.name)
-                replyHandlers_[static_cast<std::size_t>(item.handler)] = h.method;
-        Q_ASSERT_X(replyHandlers_[static_cast<std::size_t>(item.handler)], "bindReplyHandlers",
-                   "a reply of the own table has no handler");
-    }
+    static const std::vector<ReplyHandler> bound = [this] {
+        const auto& items = engine_.ownTable().items();
+        std::vector<ReplyHandler> out(static_cast<std::size_t>(items.size()), nullptr);
+        for (const auto& item : items) {
+            if (item.handler < 0)
+                continue;
+            const QByteArray name = item.name.toLatin1();
+            for (const HandlerEntry& h : handlers)
+                if (name == h.name)
+                    out[static_cast<std::size_t>(item.handler)] = h.method;
+            Q_ASSERT_X(out[static_cast<std::size_t>(item.handler)], "bindReplyHandlers",
+                       "a reply of the own table has no handler");
+        }
+        return out;
+    }();
+    Q_ASSERT(bound.size() == static_cast<std::size_t>(engine_.ownTable().items().size()));
+    replyHandlers_ = bound;
 }
 
 void GeneratorModel::reply(LinkEngine::ReplySlot slot, QByteArrayView value) {

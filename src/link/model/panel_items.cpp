@@ -99,7 +99,7 @@ void PanelItem::setCurrentIndex(int index) {
 // ---- PanelItems --------------------------------------------------------------------------------
 
 void PanelItems::add(PanelItem*& item, const char* name, PanelItem::Kind kind, int index) {
-    item = &storage_.emplace_back(this, QString::fromLatin1(name), index, kind);
+    item = &storage_.emplace_back(this, QLatin1StringView(name), index, kind);
     item->id_ = static_cast<int>(all_.size());
     all_.push_back(item);
     if (kind == PanelItem::Kind::TextBox)
@@ -356,7 +356,7 @@ void PanelItems::arrangeStartUp() {
     cmbServiceMenu[0]->color_ = ui::PaleYellow;
 }
 
-PanelItem* PanelItems::find(const QString& name, int index) const {
+PanelItem* PanelItems::find(QStringView name, int index) const {
     for (PanelItem* i : all_)
         if (i->name() == name && i->index() == index)
             return i;

@@ -2,6 +2,7 @@
 
 #include "ui/color_values.h"
 
+#include <QLatin1StringView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,14 +28,15 @@ public:
     // What changed since the panel last showed the item.
     enum Change : quint8 { Text = 1, Enabled = 2, Shown = 4, Color = 8, Value = 16 };
 
-    PanelItem(PanelItems* owner, QString name, int index, Kind kind)
-        : owner_(owner), name_(std::move(name)), index_(index), kind_(kind) {}
+    PanelItem(PanelItems* owner, QLatin1StringView name, int index, Kind kind)
+        : owner_(owner), name_(name), index_(index), kind_(kind) {}
     PanelItem(const PanelItem&) = delete;
     PanelItem& operator=(const PanelItem&) = delete;
 
     // The item's place in PanelItems::all().
     int id() const { return id_; }
-    const QString& name() const { return name_; }
+    // The control's objectName.
+    QLatin1StringView name() const { return name_; }
     // The element's index in its group, -1 for a control of its own.
     int index() const { return index_; }
     Kind kind() const { return kind_; }
@@ -88,7 +90,7 @@ private:
 
     PanelItems* owner_;
     int id_ = 0;
-    QString name_;
+    QLatin1StringView name_;
     int index_;
     Kind kind_;
     quint8 changes_ = 0;
@@ -121,7 +123,7 @@ public:
 
     // Every item, in the order the panel declares its controls.
     const std::vector<PanelItem*>& all() const { return all_; }
-    PanelItem* find(const QString& name, int index = -1) const;
+    PanelItem* find(QStringView name, int index = -1) const;
     // The value displays and the traffic window, and every button, for the panel reset.
     const QList<PanelItem*>& textBoxes() const { return textBoxes_; }
     const QList<PanelItem*>& buttons() const { return buttons_; }

@@ -21,7 +21,7 @@ void GeneratorPanel::bindItems() {
     const std::vector<PanelItem*>& all = items_->all();
     widgets_.assign(all.size(), nullptr);
     for (const PanelItem* item : all) {
-        QWidget* w = byName.value({item->name(), item->index()});
+        QWidget* w = byName.value({QString(item->name()), item->index()});
         Q_ASSERT_X(w, "GeneratorPanel::bindItems", "an item has no control");
         widgets_[static_cast<std::size_t>(item->id())] = w;
     }
