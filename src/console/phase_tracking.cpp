@@ -62,7 +62,7 @@ void ctrMendoraConsole::showHelp(const QString& text) {
 
 QString ctrMendoraConsole::idleCloseCaption() const {
     // In user mode Close leads back into calibration, not out of the program: it says so.
-    return BrontixSerial_->TempUserMode() ? Exit : captions_.scmbClose;
+    return link_->TempUserMode() ? Exit : captions_.scmbClose;
 }
 
 void ctrMendoraConsole::clearHelp() {
@@ -142,7 +142,7 @@ void ctrMendoraConsole::phaseInitialization() {
 }
 
 void ctrMendoraConsole::phaseNormalOperation() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     const qint32 last = state_.LastPhase;
     // After a power-up or a lost communication user mode is over, and so is a user mode the
     // console ended in another phase: the link takes the end of it only in Normal Operation,
@@ -244,7 +244,7 @@ void ctrMendoraConsole::phasePreparation() {
     }
     if (state_.LastPhase == 2) {
         screen_->setShown(C::fraActualExposureParameters, false);
-        if (BrontixSerial_->TempUserMode())
+        if (link_->TempUserMode())
             clearActualValues();
     }
     light(C::cmdPrep, Paint::PrepLit, true);
@@ -337,10 +337,10 @@ void ctrMendoraConsole::phaseAutocalibration() {
 
 void ctrMendoraConsole::RefreshConsole() {
     state_.LastPhase = 2;
-    BrontixSerial_->FlRefresh();
-    BrontixSerial_->RADRefresh();
-    BrontixSerial_->TMReq();
-    BrontixSerial_->GeneratorSoftwareVersionRequest();
+    link_->FlRefresh();
+    link_->RADRefresh();
+    link_->TMReq();
+    link_->GeneratorSoftwareVersionRequest();
     tmrWaitRefresh->restart(10000);
 }
 
@@ -429,7 +429,7 @@ void ctrMendoraConsole::onExposureStatusChange(bool newStatus) {
 }
 
 void ctrMendoraConsole::onPostDisplay(const QString& mA, const QString& ms, const QString& MAS) {
-    if (!BrontixSerial_->TempUserMode())
+    if (!link_->TempUserMode())
         return;
     screen_->setShown(C::fraActualExposureParameters, true);
     screen_->setText(C::lblActKVP, state_.LastKVP);
@@ -451,9 +451,9 @@ void ctrMendoraConsole::onGeneratorSoftwareVersion(const QString& Version) {
 void ctrMendoraConsole::cmbGoToUserMode_Click() {
     if (errorDisplayed())
         return;
-    BrontixSerial_->setRXEnable(true);
+    link_->setRXEnable(true);
     userModeEndPending_ = false;
-    BrontixSerial_->setTempUserMode(true);
+    link_->setTempUserMode(true);
     ManualCalibrationToggle();
     tmrFlRefresh->start();
     tmrGotoUserMode->start();
@@ -462,26 +462,25 @@ void ctrMendoraConsole::cmbGoToUserMode_Click() {
 }
 
 void ctrMendoraConsole::endUserMode() {
-    BrontixSerial_->setTempUserMode(false);
+    link_->setTempUserMode(false);
     // In user mode proper a generator that has left Normal Operation meanwhile (an error)
     // refuses the end; the next Normal Operation ends it, whatever phases come between (an
     // end asked again in calibration on the way must not cancel it). On the way to user mode
     // the calibration phase refuses it too, and there user mode must go on.
-    userModeEndPending_ =
-        BrontixSerial_->TempUserMode() && (userModeEndPending_ || state_.ConsoleMode == 2);
+    userModeEndPending_ = link_->TempUserMode() && (userModeEndPending_ || state_.ConsoleMode == 2);
 }
 
 void ctrMendoraConsole::onFlRefreshTick() {
     tmrFlRefresh->stop();
-    BrontixSerial_->FlRefresh();
+    link_->FlRefresh();
 }
 
 void ctrMendoraConsole::onGotoUserModeTick() {
     tmrGotoUserMode->stop();
-    if (!BrontixSerial_->TempUserMode() || state_.ConsoleMode != 2) {
+    if (!link_->TempUserMode() || state_.ConsoleMode != 2) {
         // User mode ended on the way (an error there): Normal Operation held Close back for
         // it, and nothing else would give it.
-        if (state_.ConsoleMode == 2 && !BrontixSerial_->TempUserMode() && !modeButtonsHeld()) {
+        if (state_.ConsoleMode == 2 && !link_->TempUserMode() && !modeButtonsHeld()) {
             screen_->setEnabled(C::cmbClose, true);
             screen_->setText(C::cmbClose, idleCloseCaption());
         }
@@ -495,7 +494,7 @@ void ctrMendoraConsole::onGotoUserModeTick() {
     if (modeButtonsHeld(tmrCalOFF.get()))
         return;
     screen_->setEnabled(C::fraBrontixSerial, true);
-    BrontixSerial_->setRXEnable(true);
+    link_->setRXEnable(true);
     screen_->paint(C::cmbGoToUserMode, Paint::On);
     clearActualValues();
     screen_->setText(C::cmbClose, Exit);

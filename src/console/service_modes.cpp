@@ -73,7 +73,7 @@ void ctrMendoraConsole::cmbConfiguration_MouseUp() {
 }
 
 void ctrMendoraConsole::ConfigurationToggle() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     screen_->setEnabled(C::fraBrontixSerial, false);
     if (state_.ConsoleMode == NormalOperation) {
         ConfigStarting = true;
@@ -103,7 +103,7 @@ void ctrMendoraConsole::ConfigurationToggle() {
 
 void ctrMendoraConsole::onConfigONTick() {
     ConfigStarting = false;
-    BrontixSerial_->setStatusUpdateEnable(true);
+    link_->setStatusUpdateEnable(true);
     tmrConfigON->stop();
     const bool entered = state_.ConsoleMode == ConfigurationMode;
     if (entered) {
@@ -123,7 +123,7 @@ void ctrMendoraConsole::onConfigONTick() {
 
 void ctrMendoraConsole::onConfigOFFTick() {
     tmrConfigOFF->stop();
-    BrontixSerial_->setStatusUpdateEnable(true);
+    link_->setStatusUpdateEnable(true);
     const bool failed = state_.LastPhase != NormalOperation && state_.ProtocolErrorSeen;
     // The generator panel and the splash follow the generator's Normal Operation report. What
     // the technician started since (a calibration, the counters) keeps the buttons.
@@ -147,7 +147,7 @@ void ctrMendoraConsole::cmbManualCalibration_MouseUp() {
 }
 
 void ctrMendoraConsole::ManualCalibrationToggle() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     const qint32 mode = state_.ConsoleMode;
     if (mode != NormalOperation && mode != CalibrationMode)
         return;
@@ -217,7 +217,7 @@ void ctrMendoraConsole::onSelWSCalOK(qint16 WorkstationSelected) {
     screen_->closePanel(console::Panel::SelWSCal);
     state_.SelectedWorkstation = WorkstationSelected;
     showWaitText(captions_.sEnterCalibration);
-    BrontixSerial_->setStatusUpdateEnable(false);
+    link_->setStatusUpdateEnable(false);
     CalOnStep = 0;
     tmrCalON->restart(1000);
     state_.CalibrationStarting = true;
@@ -230,7 +230,7 @@ void ctrMendoraConsole::onSelWSCalOK(qint16 WorkstationSelected) {
 }
 
 void ctrMendoraConsole::onCalONTick() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     switch (CalOnStep) {
     case 0:
         link.Workstation(state_.SelectedWorkstation);
@@ -285,7 +285,7 @@ void ctrMendoraConsole::onCalONTick() {
 }
 
 void ctrMendoraConsole::onCalOFFTick() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     if (CalOffStep == 1) {
         link.calibration(false);
         CalOffStep = 2;
@@ -359,7 +359,7 @@ void ctrMendoraConsole::ExposureCounterToggle() {
         setModeButtonsAndClose(false);
         CountersComplete = false;
         CountersShown = true;
-        BrontixSerial_->setStatusUpdateEnable(false);
+        link_->setStatusUpdateEnable(false);
         showWaitText(captions_.sReadingExpCounters);
         tmrReadExposureCounters->restart(2000);
         CounterReadStep = 1;
@@ -380,7 +380,7 @@ void ctrMendoraConsole::ExposureCounterToggle() {
 }
 
 void ctrMendoraConsole::onReadExposureCountersTick() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     if (state_.ProtocolErrorSeen) {
         state_.ProtocolErrorSeen = false;
         setModeButtons(true, false, false);
@@ -449,7 +449,7 @@ void ctrMendoraConsole::dropCounterScreen() {
     screen_->setText(C::cmbClose, idleCloseCaption());
     // What the end of the reading would have done: the poll back, and the host told.
     if (reading)
-        BrontixSerial_->setStatusUpdateEnable(true);
+        link_->setStatusUpdateEnable(true);
     if (reading && !CountersComplete)
         emit Busy(0);
 }
@@ -542,8 +542,8 @@ void ctrMendoraConsole::cmdResetCounterYes_MouseDown() {
     if (counter >= Tube1Counter && counter <= Tube3Counter) {
         // The link's queue sends in order, each acknowledged before the next: the reset is on
         // the line before the read that shows its result.
-        BrontixSerial_->ResetExposureCounter(counter);
-        BrontixSerial_->ReadExposureCounter(counter);
+        link_->ResetExposureCounter(counter);
+        link_->ReadExposureCounter(counter, false);
     }
     screen_->setShown(C::fraResetCounterConfirm, false);
 }
