@@ -2,6 +2,401 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>GeneratorPanel</name>
+    <message>
+        <source>Generator panel</source>
+        <translation>Generatorpanel</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Gen. Over.</source>
+        <translation>Gen. Überl.</translation>
+    </message>
+    <message>
+        <source>Tube Over.</source>
+        <translation>Röhre Überl.</translation>
+    </message>
+    <message>
+        <source>Rotor</source>
+        <translation>Rotor</translation>
+    </message>
+    <message>
+        <source>Overheat</source>
+        <translation>Überhitzung</translation>
+    </message>
+    <message>
+        <source>Technique</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Collimator</source>
+        <translation>Kollimator</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 auf</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 ab</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>KVP tracking</source>
+        <translation>kVp-Nachführung</translation>
+    </message>
+    <message>
+        <source>Calibration value</source>
+        <translation>Kalibrierwert</translation>
+    </message>
+    <message>
+        <source>Fluoro</source>
+        <translation>DL</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Comm</source>
+        <translation>Komm.</translation>
+    </message>
+    <message>
+        <source> Main Menu </source>
+        <translation> Hauptmenü </translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source> Service Menu  </source>
+        <translation> Servicemenü  </translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Haupt</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Wechsel</translation>
+    </message>
+    <message>
+        <source>Toggles the focal spot</source>
+        <translation>Wechselt den Brennfleck</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Expose</source>
+        <translation>Expose</translation>
+    </message>
+    <message>
+        <source>Exposure Counters</source>
+        <translation>Aufnahmezähler</translation>
+    </message>
+    <message>
+        <source>Tube1 RAD</source>
+        <translation>Röhre1 RAD</translation>
+    </message>
+    <message>
+        <source>Tube2 RAD</source>
+        <translation>Röhre2 RAD</translation>
+    </message>
+    <message>
+        <source>Counter to read</source>
+        <translation>Zu lesender Zähler</translation>
+    </message>
+    <message>
+        <source>The counter that Read asks for</source>
+        <translation>Der Zähler, den Lesen abfragt</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Reads the chosen counter</source>
+        <translation>Liest den gewählten Zähler</translation>
+    </message>
+    <message>
+        <source>Exposure counter</source>
+        <translation>Aufnahmezähler</translation>
+    </message>
+    <message>
+        <source>Dosemeter (mGycm2)</source>
+        <translation>Dosimeter (mGycm2)</translation>
+    </message>
+    <message>
+        <source>Dose</source>
+        <translation>Dosis</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Resets the dosemeter</source>
+        <translation>Setzt das Dosimeter zurück</translation>
+    </message>
+    <message>
+        <source>Last Exposure</source>
+        <translation>Letzte Aufn.</translation>
+    </message>
+    <message>
+        <source>Accumulated</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Film Screen</source>
+        <translation>Film-Folie</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Photomultiplier</source>
+        <translation>Photomultiplier</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Next pulse rate</source>
+        <translation>Nächste Pulsrate</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Kontinuierlich</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Resets the fluoroscopy time</source>
+        <translation>Setzt die Durchleuchtungszeit zurück</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>KVP Tracking</source>
+        <translation>kVp-Nachf.</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Toggles the automatic brightness system</source>
+        <translation>Schaltet die Dosisleistungsregelung um</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch-</translation>
+    </message>
+    <message>
+        <source>Toggles high dose</source>
+        <translation>Schaltet Hochdosis um</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Resets the fluoroscopy alarm</source>
+        <translation>Setzt den Durchleuchtungsalarm zurück</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Röhre</translation>
+    </message>
+    <message>
+        <source>Positioner Interlock</source>
+        <translation>Stativ-Verriegel.</translation>
+    </message>
+    <message>
+        <source>Fail Safe</source>
+        <translation>Fail Safe</translation>
+    </message>
+    <message>
+        <source>Sync Type</source>
+        <translation>Sync-Art</translation>
+    </message>
+    <message>
+        <source>AEC Areas</source>
+        <translation>AEC-Felder</translation>
+    </message>
+    <message>
+        <source>KV Tracking</source>
+        <translation>kV-Nachf.</translation>
+    </message>
+    <message>
+        <source>Enters or leaves configuration</source>
+        <translation>Startet oder verlässt die Konfiguration</translation>
+    </message>
+    <message>
+        <source>Default Configuration</source>
+        <translation>Standard-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Starts a focus change</source>
+        <translation>Startet einen Fokuswechsel</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Confirms the focus change</source>
+        <translation>Bestätigt den Fokuswechsel</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Dismisses the focus change</source>
+        <translation>Verwirft den Fokuswechsel</translation>
+    </message>
+    <message>
+        <source>Starts the auto calibration</source>
+        <translation>Startet die Autokalibrierung</translation>
+    </message>
+    <message>
+        <source>Ends the auto calibration</source>
+        <translation>Beendet die Autokalibrierung</translation>
+    </message>
+    <message>
+        <source>AutoCalibration</source>
+        <translation>Autokalibr.</translation>
+    </message>
+    <message>
+        <source>Calibration Value</source>
+        <translation>Kalibrierwert</translation>
+    </message>
+    <message>
+        <source>Reads the calibration value</source>
+        <translation>Liest den Kalibrierwert</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Stores the calibration value</source>
+        <translation>Speichert den Kalibrierwert</translation>
+    </message>
+    <message>
+        <source>Counter to reset</source>
+        <translation>Zurückzusetzender Zähler</translation>
+    </message>
+    <message>
+        <source>The counter that Reset resets</source>
+        <translation>Der Zähler, den Rücksetzen zurücksetzt</translation>
+    </message>
+    <message>
+        <source>Resets the chosen counter</source>
+        <translation>Setzt den gewählten Zähler zurück</translation>
+    </message>
+    <message>
+        <source>Opens or closes the serial port</source>
+        <translation>Öffnet oder schließt den seriellen Port</translation>
+    </message>
+    <message>
+        <source>Debug Window</source>
+        <translation>Debug-Fenster</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Tube heat</source>
+        <translation>Röhrenwärme</translation>
+    </message>
+    <message>
+        <source>Working mode</source>
+        <translation>Arbeitsmodus</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Minimizes or restores the panel</source>
+        <translation>Verkleinert das Panel oder stellt es wieder her</translation>
+    </message>
+    <message>
+        <source>Debug window</source>
+        <translation>Debug-Fenster</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Verkehr</translation>
+    </message>
+    <message>
+        <source>Slider maxima</source>
+        <translation>Schiebermaxima</translation>
+    </message>
+</context>
+<context>
     <name>ReplayedGenerator</name>
     <message>
         <source>Playing the generator&apos;s side of %1 (%2 frames of the console to compare).</source>
@@ -358,6 +753,202 @@ Danach folgt der Verkehr, eine Zeile je Telegramm: &quot;&gt;&gt; ST&quot; empfa
     <message>
         <source>Reset</source>
         <translation>Rücksetzen</translation>
+    </message>
+    <message>
+        <source>Protocol Error</source>
+        <translation>Protokollfehler</translation>
+    </message>
+    <message>
+        <source>ATP Calibration Dip Switch Error</source>
+        <translation>Fehler ATP-Kalibrier-DIP-Schalter</translation>
+    </message>
+    <message>
+        <source>Service console</source>
+        <translation>Servicekonsole</translation>
+    </message>
+    <message>
+        <source>Exposure counters</source>
+        <translation>Aufnahmezähler</translation>
+    </message>
+    <message>
+        <source>%1 counter</source>
+        <translation>Zähler %1</translation>
+    </message>
+    <message>
+        <source>Hold ten seconds to reset the %1 counter</source>
+        <translation>Zehn Sekunden halten, um den Zähler %1 zurückzusetzen</translation>
+    </message>
+    <message>
+        <source>TUBE 3 RAD</source>
+        <translation>RÖHRE 3 RAD</translation>
+    </message>
+    <message>
+        <source>Reset question</source>
+        <translation>Rücksetzfrage</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Generator Service Mode</source>
+        <translation>Generator-Servicemodus</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Softwareversionen</translation>
+    </message>
+    <message>
+        <source>Indicators</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>Vorbereitung</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Fehlercode</translation>
+    </message>
+    <message>
+        <source>Error description</source>
+        <translation>Fehlerbeschreibung</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Actual Exposure Parameters</source>
+        <translation>Aktuelle Aufnahmewerte</translation>
+    </message>
+    <message>
+        <source>Actual %1</source>
+        <translation>Aktuell %1</translation>
+    </message>
+    <message>
+        <source>Go to User Mode</source>
+        <translation>Zum Benutzermodus</translation>
+    </message>
+    <message>
+        <source>Vexa Calibration</source>
+        <translation>Vexa-Kalibrierung</translation>
+    </message>
+    <message>
+        <source>VedurEzid Calibration</source>
+        <translation>VedurEzid-Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Vexa calibration</source>
+        <translation>Vexa-Kalibrierung</translation>
+    </message>
+    <message>
+        <source>VedurEzid calibration</source>
+        <translation>VedurEzid-Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Vexa Autotracking Analog Signals Calibration</source>
+        <translation>Vexa-Autotracking: Kalibrierung der Analogsignale</translation>
+    </message>
+    <message>
+        <source>ADC Readout</source>
+        <translation>ADC-Wert</translation>
+    </message>
+    <message>
+        <source>%1 point</source>
+        <translation>Punkt %1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Sends the %1 point</source>
+        <translation>Sendet den Punkt %1</translation>
+    </message>
+    <message>
+        <source>%1 ADC readout</source>
+        <translation>ADC-Wert %1</translation>
+    </message>
+    <message>
+        <source>REMOTE POSITIONER CONFIGURATION</source>
+        <translation>KONFIGURATION FERNSTATIV</translation>
+    </message>
+    <message>
+        <source>Point parameter</source>
+        <translation>Punktparameter</translation>
+    </message>
+    <message>
+        <source>Parameter up</source>
+        <translation>Parameter auf</translation>
+    </message>
+    <message>
+        <source>Parameter down</source>
+        <translation>Parameter ab</translation>
+    </message>
+    <message>
+        <source>ADC Value</source>
+        <translation>ADC-Wert</translation>
+    </message>
+    <message>
+        <source>ADC value</source>
+        <translation>ADC-Wert</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Next Point</source>
+        <translation>Nächster Punkt</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>%1 parameter</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>%1 ADC</source>
+        <translation>ADC %1</translation>
+    </message>
+    <message>
+        <source>Request calibration</source>
+        <translation>Kalibrierung abfragen</translation>
+    </message>
+    <message>
+        <source>SID up</source>
+        <translation>SID auf</translation>
+    </message>
+    <message>
+        <source>SID down</source>
+        <translation>SID ab</translation>
+    </message>
+    <message>
+        <source>Store New SID</source>
+        <translation>Neuen SID speichern</translation>
+    </message>
+    <message>
+        <source>Stored SID</source>
+        <translation>Gespeicherter SID</translation>
+    </message>
+    <message>
+        <source>Request stored SID</source>
+        <translation>Gespeicherten SID abfragen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>PT%1 Parameter</source>
+        <translation>PT%1 Parameter</translation>
     </message>
 </context>
 <context>

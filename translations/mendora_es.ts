@@ -2,6 +2,401 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>GeneratorPanel</name>
+    <message>
+        <source>Generator panel</source>
+        <translation>Panel del generador</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>Puerta</translation>
+    </message>
+    <message>
+        <source>Gen. Over.</source>
+        <translation>Sobrec. gen.</translation>
+    </message>
+    <message>
+        <source>Tube Over.</source>
+        <translation>Sobrec. tubo</translation>
+    </message>
+    <message>
+        <source>Rotor</source>
+        <translation>Rotor</translation>
+    </message>
+    <message>
+        <source>Overheat</source>
+        <translation>Sobrecalent.</translation>
+    </message>
+    <message>
+        <source>Technique</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Collimator</source>
+        <translation>Colimador</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 subir</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 bajar</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>KVP tracking</source>
+        <translation>Seguimiento kVp</translation>
+    </message>
+    <message>
+        <source>Calibration value</source>
+        <translation>Valor de calibración</translation>
+    </message>
+    <message>
+        <source>Fluoro</source>
+        <translation>Fluoro</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Comm</source>
+        <translation>Com.</translation>
+    </message>
+    <message>
+        <source> Main Menu </source>
+        <translation> Menú principal </translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source> Service Menu  </source>
+        <translation> Menú servicio  </translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Princ.</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Foco</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Toggles the focal spot</source>
+        <translation>Cambia el foco</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Expose</source>
+        <translation>Expose</translation>
+    </message>
+    <message>
+        <source>Exposure Counters</source>
+        <translation>Contadores de exp.</translation>
+    </message>
+    <message>
+        <source>Tube1 RAD</source>
+        <translation>Tubo1 RAD</translation>
+    </message>
+    <message>
+        <source>Tube2 RAD</source>
+        <translation>Tubo2 RAD</translation>
+    </message>
+    <message>
+        <source>Counter to read</source>
+        <translation>Contador a leer</translation>
+    </message>
+    <message>
+        <source>The counter that Read asks for</source>
+        <translation>El contador que pide Leer</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Reads the chosen counter</source>
+        <translation>Lee el contador elegido</translation>
+    </message>
+    <message>
+        <source>Exposure counter</source>
+        <translation>Contador de exposiciones</translation>
+    </message>
+    <message>
+        <source>Dosemeter (mGycm2)</source>
+        <translation>Dosímetro (mGycm2)</translation>
+    </message>
+    <message>
+        <source>Dose</source>
+        <translation>Dosis</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reponer</translation>
+    </message>
+    <message>
+        <source>Resets the dosemeter</source>
+        <translation>Pone a cero el dosímetro</translation>
+    </message>
+    <message>
+        <source>Last Exposure</source>
+        <translation>Última exp.</translation>
+    </message>
+    <message>
+        <source>Accumulated</source>
+        <translation>Acumulada</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Campos</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izq.</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Der.</translation>
+    </message>
+    <message>
+        <source>Film Screen</source>
+        <translation>Película</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Photomultiplier</source>
+        <translation>Fotomultiplicador</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sig.</translation>
+    </message>
+    <message>
+        <source>Next pulse rate</source>
+        <translation>Siguiente frecuencia de pulsos</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Resets the fluoroscopy time</source>
+        <translation>Pone a cero el tiempo de fluoroscopia</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>KVP Tracking</source>
+        <translation>Seguim. kVp</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Magnificación</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Toggles the automatic brightness system</source>
+        <translation>Cambia el control automático de brillo</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Toggles high dose</source>
+        <translation>Cambia la dosis alta</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Resets the fluoroscopy alarm</source>
+        <translation>Repone la alarma de fluoroscopia</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Tubo</translation>
+    </message>
+    <message>
+        <source>Positioner Interlock</source>
+        <translation>Enclav. posic.</translation>
+    </message>
+    <message>
+        <source>Fail Safe</source>
+        <translation>Fail Safe</translation>
+    </message>
+    <message>
+        <source>Sync Type</source>
+        <translation>Tipo sync</translation>
+    </message>
+    <message>
+        <source>AEC Areas</source>
+        <translation>Campos AEC</translation>
+    </message>
+    <message>
+        <source>KV Tracking</source>
+        <translation>Seguim. kV</translation>
+    </message>
+    <message>
+        <source>Enters or leaves configuration</source>
+        <translation>Entra en configuración o sale de ella</translation>
+    </message>
+    <message>
+        <source>Default Configuration</source>
+        <translation>Configuración por defecto</translation>
+    </message>
+    <message>
+        <source>Starts a focus change</source>
+        <translation>Inicia un cambio de foco</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Confirms the focus change</source>
+        <translation>Confirma el cambio de foco</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Dismisses the focus change</source>
+        <translation>Descarta el cambio de foco</translation>
+    </message>
+    <message>
+        <source>Starts the auto calibration</source>
+        <translation>Inicia la autocalibración</translation>
+    </message>
+    <message>
+        <source>Ends the auto calibration</source>
+        <translation>Termina la autocalibración</translation>
+    </message>
+    <message>
+        <source>AutoCalibration</source>
+        <translation>Autocalib.</translation>
+    </message>
+    <message>
+        <source>Calibration Value</source>
+        <translation>Valor de calibración</translation>
+    </message>
+    <message>
+        <source>Reads the calibration value</source>
+        <translation>Lee el valor de calibración</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Stores the calibration value</source>
+        <translation>Guarda el valor de calibración</translation>
+    </message>
+    <message>
+        <source>Counter to reset</source>
+        <translation>Contador a poner a cero</translation>
+    </message>
+    <message>
+        <source>The counter that Reset resets</source>
+        <translation>El contador que pone a cero Reponer</translation>
+    </message>
+    <message>
+        <source>Resets the chosen counter</source>
+        <translation>Pone a cero el contador elegido</translation>
+    </message>
+    <message>
+        <source>Opens or closes the serial port</source>
+        <translation>Abre o cierra el puerto serie</translation>
+    </message>
+    <message>
+        <source>Debug Window</source>
+        <translation>Ventana debug</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Tube heat</source>
+        <translation>Calor del tubo</translation>
+    </message>
+    <message>
+        <source>Working mode</source>
+        <translation>Modo de trabajo</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Minimizes or restores the panel</source>
+        <translation>Minimiza o restaura el panel</translation>
+    </message>
+    <message>
+        <source>Debug window</source>
+        <translation>Ventana debug</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Tráfico</translation>
+    </message>
+    <message>
+        <source>Slider maxima</source>
+        <translation>Máximos del deslizador</translation>
+    </message>
+</context>
+<context>
     <name>ReplayedGenerator</name>
     <message>
         <source>Playing the generator&apos;s side of %1 (%2 frames of the console to compare).</source>
@@ -358,6 +753,202 @@ Después sigue el tráfico, una línea por trama: &quot;&gt;&gt; ST&quot; recibi
     <message>
         <source>Reset</source>
         <translation>Reponer</translation>
+    </message>
+    <message>
+        <source>Protocol Error</source>
+        <translation>Error de protocolo</translation>
+    </message>
+    <message>
+        <source>ATP Calibration Dip Switch Error</source>
+        <translation>Error DIP switch calibración ATP</translation>
+    </message>
+    <message>
+        <source>Service console</source>
+        <translation>Consola de servicio</translation>
+    </message>
+    <message>
+        <source>Exposure counters</source>
+        <translation>Contadores de exposiciones</translation>
+    </message>
+    <message>
+        <source>%1 counter</source>
+        <translation>Contador %1</translation>
+    </message>
+    <message>
+        <source>Hold ten seconds to reset the %1 counter</source>
+        <translation>Mantenga diez segundos para poner a cero el contador %1</translation>
+    </message>
+    <message>
+        <source>TUBE 3 RAD</source>
+        <translation>TUBO 3 RAD</translation>
+    </message>
+    <message>
+        <source>Reset question</source>
+        <translation>Pregunta de puesta a cero</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Generator Service Mode</source>
+        <translation>Modo servicio generador</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Versiones de software</translation>
+    </message>
+    <message>
+        <source>Indicators</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>Preparación</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Código de error</translation>
+    </message>
+    <message>
+        <source>Error description</source>
+        <translation>Descripción del error</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Actual Exposure Parameters</source>
+        <translation>Parámetros de exposición reales</translation>
+    </message>
+    <message>
+        <source>Actual %1</source>
+        <translation>%1 real</translation>
+    </message>
+    <message>
+        <source>Go to User Mode</source>
+        <translation>Ir a modo usuario</translation>
+    </message>
+    <message>
+        <source>Vexa Calibration</source>
+        <translation>Calibración Vexa</translation>
+    </message>
+    <message>
+        <source>VedurEzid Calibration</source>
+        <translation>Calibración VedurEzid</translation>
+    </message>
+    <message>
+        <source>Vexa calibration</source>
+        <translation>Calibración Vexa</translation>
+    </message>
+    <message>
+        <source>VedurEzid calibration</source>
+        <translation>Calibración VedurEzid</translation>
+    </message>
+    <message>
+        <source>Vexa Autotracking Analog Signals Calibration</source>
+        <translation>Vexa autotracking: calibración de señales analógicas</translation>
+    </message>
+    <message>
+        <source>ADC Readout</source>
+        <translation>Lectura ADC</translation>
+    </message>
+    <message>
+        <source>%1 point</source>
+        <translation>Punto %1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>Sends the %1 point</source>
+        <translation>Envía el punto %1</translation>
+    </message>
+    <message>
+        <source>%1 ADC readout</source>
+        <translation>Lectura ADC %1</translation>
+    </message>
+    <message>
+        <source>REMOTE POSITIONER CONFIGURATION</source>
+        <translation>CONFIGURACIÓN POSICIONADOR REMOTO</translation>
+    </message>
+    <message>
+        <source>Point parameter</source>
+        <translation>Parámetro del punto</translation>
+    </message>
+    <message>
+        <source>Parameter up</source>
+        <translation>Parámetro subir</translation>
+    </message>
+    <message>
+        <source>Parameter down</source>
+        <translation>Parámetro bajar</translation>
+    </message>
+    <message>
+        <source>ADC Value</source>
+        <translation>Valor ADC</translation>
+    </message>
+    <message>
+        <source>ADC value</source>
+        <translation>Valor ADC</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Next Point</source>
+        <translation>Punto siguiente</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parámetro</translation>
+    </message>
+    <message>
+        <source>%1 parameter</source>
+        <translation>Parámetro %1</translation>
+    </message>
+    <message>
+        <source>%1 ADC</source>
+        <translation>ADC %1</translation>
+    </message>
+    <message>
+        <source>Request calibration</source>
+        <translation>Pedir calibración</translation>
+    </message>
+    <message>
+        <source>SID up</source>
+        <translation>SID subir</translation>
+    </message>
+    <message>
+        <source>SID down</source>
+        <translation>SID bajar</translation>
+    </message>
+    <message>
+        <source>Store New SID</source>
+        <translation>Guardar nuevo SID</translation>
+    </message>
+    <message>
+        <source>Stored SID</source>
+        <translation>SID guardado</translation>
+    </message>
+    <message>
+        <source>Request stored SID</source>
+        <translation>Pedir SID guardado</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>PT%1 Parameter</source>
+        <translation>PT%1 Parámetro</translation>
     </message>
 </context>
 <context>

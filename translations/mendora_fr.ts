@@ -2,6 +2,401 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>GeneratorPanel</name>
+    <message>
+        <source>Generator panel</source>
+        <translation>Panneau du générateur</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>Porte</translation>
+    </message>
+    <message>
+        <source>Gen. Over.</source>
+        <translation>Surch. gén.</translation>
+    </message>
+    <message>
+        <source>Tube Over.</source>
+        <translation>Surch. tube</translation>
+    </message>
+    <message>
+        <source>Rotor</source>
+        <translation>Rotor</translation>
+    </message>
+    <message>
+        <source>Overheat</source>
+        <translation>Surchauffe</translation>
+    </message>
+    <message>
+        <source>Technique</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Collimator</source>
+        <translation>Collimateur</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 plus</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 moins</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>KVP tracking</source>
+        <translation>Suivi kVp</translation>
+    </message>
+    <message>
+        <source>Calibration value</source>
+        <translation>Valeur de calibration</translation>
+    </message>
+    <message>
+        <source>Fluoro</source>
+        <translation>Scopie</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Comm</source>
+        <translation>Comm.</translation>
+    </message>
+    <message>
+        <source> Main Menu </source>
+        <translation> Menu principal </translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source> Service Menu  </source>
+        <translation> Menu service  </translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Princ.</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Foyer</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Basculer</translation>
+    </message>
+    <message>
+        <source>Toggles the focal spot</source>
+        <translation>Bascule le foyer</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Expose</source>
+        <translation>Expose</translation>
+    </message>
+    <message>
+        <source>Exposure Counters</source>
+        <translation>Compteurs d&apos;expo.</translation>
+    </message>
+    <message>
+        <source>Tube1 RAD</source>
+        <translation>Tube1 RAD</translation>
+    </message>
+    <message>
+        <source>Tube2 RAD</source>
+        <translation>Tube2 RAD</translation>
+    </message>
+    <message>
+        <source>Counter to read</source>
+        <translation>Compteur à lire</translation>
+    </message>
+    <message>
+        <source>The counter that Read asks for</source>
+        <translation>Le compteur que Lire demande</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Reads the chosen counter</source>
+        <translation>Lit le compteur choisi</translation>
+    </message>
+    <message>
+        <source>Exposure counter</source>
+        <translation>Compteur d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Dosemeter (mGycm2)</source>
+        <translation>Dosimètre (mGycm2)</translation>
+    </message>
+    <message>
+        <source>Dose</source>
+        <translation>Dose</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>RAZ</translation>
+    </message>
+    <message>
+        <source>Resets the dosemeter</source>
+        <translation>Remet le dosimètre à zéro</translation>
+    </message>
+    <message>
+        <source>Last Exposure</source>
+        <translation>Dernière expo.</translation>
+    </message>
+    <message>
+        <source>Accumulated</source>
+        <translation>Cumulée</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Champs</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Film Screen</source>
+        <translation>Écran-film</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Photomultiplier</source>
+        <translation>Photomultiplicateur</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Next pulse rate</source>
+        <translation>Cadence suivante</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Resets the fluoroscopy time</source>
+        <translation>Remet à zéro le temps de scopie</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>KVP Tracking</source>
+        <translation>Suivi kVp</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Agrandissement</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Toggles the automatic brightness system</source>
+        <translation>Bascule la régulation automatique de luminosité</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Toggles high dose</source>
+        <translation>Bascule la haute dose</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Resets the fluoroscopy alarm</source>
+        <translation>Réarme l&apos;alarme de scopie</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Tube</translation>
+    </message>
+    <message>
+        <source>Positioner Interlock</source>
+        <translation>Verrou. statif</translation>
+    </message>
+    <message>
+        <source>Fail Safe</source>
+        <translation>Fail Safe</translation>
+    </message>
+    <message>
+        <source>Sync Type</source>
+        <translation>Type sync</translation>
+    </message>
+    <message>
+        <source>AEC Areas</source>
+        <translation>Champs AEC</translation>
+    </message>
+    <message>
+        <source>KV Tracking</source>
+        <translation>Suivi kV</translation>
+    </message>
+    <message>
+        <source>Enters or leaves configuration</source>
+        <translation>Entre en configuration ou la quitte</translation>
+    </message>
+    <message>
+        <source>Default Configuration</source>
+        <translation>Configuration par défaut</translation>
+    </message>
+    <message>
+        <source>Starts a focus change</source>
+        <translation>Lance un changement de foyer</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Confirms the focus change</source>
+        <translation>Confirme le changement de foyer</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Rejeter</translation>
+    </message>
+    <message>
+        <source>Dismisses the focus change</source>
+        <translation>Rejette le changement de foyer</translation>
+    </message>
+    <message>
+        <source>Starts the auto calibration</source>
+        <translation>Lance l&apos;autocalibration</translation>
+    </message>
+    <message>
+        <source>Ends the auto calibration</source>
+        <translation>Termine l&apos;autocalibration</translation>
+    </message>
+    <message>
+        <source>AutoCalibration</source>
+        <translation>Autocalib.</translation>
+    </message>
+    <message>
+        <source>Calibration Value</source>
+        <translation>Valeur de calibration</translation>
+    </message>
+    <message>
+        <source>Reads the calibration value</source>
+        <translation>Lit la valeur de calibration</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Stores the calibration value</source>
+        <translation>Enregistre la valeur de calibration</translation>
+    </message>
+    <message>
+        <source>Counter to reset</source>
+        <translation>Compteur à remettre à zéro</translation>
+    </message>
+    <message>
+        <source>The counter that Reset resets</source>
+        <translation>Le compteur que RAZ remet à zéro</translation>
+    </message>
+    <message>
+        <source>Resets the chosen counter</source>
+        <translation>Remet à zéro le compteur choisi</translation>
+    </message>
+    <message>
+        <source>Opens or closes the serial port</source>
+        <translation>Ouvre ou ferme le port série</translation>
+    </message>
+    <message>
+        <source>Debug Window</source>
+        <translation>Fenêtre debug</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Tube heat</source>
+        <translation>Chaleur du tube</translation>
+    </message>
+    <message>
+        <source>Working mode</source>
+        <translation>Mode de travail</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Minimizes or restores the panel</source>
+        <translation>Réduit ou restaure le panneau</translation>
+    </message>
+    <message>
+        <source>Debug window</source>
+        <translation>Fenêtre debug</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Trafic</translation>
+    </message>
+    <message>
+        <source>Slider maxima</source>
+        <translation>Maxima du curseur</translation>
+    </message>
+</context>
+<context>
     <name>ReplayedGenerator</name>
     <message>
         <source>Playing the generator&apos;s side of %1 (%2 frames of the console to compare).</source>
@@ -358,6 +753,202 @@ Le trafic suit, une ligne par trame : &quot;&gt;&gt; ST&quot; reçu, &quot;&lt;&
     <message>
         <source>Reset</source>
         <translation>RAZ</translation>
+    </message>
+    <message>
+        <source>Protocol Error</source>
+        <translation>Erreur de protocole</translation>
+    </message>
+    <message>
+        <source>ATP Calibration Dip Switch Error</source>
+        <translation>Erreur DIP switch calibration ATP</translation>
+    </message>
+    <message>
+        <source>Service console</source>
+        <translation>Console de service</translation>
+    </message>
+    <message>
+        <source>Exposure counters</source>
+        <translation>Compteurs d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>%1 counter</source>
+        <translation>Compteur %1</translation>
+    </message>
+    <message>
+        <source>Hold ten seconds to reset the %1 counter</source>
+        <translation>Maintenir dix secondes pour remettre à zéro le compteur %1</translation>
+    </message>
+    <message>
+        <source>TUBE 3 RAD</source>
+        <translation>TUBE 3 RAD</translation>
+    </message>
+    <message>
+        <source>Reset question</source>
+        <translation>Question de remise à zéro</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Generator Service Mode</source>
+        <translation>Mode service générateur</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Versions logicielles</translation>
+    </message>
+    <message>
+        <source>Indicators</source>
+        <translation>Voyants</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>Préparation</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Code d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Error description</source>
+        <translation>Description de l&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Actual Exposure Parameters</source>
+        <translation>Paramètres d&apos;exposition réels</translation>
+    </message>
+    <message>
+        <source>Actual %1</source>
+        <translation>%1 réel</translation>
+    </message>
+    <message>
+        <source>Go to User Mode</source>
+        <translation>Vers mode utilisateur</translation>
+    </message>
+    <message>
+        <source>Vexa Calibration</source>
+        <translation>Calibration Vexa</translation>
+    </message>
+    <message>
+        <source>VedurEzid Calibration</source>
+        <translation>Calibration VedurEzid</translation>
+    </message>
+    <message>
+        <source>Vexa calibration</source>
+        <translation>Calibration Vexa</translation>
+    </message>
+    <message>
+        <source>VedurEzid calibration</source>
+        <translation>Calibration VedurEzid</translation>
+    </message>
+    <message>
+        <source>Vexa Autotracking Analog Signals Calibration</source>
+        <translation>Vexa autotracking : calibration des signaux analogiques</translation>
+    </message>
+    <message>
+        <source>ADC Readout</source>
+        <translation>Lecture ADC</translation>
+    </message>
+    <message>
+        <source>%1 point</source>
+        <translation>Point %1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Régler</translation>
+    </message>
+    <message>
+        <source>Sends the %1 point</source>
+        <translation>Envoie le point %1</translation>
+    </message>
+    <message>
+        <source>%1 ADC readout</source>
+        <translation>Lecture ADC %1</translation>
+    </message>
+    <message>
+        <source>REMOTE POSITIONER CONFIGURATION</source>
+        <translation>CONFIGURATION DU STATIF TÉLÉCOMMANDÉ</translation>
+    </message>
+    <message>
+        <source>Point parameter</source>
+        <translation>Paramètre du point</translation>
+    </message>
+    <message>
+        <source>Parameter up</source>
+        <translation>Paramètre plus</translation>
+    </message>
+    <message>
+        <source>Parameter down</source>
+        <translation>Paramètre moins</translation>
+    </message>
+    <message>
+        <source>ADC Value</source>
+        <translation>Valeur ADC</translation>
+    </message>
+    <message>
+        <source>ADC value</source>
+        <translation>Valeur ADC</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Next Point</source>
+        <translation>Point suivant</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>%1 parameter</source>
+        <translation>Paramètre %1</translation>
+    </message>
+    <message>
+        <source>%1 ADC</source>
+        <translation>ADC %1</translation>
+    </message>
+    <message>
+        <source>Request calibration</source>
+        <translation>Demander la calibration</translation>
+    </message>
+    <message>
+        <source>SID up</source>
+        <translation>SID plus</translation>
+    </message>
+    <message>
+        <source>SID down</source>
+        <translation>SID moins</translation>
+    </message>
+    <message>
+        <source>Store New SID</source>
+        <translation>Enregistrer nouveau SID</translation>
+    </message>
+    <message>
+        <source>Stored SID</source>
+        <translation>SID enregistré</translation>
+    </message>
+    <message>
+        <source>Request stored SID</source>
+        <translation>Demander le SID enregistré</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>PT%1 Parameter</source>
+        <translation>PT%1 Paramètre</translation>
     </message>
 </context>
 <context>

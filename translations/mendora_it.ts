@@ -2,6 +2,401 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>GeneratorPanel</name>
+    <message>
+        <source>Generator panel</source>
+        <translation>Pannello del generatore</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Gen. Over.</source>
+        <translation>Sovr. gen.</translation>
+    </message>
+    <message>
+        <source>Tube Over.</source>
+        <translation>Sovr. tubo</translation>
+    </message>
+    <message>
+        <source>Rotor</source>
+        <translation>Rotore</translation>
+    </message>
+    <message>
+        <source>Overheat</source>
+        <translation>Surriscald.</translation>
+    </message>
+    <message>
+        <source>Technique</source>
+        <translation>Tecnica</translation>
+    </message>
+    <message>
+        <source>Collimator</source>
+        <translation>Collimatore</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 su</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 giù</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>KVP tracking</source>
+        <translation>Inseguimento kVp</translation>
+    </message>
+    <message>
+        <source>Calibration value</source>
+        <translation>Valore di calibrazione</translation>
+    </message>
+    <message>
+        <source>Fluoro</source>
+        <translation>Fluoro</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Comm</source>
+        <translation>Com.</translation>
+    </message>
+    <message>
+        <source> Main Menu </source>
+        <translation> Menu principale </translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servizio</translation>
+    </message>
+    <message>
+        <source> Service Menu  </source>
+        <translation> Menu servizio  </translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Princ.</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fuoco</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Cambia</translation>
+    </message>
+    <message>
+        <source>Toggles the focal spot</source>
+        <translation>Cambia il fuoco</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Expose</source>
+        <translation>Expose</translation>
+    </message>
+    <message>
+        <source>Exposure Counters</source>
+        <translation>Contatori esp.</translation>
+    </message>
+    <message>
+        <source>Tube1 RAD</source>
+        <translation>Tubo1 RAD</translation>
+    </message>
+    <message>
+        <source>Tube2 RAD</source>
+        <translation>Tubo2 RAD</translation>
+    </message>
+    <message>
+        <source>Counter to read</source>
+        <translation>Contatore da leggere</translation>
+    </message>
+    <message>
+        <source>The counter that Read asks for</source>
+        <translation>Il contatore che Leggi richiede</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Reads the chosen counter</source>
+        <translation>Legge il contatore scelto</translation>
+    </message>
+    <message>
+        <source>Exposure counter</source>
+        <translation>Contatore esposizioni</translation>
+    </message>
+    <message>
+        <source>Dosemeter (mGycm2)</source>
+        <translation>Dosimetro (mGycm2)</translation>
+    </message>
+    <message>
+        <source>Dose</source>
+        <translation>Dose</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Resets the dosemeter</source>
+        <translation>Azzera il dosimetro</translation>
+    </message>
+    <message>
+        <source>Last Exposure</source>
+        <translation>Ultima esp.</translation>
+    </message>
+    <message>
+        <source>Accumulated</source>
+        <translation>Accumulata</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Campi</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Film Screen</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Photomultiplier</source>
+        <translation>Fotomoltiplicatore</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Succ.</translation>
+    </message>
+    <message>
+        <source>Next pulse rate</source>
+        <translation>Frequenza impulsi successiva</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Resets the fluoroscopy time</source>
+        <translation>Azzera il tempo di fluoroscopia</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>KVP Tracking</source>
+        <translation>Insegui. kVp</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Ingrandimento</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Toggles the automatic brightness system</source>
+        <translation>Commuta il controllo automatico di luminosità</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Toggles high dose</source>
+        <translation>Commuta la dose alta</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <source>Resets the fluoroscopy alarm</source>
+        <translation>Azzera l&apos;allarme di fluoroscopia</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Tubo</translation>
+    </message>
+    <message>
+        <source>Positioner Interlock</source>
+        <translation>Interbl. posiz.</translation>
+    </message>
+    <message>
+        <source>Fail Safe</source>
+        <translation>Fail Safe</translation>
+    </message>
+    <message>
+        <source>Sync Type</source>
+        <translation>Tipo sync</translation>
+    </message>
+    <message>
+        <source>AEC Areas</source>
+        <translation>Campi AEC</translation>
+    </message>
+    <message>
+        <source>KV Tracking</source>
+        <translation>Insegui. kV</translation>
+    </message>
+    <message>
+        <source>Enters or leaves configuration</source>
+        <translation>Entra o esce dalla configurazione</translation>
+    </message>
+    <message>
+        <source>Default Configuration</source>
+        <translation>Configurazione predefinita</translation>
+    </message>
+    <message>
+        <source>Starts a focus change</source>
+        <translation>Avvia un cambio di fuoco</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Confirms the focus change</source>
+        <translation>Conferma il cambio di fuoco</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Dismisses the focus change</source>
+        <translation>Annulla il cambio di fuoco</translation>
+    </message>
+    <message>
+        <source>Starts the auto calibration</source>
+        <translation>Avvia l&apos;autocalibrazione</translation>
+    </message>
+    <message>
+        <source>Ends the auto calibration</source>
+        <translation>Termina l&apos;autocalibrazione</translation>
+    </message>
+    <message>
+        <source>AutoCalibration</source>
+        <translation>Autocalib.</translation>
+    </message>
+    <message>
+        <source>Calibration Value</source>
+        <translation>Valore calibrazione</translation>
+    </message>
+    <message>
+        <source>Reads the calibration value</source>
+        <translation>Legge il valore di calibrazione</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Stores the calibration value</source>
+        <translation>Salva il valore di calibrazione</translation>
+    </message>
+    <message>
+        <source>Counter to reset</source>
+        <translation>Contatore da azzerare</translation>
+    </message>
+    <message>
+        <source>The counter that Reset resets</source>
+        <translation>Il contatore che Azzera azzera</translation>
+    </message>
+    <message>
+        <source>Resets the chosen counter</source>
+        <translation>Azzera il contatore scelto</translation>
+    </message>
+    <message>
+        <source>Opens or closes the serial port</source>
+        <translation>Apre o chiude la porta seriale</translation>
+    </message>
+    <message>
+        <source>Debug Window</source>
+        <translation>Finestra debug</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Tube heat</source>
+        <translation>Calore del tubo</translation>
+    </message>
+    <message>
+        <source>Working mode</source>
+        <translation>Modo di lavoro</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Minimizes or restores the panel</source>
+        <translation>Riduce o ripristina il pannello</translation>
+    </message>
+    <message>
+        <source>Debug window</source>
+        <translation>Finestra debug</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Traffico</translation>
+    </message>
+    <message>
+        <source>Slider maxima</source>
+        <translation>Massimi del cursore</translation>
+    </message>
+</context>
+<context>
     <name>ReplayedGenerator</name>
     <message>
         <source>Playing the generator&apos;s side of %1 (%2 frames of the console to compare).</source>
@@ -358,6 +753,202 @@ Segue il traffico, una riga per frame: &quot;&gt;&gt; ST&quot; ricevuto, &quot;&
     <message>
         <source>Reset</source>
         <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Protocol Error</source>
+        <translation>Errore di protocollo</translation>
+    </message>
+    <message>
+        <source>ATP Calibration Dip Switch Error</source>
+        <translation>Errore DIP switch calibrazione ATP</translation>
+    </message>
+    <message>
+        <source>Service console</source>
+        <translation>Console di assistenza</translation>
+    </message>
+    <message>
+        <source>Exposure counters</source>
+        <translation>Contatori esposizioni</translation>
+    </message>
+    <message>
+        <source>%1 counter</source>
+        <translation>Contatore %1</translation>
+    </message>
+    <message>
+        <source>Hold ten seconds to reset the %1 counter</source>
+        <translation>Tenere premuto dieci secondi per azzerare il contatore %1</translation>
+    </message>
+    <message>
+        <source>TUBE 3 RAD</source>
+        <translation>TUBO 3 RAD</translation>
+    </message>
+    <message>
+        <source>Reset question</source>
+        <translation>Domanda di azzeramento</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Generator Service Mode</source>
+        <translation>Modo assistenza generatore</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Versioni software</translation>
+    </message>
+    <message>
+        <source>Indicators</source>
+        <translation>Indicatori</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>Preparazione</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Esposizione</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Codice errore</translation>
+    </message>
+    <message>
+        <source>Error description</source>
+        <translation>Descrizione errore</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Actual Exposure Parameters</source>
+        <translation>Parametri di esposizione effettivi</translation>
+    </message>
+    <message>
+        <source>Actual %1</source>
+        <translation>%1 effettivo</translation>
+    </message>
+    <message>
+        <source>Go to User Mode</source>
+        <translation>Vai a modo utente</translation>
+    </message>
+    <message>
+        <source>Vexa Calibration</source>
+        <translation>Calibrazione Vexa</translation>
+    </message>
+    <message>
+        <source>VedurEzid Calibration</source>
+        <translation>Calibrazione VedurEzid</translation>
+    </message>
+    <message>
+        <source>Vexa calibration</source>
+        <translation>Calibrazione Vexa</translation>
+    </message>
+    <message>
+        <source>VedurEzid calibration</source>
+        <translation>Calibrazione VedurEzid</translation>
+    </message>
+    <message>
+        <source>Vexa Autotracking Analog Signals Calibration</source>
+        <translation>Vexa autotracking: calibrazione segnali analogici</translation>
+    </message>
+    <message>
+        <source>ADC Readout</source>
+        <translation>Lettura ADC</translation>
+    </message>
+    <message>
+        <source>%1 point</source>
+        <translation>Punto %1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Imposta</translation>
+    </message>
+    <message>
+        <source>Sends the %1 point</source>
+        <translation>Invia il punto %1</translation>
+    </message>
+    <message>
+        <source>%1 ADC readout</source>
+        <translation>Lettura ADC %1</translation>
+    </message>
+    <message>
+        <source>REMOTE POSITIONER CONFIGURATION</source>
+        <translation>CONFIGURAZIONE POSIZIONATORE REMOTO</translation>
+    </message>
+    <message>
+        <source>Point parameter</source>
+        <translation>Parametro del punto</translation>
+    </message>
+    <message>
+        <source>Parameter up</source>
+        <translation>Parametro su</translation>
+    </message>
+    <message>
+        <source>Parameter down</source>
+        <translation>Parametro giù</translation>
+    </message>
+    <message>
+        <source>ADC Value</source>
+        <translation>Valore ADC</translation>
+    </message>
+    <message>
+        <source>ADC value</source>
+        <translation>Valore ADC</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Next Point</source>
+        <translation>Punto succ.</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parametro</translation>
+    </message>
+    <message>
+        <source>%1 parameter</source>
+        <translation>Parametro %1</translation>
+    </message>
+    <message>
+        <source>%1 ADC</source>
+        <translation>ADC %1</translation>
+    </message>
+    <message>
+        <source>Request calibration</source>
+        <translation>Richiedi calibrazione</translation>
+    </message>
+    <message>
+        <source>SID up</source>
+        <translation>SID su</translation>
+    </message>
+    <message>
+        <source>SID down</source>
+        <translation>SID giù</translation>
+    </message>
+    <message>
+        <source>Store New SID</source>
+        <translation>Salva nuovo SID</translation>
+    </message>
+    <message>
+        <source>Stored SID</source>
+        <translation>SID salvato</translation>
+    </message>
+    <message>
+        <source>Request stored SID</source>
+        <translation>Richiedi SID salvato</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>PT%1 Parameter</source>
+        <translation>PT%1 Parametro</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,401 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>GeneratorPanel</name>
+    <message>
+        <source>Generator panel</source>
+        <translation>Painel do gerador</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Gen. Over.</source>
+        <translation>Sobrec. ger.</translation>
+    </message>
+    <message>
+        <source>Tube Over.</source>
+        <translation>Sobrec. tubo</translation>
+    </message>
+    <message>
+        <source>Rotor</source>
+        <translation>Rotor</translation>
+    </message>
+    <message>
+        <source>Overheat</source>
+        <translation>Superaquec.</translation>
+    </message>
+    <message>
+        <source>Technique</source>
+        <translation>Técnica</translation>
+    </message>
+    <message>
+        <source>Collimator</source>
+        <translation>Colimador</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 subir</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 descer</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidade</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>KVP tracking</source>
+        <translation>Rastreamento kVp</translation>
+    </message>
+    <message>
+        <source>Calibration value</source>
+        <translation>Valor de calibração</translation>
+    </message>
+    <message>
+        <source>Fluoro</source>
+        <translation>Fluoro</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>Comm</source>
+        <translation>Com.</translation>
+    </message>
+    <message>
+        <source> Main Menu </source>
+        <translation> Menu principal </translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Serviço</translation>
+    </message>
+    <message>
+        <source> Service Menu  </source>
+        <translation> Menu serviço  </translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Princ.</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Foco</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Alternar</translation>
+    </message>
+    <message>
+        <source>Toggles the focal spot</source>
+        <translation>Alterna o foco</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Expose</source>
+        <translation>Expose</translation>
+    </message>
+    <message>
+        <source>Exposure Counters</source>
+        <translation>Contadores de exp.</translation>
+    </message>
+    <message>
+        <source>Tube1 RAD</source>
+        <translation>Tubo1 RAD</translation>
+    </message>
+    <message>
+        <source>Tube2 RAD</source>
+        <translation>Tubo2 RAD</translation>
+    </message>
+    <message>
+        <source>Counter to read</source>
+        <translation>Contador a ler</translation>
+    </message>
+    <message>
+        <source>The counter that Read asks for</source>
+        <translation>O contador que Ler pede</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Ler</translation>
+    </message>
+    <message>
+        <source>Reads the chosen counter</source>
+        <translation>Lê o contador escolhido</translation>
+    </message>
+    <message>
+        <source>Exposure counter</source>
+        <translation>Contador de exposições</translation>
+    </message>
+    <message>
+        <source>Dosemeter (mGycm2)</source>
+        <translation>Dosímetro (mGycm2)</translation>
+    </message>
+    <message>
+        <source>Dose</source>
+        <translation>Dose</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>Resets the dosemeter</source>
+        <translation>Zera o dosímetro</translation>
+    </message>
+    <message>
+        <source>Last Exposure</source>
+        <translation>Última exp.</translation>
+    </message>
+    <message>
+        <source>Accumulated</source>
+        <translation>Acumulada</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Campos</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esq.</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Dir.</translation>
+    </message>
+    <message>
+        <source>Film Screen</source>
+        <translation>Filme-tela</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Photomultiplier</source>
+        <translation>Fotomultiplicadora</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próx.</translation>
+    </message>
+    <message>
+        <source>Next pulse rate</source>
+        <translation>Próxima taxa de pulsos</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Contínua</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Resets the fluoroscopy time</source>
+        <translation>Zera o tempo de fluoroscopia</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>KVP Tracking</source>
+        <translation>Rastreio kVp</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Magnificação</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Toggles the automatic brightness system</source>
+        <translation>Alterna o controle automático de brilho</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Toggles high dose</source>
+        <translation>Alterna a dose alta</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Resets the fluoroscopy alarm</source>
+        <translation>Rearma o alarme de fluoroscopia</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Tubo</translation>
+    </message>
+    <message>
+        <source>Positioner Interlock</source>
+        <translation>Intertrav. posic.</translation>
+    </message>
+    <message>
+        <source>Fail Safe</source>
+        <translation>Fail Safe</translation>
+    </message>
+    <message>
+        <source>Sync Type</source>
+        <translation>Tipo sync</translation>
+    </message>
+    <message>
+        <source>AEC Areas</source>
+        <translation>Campos AEC</translation>
+    </message>
+    <message>
+        <source>KV Tracking</source>
+        <translation>Rastreio kV</translation>
+    </message>
+    <message>
+        <source>Enters or leaves configuration</source>
+        <translation>Entra na configuração ou sai dela</translation>
+    </message>
+    <message>
+        <source>Default Configuration</source>
+        <translation>Configuração padrão</translation>
+    </message>
+    <message>
+        <source>Starts a focus change</source>
+        <translation>Inicia uma troca de foco</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Confirms the focus change</source>
+        <translation>Confirma a troca de foco</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Dismisses the focus change</source>
+        <translation>Descarta a troca de foco</translation>
+    </message>
+    <message>
+        <source>Starts the auto calibration</source>
+        <translation>Inicia a autocalibração</translation>
+    </message>
+    <message>
+        <source>Ends the auto calibration</source>
+        <translation>Encerra a autocalibração</translation>
+    </message>
+    <message>
+        <source>AutoCalibration</source>
+        <translation>Autocalib.</translation>
+    </message>
+    <message>
+        <source>Calibration Value</source>
+        <translation>Valor de calibração</translation>
+    </message>
+    <message>
+        <source>Reads the calibration value</source>
+        <translation>Lê o valor de calibração</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>Stores the calibration value</source>
+        <translation>Grava o valor de calibração</translation>
+    </message>
+    <message>
+        <source>Counter to reset</source>
+        <translation>Contador a zerar</translation>
+    </message>
+    <message>
+        <source>The counter that Reset resets</source>
+        <translation>O contador que Zerar zera</translation>
+    </message>
+    <message>
+        <source>Resets the chosen counter</source>
+        <translation>Zera o contador escolhido</translation>
+    </message>
+    <message>
+        <source>Opens or closes the serial port</source>
+        <translation>Abre ou fecha a porta serial</translation>
+    </message>
+    <message>
+        <source>Debug Window</source>
+        <translation>Janela debug</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Tube heat</source>
+        <translation>Calor do tubo</translation>
+    </message>
+    <message>
+        <source>Working mode</source>
+        <translation>Modo de trabalho</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Minimizes or restores the panel</source>
+        <translation>Minimiza ou restaura o painel</translation>
+    </message>
+    <message>
+        <source>Debug window</source>
+        <translation>Janela debug</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Tráfego</translation>
+    </message>
+    <message>
+        <source>Slider maxima</source>
+        <translation>Máximos do controle deslizante</translation>
+    </message>
+</context>
+<context>
     <name>ReplayedGenerator</name>
     <message>
         <source>Playing the generator&apos;s side of %1 (%2 frames of the console to compare).</source>
@@ -358,6 +753,202 @@ Em seguida vem o tráfego, uma linha por quadro: &quot;&gt;&gt; ST&quot; recebid
     <message>
         <source>Reset</source>
         <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>Protocol Error</source>
+        <translation>Erro de protocolo</translation>
+    </message>
+    <message>
+        <source>ATP Calibration Dip Switch Error</source>
+        <translation>Erro DIP switch calibração ATP</translation>
+    </message>
+    <message>
+        <source>Service console</source>
+        <translation>Console de serviço</translation>
+    </message>
+    <message>
+        <source>Exposure counters</source>
+        <translation>Contadores de exposições</translation>
+    </message>
+    <message>
+        <source>%1 counter</source>
+        <translation>Contador %1</translation>
+    </message>
+    <message>
+        <source>Hold ten seconds to reset the %1 counter</source>
+        <translation>Segure dez segundos para zerar o contador %1</translation>
+    </message>
+    <message>
+        <source>TUBE 3 RAD</source>
+        <translation>TUBO 3 RAD</translation>
+    </message>
+    <message>
+        <source>Reset question</source>
+        <translation>Pergunta de zeragem</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Generator Service Mode</source>
+        <translation>Modo de serviço do gerador</translation>
+    </message>
+    <message>
+        <source>Software versions</source>
+        <translation>Versões de software</translation>
+    </message>
+    <message>
+        <source>Indicators</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>Preparação</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposição</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Código de erro</translation>
+    </message>
+    <message>
+        <source>Error description</source>
+        <translation>Descrição do erro</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Actual Exposure Parameters</source>
+        <translation>Parâmetros de exposição reais</translation>
+    </message>
+    <message>
+        <source>Actual %1</source>
+        <translation>%1 real</translation>
+    </message>
+    <message>
+        <source>Go to User Mode</source>
+        <translation>Ir ao modo usuário</translation>
+    </message>
+    <message>
+        <source>Vexa Calibration</source>
+        <translation>Calibração Vexa</translation>
+    </message>
+    <message>
+        <source>VedurEzid Calibration</source>
+        <translation>Calibração VedurEzid</translation>
+    </message>
+    <message>
+        <source>Vexa calibration</source>
+        <translation>Calibração Vexa</translation>
+    </message>
+    <message>
+        <source>VedurEzid calibration</source>
+        <translation>Calibração VedurEzid</translation>
+    </message>
+    <message>
+        <source>Vexa Autotracking Analog Signals Calibration</source>
+        <translation>Vexa autotracking: calibração dos sinais analógicos</translation>
+    </message>
+    <message>
+        <source>ADC Readout</source>
+        <translation>Leitura ADC</translation>
+    </message>
+    <message>
+        <source>%1 point</source>
+        <translation>Ponto %1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Definir</translation>
+    </message>
+    <message>
+        <source>Sends the %1 point</source>
+        <translation>Envia o ponto %1</translation>
+    </message>
+    <message>
+        <source>%1 ADC readout</source>
+        <translation>Leitura ADC %1</translation>
+    </message>
+    <message>
+        <source>REMOTE POSITIONER CONFIGURATION</source>
+        <translation>CONFIGURAÇÃO DO POSICIONADOR REMOTO</translation>
+    </message>
+    <message>
+        <source>Point parameter</source>
+        <translation>Parâmetro do ponto</translation>
+    </message>
+    <message>
+        <source>Parameter up</source>
+        <translation>Parâmetro subir</translation>
+    </message>
+    <message>
+        <source>Parameter down</source>
+        <translation>Parâmetro descer</translation>
+    </message>
+    <message>
+        <source>ADC Value</source>
+        <translation>Valor ADC</translation>
+    </message>
+    <message>
+        <source>ADC value</source>
+        <translation>Valor ADC</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>Next Point</source>
+        <translation>Próximo ponto</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parâmetro</translation>
+    </message>
+    <message>
+        <source>%1 parameter</source>
+        <translation>Parâmetro %1</translation>
+    </message>
+    <message>
+        <source>%1 ADC</source>
+        <translation>ADC %1</translation>
+    </message>
+    <message>
+        <source>Request calibration</source>
+        <translation>Pedir calibração</translation>
+    </message>
+    <message>
+        <source>SID up</source>
+        <translation>SID subir</translation>
+    </message>
+    <message>
+        <source>SID down</source>
+        <translation>SID descer</translation>
+    </message>
+    <message>
+        <source>Store New SID</source>
+        <translation>Gravar novo SID</translation>
+    </message>
+    <message>
+        <source>Stored SID</source>
+        <translation>SID gravado</translation>
+    </message>
+    <message>
+        <source>Request stored SID</source>
+        <translation>Pedir SID gravado</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>PT%1 Parameter</source>
+        <translation>PT%1 Parâmetro</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,18 @@
 
 #include "link/brontix_serial.h"
 
+#include <QCoreApplication>
+
 using C = console::Control;
 using console::Paint;
 
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-const QString Exit = QStringLiteral("Exit");
+// Looked up when shown: the translation is installed after static initialisation.
+QString exitCaption() {
+    return QCoreApplication::translate("ctrMendoraConsole", "Exit");
+}
 
 } // namespace
 
@@ -62,7 +67,7 @@ void ctrMendoraConsole::showHelp(const QString& text) {
 
 QString ctrMendoraConsole::idleCloseCaption() const {
     // In user mode Close leads back into calibration, not out of the program: it says so.
-    return link_->TempUserMode() ? Exit : captions_.scmbClose;
+    return link_->TempUserMode() ? exitCaption() : captions_.scmbClose;
 }
 
 void ctrMendoraConsole::clearHelp() {
@@ -285,7 +290,7 @@ void ctrMendoraConsole::phaseCalibration() {
         screen_->setShown(C::fraActualExposureParameters, false);
     }
     state_.ConsoleMode = 6;
-    screen_->setText(C::cmbClose, Exit);
+    screen_->setText(C::cmbClose, exitCaption());
 }
 
 void ctrMendoraConsole::phaseConfiguration() {
@@ -311,7 +316,7 @@ void ctrMendoraConsole::phaseConfiguration() {
     hideSplash();
     tmrDelay->start();
     state_.ConsoleMode = 8;
-    screen_->setText(C::cmbClose, Exit);
+    screen_->setText(C::cmbClose, exitCaption());
 }
 
 void ctrMendoraConsole::phaseAutocalibration() {
@@ -330,7 +335,7 @@ void ctrMendoraConsole::phaseAutocalibration() {
             screen_->setEnabled(C::cmbClose, true);
     }
     state_.ConsoleMode = 9;
-    screen_->setText(C::cmbClose, Exit);
+    screen_->setText(C::cmbClose, exitCaption());
 }
 
 // ---- refresh after power-up --------------------------------------------------------------------
@@ -497,7 +502,7 @@ void ctrMendoraConsole::onGotoUserModeTick() {
     link_->setRXEnable(true);
     screen_->paint(C::cmbGoToUserMode, Paint::On);
     clearActualValues();
-    screen_->setText(C::cmbClose, Exit);
+    screen_->setText(C::cmbClose, exitCaption());
     screen_->setEnabled(C::cmbClose, true);
     screen_->setEnabled(C::cmbManualCalibration, true);
 }

@@ -5,6 +5,8 @@
 #include "link/brontix_serial.h"
 #include "platform/numeric.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -216,7 +218,8 @@ void ctrMendoraConsole::showRemotePoint(int point) {
         positioners_.RemotePoints[static_cast<size_t>(point - 1)].parameter / 10.0;
     // A stored 16-bit value divided by ten always fits.
     positioners_.RemoteParameter = numeric::roundToInt16(stored).value_or(0);
-    screen_->setText(C::lblURSWHCalib1lbl, QStringLiteral("PT%1 Parameter").arg(point));
+    screen_->setText(C::lblURSWHCalib1lbl,
+                     QCoreApplication::translate("ctrMendoraConsole", "PT%1 Parameter").arg(point));
     screen_->setText(C::TxtParamCalib, QString::number(positioners_.RemoteParameter));
 }
 

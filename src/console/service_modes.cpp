@@ -2,6 +2,8 @@
 
 #include "link/brontix_serial.h"
 
+#include <QCoreApplication>
+
 using C = console::Control;
 using console::Paint;
 
@@ -14,7 +16,10 @@ using console::Paint;
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-const QString Exit = QStringLiteral("Exit");
+// Looked up when shown: the translation is installed after static initialisation.
+QString exitCaption() {
+    return QCoreApplication::translate("ctrMendoraConsole", "Exit");
+}
 
 constexpr qint32 NormalOperation = 2;
 constexpr qint32 CalibrationMode = 6;
@@ -363,7 +368,7 @@ void ctrMendoraConsole::ExposureCounterToggle() {
         showWaitText(captions_.sReadingExpCounters);
         tmrReadExposureCounters->restart(2000);
         CounterReadStep = 1;
-        screen_->setText(C::cmbClose, Exit);
+        screen_->setText(C::cmbClose, exitCaption());
         emit Busy(1);
         // The screen itself appears with the last counter.
         return;
@@ -425,7 +430,7 @@ void ctrMendoraConsole::onReadExposureCountersTick() {
             screen_->setEnabled(C::cmbReadExposureCounters, true);
             screen_->setShown(C::fraExposureCounters, true);
             ShowCalibrationButton(false);
-            screen_->setText(C::cmbClose, Exit);
+            screen_->setText(C::cmbClose, exitCaption());
             screen_->setEnabled(C::cmbClose, true);
             clearHelp();
             emit Busy(0);

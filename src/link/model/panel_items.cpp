@@ -1,5 +1,7 @@
 #include "link/model/panel_items.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 // ---- PanelItem ---------------------------------------------------------------------------------
@@ -310,8 +312,9 @@ PanelItems::PanelItems() {
     add(txtDebugComm, "txtDebugComm", PanelItem::Kind::TextBox);
     add(lstExtendedPosition, "lstExtendedPosition", PanelItem::Kind::List);
 
-    const QStringList counters{QStringLiteral("Tube1 RAD"), QStringLiteral("Tube2 RAD"),
-                               QStringLiteral("Fluoro")};
+    const QStringList counters{QCoreApplication::translate("GeneratorPanel", "Tube1 RAD"),
+                               QCoreApplication::translate("GeneratorPanel", "Tube2 RAD"),
+                               QCoreApplication::translate("GeneratorPanel", "Fluoro")};
     for (PanelItem* c : {comboReadExposureCounter, comboResetExposureCounter})
         c->entries_ = counters;
     cmbCommPort->entries_ = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
@@ -451,9 +454,13 @@ bool PanelItems::setServicePageIndex(int index) {
 
 const std::array<QString, 7>& PanelItems::warningCaptions() {
     static const std::array<QString, 7> captions{
-        QStringLiteral("Door"),      QStringLiteral("Gen. Over."), QStringLiteral("Tube Over."),
-        QStringLiteral("Rotor"),     QStringLiteral("Overheat"),   QStringLiteral("Technique"),
-        QStringLiteral("Collimator")};
+        QCoreApplication::translate("GeneratorPanel", "Door"),
+        QCoreApplication::translate("GeneratorPanel", "Gen. Over."),
+        QCoreApplication::translate("GeneratorPanel", "Tube Over."),
+        QCoreApplication::translate("GeneratorPanel", "Rotor"),
+        QCoreApplication::translate("GeneratorPanel", "Overheat"),
+        QCoreApplication::translate("GeneratorPanel", "Technique"),
+        QCoreApplication::translate("GeneratorPanel", "Collimator")};
     return captions;
 }
 

@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVariant>
@@ -30,7 +31,7 @@ void GeneratorPanel::build(QWidget* owner, PanelItems& items) {
     owner_ = owner;
     items_ = &items;
     ui::setBackColor(owner_, ui::LightGrey);
-    ui::setAccessible(owner_, QStringLiteral("Generator panel"));
+    ui::setAccessible(owner_, QCoreApplication::translate("GeneratorPanel", "Generator panel"));
     // Creation order is control order, which the proportional layout records and replays, so
     // nothing here may be reordered later (no raise() or lower()).
     buildTopRow();
@@ -148,7 +149,7 @@ QPushButton* GeneratorPanel::upButton(QWidget* parent, const char* objectName, c
                                       double left, double top) {
     QPushButton* b = addButton(new GeneratorPanelButton(parent, GeneratorPanelButton::Arrow::Up),
                                objectName, {}, left, top, PictureSide, PictureSide, -1);
-    ui::setAccessible(b, what + QStringLiteral(" up"));
+    ui::setAccessible(b, QCoreApplication::translate("GeneratorPanel", "%1 up").arg(what));
     return b;
 }
 
@@ -156,7 +157,7 @@ QPushButton* GeneratorPanel::downButton(QWidget* parent, const char* objectName,
                                         const QString& what, double left, double top) {
     QPushButton* b = addButton(new GeneratorPanelButton(parent, GeneratorPanelButton::Arrow::Down),
                                objectName, {}, left, top, PictureSide, PictureSide, -1);
-    ui::setAccessible(b, what + QStringLiteral(" down"));
+    ui::setAccessible(b, QCoreApplication::translate("GeneratorPanel", "%1 down").arg(what));
     return b;
 }
 
