@@ -145,6 +145,9 @@ void LinkEngine::ReadInitConfiguration() {
     flag("AutocalRetry", settings_.autocalibrationRetry);
 
     settings_.extendedPositions.clear();
+    settings_.extendedPositions.reserve(ExtendedLocations);
     for (int n = 1; n <= ExtendedLocations; ++n)
-        settings_.extendedPositions.append(read(QStringLiteral("Extended"), extendedKey(n)));
+        settings_.extendedPositions.append(platform_.ini
+                                               ? read(QStringLiteral("Extended"), extendedKey(n))
+                                               : QStringLiteral("0"));
 }

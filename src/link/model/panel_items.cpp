@@ -101,6 +101,9 @@ void PanelItem::setCurrentIndex(int index) {
 // ---- PanelItems --------------------------------------------------------------------------------
 
 void PanelItems::add(PanelItem*& item, const char* name, PanelItem::Kind kind, int index) {
+    // A new control past the count would move every item the model points at.
+    if (storage_.size() == storage_.capacity())
+        qFatal("PanelItems: more controls than ItemCount");
     item = &storage_.emplace_back(this, QLatin1StringView(name), index, kind);
     item->id_ = static_cast<int>(all_.size());
     all_.push_back(item);
@@ -117,6 +120,10 @@ void PanelItems::add(std::array<PanelItem*, N>& group, const char* name, PanelIt
 }
 
 PanelItems::PanelItems() {
+    storage_.reserve(ItemCount);
+    all_.reserve(ItemCount);
+    textBoxes_.reserve(ItemCount);
+    buttons_.reserve(ItemCount);
     add(cmbWS, "cmbWS", PanelItem::Kind::Button);
     add(Iconized, "Iconized", PanelItem::Kind::Button);
     add(fraMainMenu, "fraMainMenu", PanelItem::Kind::Frame);

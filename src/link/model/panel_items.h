@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -32,6 +31,7 @@ public:
         : owner_(owner), name_(name), index_(index), kind_(kind) {}
     PanelItem(const PanelItem&) = delete;
     PanelItem& operator=(const PanelItem&) = delete;
+    PanelItem(PanelItem&&) = default;
 
     // The item's place in PanelItems::all().
     int id() const { return id_; }
@@ -113,6 +113,8 @@ private:
 // change after the last takeChanges() is noted.
 class PanelItems {
 public:
+    // The panel's controls that the model drives, every element of a group counted.
+    static constexpr std::size_t ItemCount = 242;
     static constexpr int MainPageCount = 5; // the fifth is an empty page without a menu button
     static constexpr int MainMenuCount = 4;
     static constexpr int ServicePageCount = 3;
@@ -384,7 +386,8 @@ private:
     void noteChange(PanelItem* item);
     void arrangeStartUp();
 
-    std::deque<PanelItem> storage_;
+    // Reserved whole before the first item is made: the items never move.
+    std::vector<PanelItem> storage_;
     std::vector<PanelItem*> all_;
     QList<PanelItem*> textBoxes_;
     QList<PanelItem*> buttons_;
