@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace chaos {
 
@@ -71,29 +72,32 @@ void traceWorld(World& world) {
         [print](const QString& m) { print(QStringLiteral("  refused for its phase: ") + m); });
 }
 
-RunResult execute(World& world, Monitor& monitor, const QList<Step>& steps, Script* record,
-                  const std::function<Step(World&)>& choose, int count,
+// The next step, given whether the last one was taken; none ends the run.
+using Choose = std::function<std::optional<Step>(World&, bool lastTaken)>;
+
+RunResult execute(World& world, Monitor& monitor, const Choose& choose,
                   const std::function<void(const Step&)>& journal, bool trace = false) {
     RunResult r;
     monitor.setTrace(trace);
     if (trace)
         traceWorld(world);
     world.onSlice = [&monitor] { monitor.check(); };
-    for (int i = 0; i < count && monitor.running() && !monitor.goodbye(); ++i) {
-        const Step step = choose ? choose(world) : steps[i];
-        if (record)
-            record->steps.append(step);
+    bool taken = true;
+    while (monitor.running() && !monitor.goodbye()) {
+        const std::optional<Step> step = choose(world, taken);
+        if (!step)
+            break;
         if (journal)
-            journal(step);
+            journal(*step);
         ++r.steps;
         if (trace)
-            std::printf("%9lld %s\n", static_cast<long long>(world.now()), qPrintable(step.text()));
-        const bool taken = world.execute(step);
+            std::printf("%9lld %s\n", static_cast<long long>(world.now()), qPrintable(step->text()));
+        taken = world.execute(*step);
         if (trace && !taken)
             std::printf("%9lld   (passed over)\n", static_cast<long long>(world.now()));
         if (taken) {
             ++r.taken;
-            if (step.verb() == QLatin1String("fault"))
+            if (step->verb() == QLatin1String("fault"))
                 ++r.faults;
         }
         monitor.check();
@@ -108,7 +112,18 @@ RunResult execute(World& world, Monitor& monitor, const QList<Step>& steps, Scri
     world.onSlice = nullptr;
     r.failure = monitor.failure();
     r.simulatedMs = world.now();
+    r.coverage = world.survey().coverage();
     return r;
+}
+
+// Records every step chosen, in the order taken.
+Choose recording(Script* record, Choose choose) {
+    return [record, choose = std::move(choose)](World& w, bool taken) {
+        std::optional<Step> step = choose(w, taken);
+        if (step && record)
+            record->steps.append(*step);
+        return step;
+    };
 }
 
 } // namespace
@@ -307,19 +322,94 @@ RunResult runSeed(quint32 seed, int steps, Script* script,
     record.setup = chooser.setup();
     World world(record.setup);
     Monitor monitor(world);
-    const RunResult r = execute(
-        world, monitor, {}, &record, [&chooser](World& w) { return chooser.next(w); }, steps,
-        journal, trace);
+    int left = steps;
+    const RunResult r = execute(world, monitor,
+                                recording(&record,
+                                          [&](World& w, bool) -> std::optional<Step> {
+                                              if (left-- <= 0)
+                                                  return std::nullopt;
+                                              return chooser.next(w);
+                                          }),
+                                journal, trace);
     if (script)
         *script = record;
     return r;
 }
 
+RunResult runDirected(int stepIndex, quint32 seed, int steps, Script* script,
+                      const std::function<void(const Step&)>& journal, bool trace) {
+    const SequenceStep& target = sequenceSteps()[static_cast<size_t>(stepIndex)];
+    Chooser chooser(seed);
+    Script record;
+    QString error;
+    const std::optional<Script> route =
+        Script::parse(QString::fromLatin1(target.route), &error, chooser.setup());
+    Q_ASSERT_X(route, target.name, qPrintable(error));
+    if (!route)
+        return RunResult{};
+    record.setup = route->setup;
+    record.comments << QStringLiteral("directed to %1, seed %2").arg(target.name).arg(seed);
+    World world(record.setup);
+    Monitor monitor(world);
+
+    // The route, then faults until one is taken there, then steps chosen as in any run.
+    qsizetype routeLeft = route->steps.size();
+    int landingTries = 8;
+    int left = steps;
+    bool reached = false;
+    int faultsBefore = 0;
+    const RunResult r = execute(
+        world, monitor,
+        recording(&record,
+                  [&](World& w, bool lastTaken) -> std::optional<Step> {
+                      if (routeLeft > 0)
+                          return route->steps[route->steps.size() - routeLeft--];
+                      if (landingTries == 8) {
+                          reached = w.survey().holds(stepIndex);
+                          faultsBefore =
+                              w.survey().coverage().faults[static_cast<size_t>(stepIndex)];
+                      } else if (lastTaken) {
+                          landingTries = 0;
+                      }
+                      if (landingTries > 0 && reached) {
+                          --landingTries;
+                          return chooser.fault();
+                      }
+                      landingTries = 0;
+                      if (left-- <= 0)
+                          return std::nullopt;
+                      return chooser.next(w);
+                  }),
+        journal, trace);
+    RunResult out = r;
+    out.reached = reached;
+    out.landed = reached && out.coverage.faults[static_cast<size_t>(stepIndex)] > faultsBefore;
+    if (script)
+        *script = record;
+    return out;
+}
+
+FixedSeeds fixedSeeds(bool sanitized) {
+    const int directed = static_cast<int>(sequenceSteps().size());
+    return sanitized ? FixedSeeds{160, 400, 1, directed} : FixedSeeds{480, 400, 2, directed};
+}
+
+quint32 directedSeed(int step, int k) {
+    return static_cast<quint32>(100000 + 100 * step + k);
+}
+
 RunResult replay(const Script& script, bool trace) {
     World world(script.setup);
     Monitor monitor(world);
-    return execute(world, monitor, script.steps, nullptr, {}, static_cast<int>(script.steps.size()),
-                   {}, trace);
+    qsizetype next = 0;
+    return execute(
+        world, monitor,
+        [&](World&, bool) -> std::optional<Step> {
+            if (next >= script.steps.size())
+                return std::nullopt;
+            return script.steps[next++];
+        },
+        {}, trace);
 }
 
 // ---- shortening

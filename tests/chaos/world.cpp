@@ -1,6 +1,7 @@
 #include "world.h"
 
 #include "link/panel/generator_panel.h"
+#include "support/link_fixture.h"
 #include "ui/controls.h"
 
 #include <QAbstractButton>
@@ -53,7 +54,9 @@ World::World(const Setup& setup) {
     o.generator.autocalAsksRetry = setup.autocalAsksRetry;
     if (const QByteArray ini = temporaryIni(setup); !ini.isEmpty())
         o.files = {{QStringLiteral("temp.ini"), ini}};
+    o.trace = &hearing_;
     rig_ = std::make_unique<GeneratorRig>(o);
+    survey_ = std::make_unique<Survey>(*this);
     generator().setAutocalOutcome(setup.autocalOk);
     if (setup.positioner == 1)
         console().EnableVexa(true);
@@ -81,6 +84,7 @@ World::World(const Setup& setup) {
 
 World::~World() {
     // A finger still down is lifted before the screen goes.
+    fingerDown_ = nullptr;
     if (QTestPrivate::qtestMouseButtons != Qt::NoButton)
         release(QPoint(1, 1));
     for (Lasting* l : {&silence_, &latency_, &power_, &hot_, &cut_, &unplug_})
@@ -104,6 +108,10 @@ bool World::execute(const Step& step) {
         done = type(resolve(step.arg(0)), step.arg(1));
     } else if (verb == QLatin1String("key")) {
         done = key(resolve(step.arg(0)), step.arg(1) == QLatin1String("down"));
+    } else if (verb == QLatin1String("press")) {
+        done = pressDown(resolve(step.arg(0)));
+    } else if (verb == QLatin1String("until")) {
+        done = until(step.arg(0), step.number(1));
     } else if (verb == QLatin1String("gen")) {
         done = generatorAction(step);
     } else if (verb == QLatin1String("fault")) {
@@ -204,7 +212,18 @@ void World::release(QPoint p) {
     QTest::mouseRelease(window(), Qt::LeftButton, {}, p);
 }
 
-void World::touched() {
+void World::touched(const QWidget* w) {
+    lastTouchTime_ = now();
+    if (w)
+        survey_->touched(pathOf(w));
+}
+
+void World::liftFinger() {
+    if (!fingerDown_)
+        return;
+    QWidget* w = fingerDown_;
+    fingerDown_ = nullptr;
+    release(centre(w));
     lastTouchTime_ = now();
 }
 
@@ -212,22 +231,34 @@ bool World::tap(QWidget* w) {
     return hold(w, TapMs);
 }
 
+bool World::pressDown(QWidget* w) {
+    liftFinger();
+    if (!isReachable(w) || !qobject_cast<QAbstractButton*>(w))
+        return false;
+    touched(w);
+    press(centre(w));
+    fingerDown_ = w;
+    return true;
+}
+
 bool World::hold(QWidget* w, int ms) {
+    liftFinger();
     if (!isReachable(w) || qobject_cast<QLineEdit*>(w))
         return false;
-    touched();
+    touched(w);
     const QPoint p = centre(w);
     press(p);
     advance(std::max(ms, 1));
     release(p);
-    touched();
+    lastTouchTime_ = now();
     return true;
 }
 
 bool World::slide(QWidget* w, int beforeMs, int offMs, bool back) {
+    liftFinger();
     if (!isReachable(w) || !qobject_cast<QAbstractButton*>(w))
         return false;
-    touched();
+    touched(w);
     const QPoint p = centre(w);
     const QPoint off = beside(w);
     press(p);
@@ -241,15 +272,16 @@ bool World::slide(QWidget* w, int beforeMs, int offMs, bool back) {
     } else {
         release(off);
     }
-    touched();
+    lastTouchTime_ = now();
     return true;
 }
 
 bool World::type(QWidget* w, const QString& text) {
+    liftFinger();
     auto* edit = qobject_cast<QLineEdit*>(w);
     if (!edit || !isReachable(w))
         return false;
-    touched();
+    touched(w);
     const QPoint p = centre(w);
     press(p);
     release(p);
@@ -261,10 +293,11 @@ bool World::type(QWidget* w, const QString& text) {
 }
 
 bool World::key(QWidget* w, bool down) {
+    liftFinger();
     auto* combo = qobject_cast<QComboBox*>(w);
     if (!combo || !isReachable(w))
         return false;
-    touched();
+    touched(w);
     QTest::keyClick(combo, down ? Qt::Key_Down : Qt::Key_Up);
     advance(TapMs);
     return true;
@@ -296,9 +329,11 @@ void World::damageLine() {
 void World::startLasting(Lasting& l, int ms, std::function<void()> end) {
     l.end = std::move(end);
     l.timer->restart(std::max(ms, 1));
+    lastingBegan_ = &l;
 }
 
 void World::endLasting(Lasting& l) {
+    survey_->faultEnds(&l);
     l.timer->stop();
     if (l.end) {
         auto end = std::move(l.end);
@@ -326,6 +361,9 @@ bool World::fault(const Step& step) {
     const QString what = step.arg(0);
     const int n = step.number(1);
     const bool on = g.state().power == sim::Power::On;
+    // The fault lands where the console is when it strikes, not where it takes it.
+    survey_->observe();
+    lastingBegan_ = nullptr;
     bool done = true;
     if (what == QLatin1String("silence")) {
         if ((done = !silence_.timer->isActive())) {
@@ -342,6 +380,8 @@ bool World::fault(const Step& step) {
         g.dropNextAck();
     } else if (what == QLatin1String("dropreply")) {
         g.dropNextReply();
+    } else if (what == QLatin1String("dropline")) {
+        g.dropNextLine(step.arg(1).toLatin1());
     } else if (what == QLatin1String("noise")) {
         g.sendRaw(QByteArray::fromHex(step.arg(1).toLatin1()));
     } else if (what == QLatin1String("power")) {
@@ -393,8 +433,10 @@ bool World::fault(const Step& step) {
     } else {
         done = false;
     }
-    if (done)
+    if (done) {
         lastFaultTime_ = now();
+        survey_->faultBegins(lastingBegan_);
+    }
     return done;
 }
 
@@ -406,9 +448,78 @@ void World::advance(qint64 ms) {
         clock().advance(slice);
         ms -= slice;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        survey_->observe();
         if (onSlice)
             onSlice();
     }
+}
+
+bool World::until(const QString& target, qint64 ms) {
+    const bool isStep = stepIndex(target) >= 0;
+    const auto there = [&] {
+        survey_->observe();
+        return isStep ? survey_->holdsNamed(target) : isReachable(resolve(target));
+    };
+    // Finer steps than a slice, so a step that lasts a moment is not stepped over; the
+    // observer still looks once a slice.
+    qint64 sinceSlice = 0;
+    for (qint64 waited = 0; !there(); waited += UntilStepMs) {
+        if (waited >= ms)
+            return false;
+        clock().advance(UntilStepMs);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sinceSlice += UntilStepMs;
+        if (sinceSlice >= SliceMs && onSlice) {
+            sinceSlice = 0;
+            onSlice();
+        }
+    }
+    return true;
+}
+
+void World::Hearing::frameWritten(QByteArrayView frame, int) {
+    QByteArray text = frame.toByteArray();
+    if (text.endsWith("\r\n\x03"))
+        text.chop(3);
+    if (world_.survey_)
+        world_.survey_->frameWritten(text);
+}
+
+// ---- the idle screen -------------------------------------------------------------------------
+
+bool World::pollRunning() const {
+    BrontixSerialV3_07_MDC1& link = rig_->link();
+    // Between a queued acknowledged command and its answer the poll waits for the queue.
+    const bool timer =
+        LinkTestAccess::timer(link, QStringLiteral("timerStatusUpdate")).isActive() ||
+        link.queuedMessages() > 0;
+    return link.StatusUpdateEnable() && LinkTestAccess::pollRelease(link) && timer;
+}
+
+bool World::idle() const {
+    ctrMendoraConsole& console = rig_->console();
+    const ConsoleState& s = console.state();
+    if (s.ConsoleMode != 2 || s.LastPhase != 2 || rig_->link().TempUserMode() ||
+        console.errorDisplayed())
+        return false;
+    for (const char* name : {"cmbReadExposureCounters", "cmbConfiguration",
+                             "cmbManualCalibration", "cmbAutocalibration"}) {
+        const QWidget* b = resolve(QString::fromLatin1(name));
+        if (!b || !b->isVisible() || !b->isEnabled())
+            return false;
+    }
+    const QWidget* close = resolve(QStringLiteral("cmbClose"));
+    if (!close || !close->isEnabled() || ui::text(close) != console.captions().scmbClose)
+        return false;
+    // The technician's own screens over the idle one: the counters and the positioners.
+    for (const char* name : {"fraExposureCounters", "fraVexa", "fraRemote"})
+        if (resolve(QString::fromLatin1(name))->isVisible())
+            return false;
+    for (const QWidget* child : console.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (ui::kindOf(child) == ui::Kind::Panel && child->isVisible())
+            return false;
+    const sim::GeneratorSimulator& g = rig_->generator();
+    return pollRunning() && g.state().power == sim::Power::On && g.phase() == 2;
 }
 
 } // namespace chaos

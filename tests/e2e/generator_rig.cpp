@@ -54,7 +54,7 @@ void GeneratorRig::build(const Options& options) {
     p.messages = &messages_;
     p.programDir = home_.path();
     p.commandLine = options.commandLine;
-    p.trace = recorder_.get();
+    p.trace = recorder_ ? recorder_.get() : options.trace;
     console_ = new ctrMendoraConsole(p, &host_);
     host_.resize(800, 600);
     console_->setGeometry(host_.rect());

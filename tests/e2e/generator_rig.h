@@ -40,6 +40,8 @@ public:
         // Play this trace's generator side instead of simulating a generator (replay()); the
         // rig then has no generator().
         const std::vector<trace::Event>* replay = nullptr;
+        // Hears what the console and its link do, when there is no recorded trace.
+        TraceSink* trace = nullptr;
     };
 
     // A generator that answers within a few milliseconds and powers up in a few seconds.
