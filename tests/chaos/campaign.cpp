@@ -179,29 +179,86 @@ Step Chooser::pause() {
     return Step::of({QStringLiteral("wait"), QString::number(ms)});
 }
 
+double Chooser::weight(World& world, const QWidget* w, const QString& path) const {
+    if (path == QLatin1String("link/cmbAutocalConfirm") ||
+        path == QLatin1String("link/cmbAutocalDismiss"))
+        return 6;
+    if (path.startsWith(QLatin1String("link/"))) {
+        // The panel's pages are gone through, so that what lies on them is used too.
+        if (path.contains(QLatin1String("cmbAutocal")) || qobject_cast<const QComboBox*>(w))
+            return 3;
+        return path.contains(QLatin1String("Menu")) ? 2 : 0.7;
+    }
+    // The answers of a pop-up panel.
+    if (path.contains(QLatin1Char('/')))
+        return 3;
+    if (path == QLatin1String("cmbClose"))
+        // Close that ends the program is pressed rarely (technician() sees to it): the end of
+        // every run closes the program anyway.
+        return ui::text(w) == QLatin1String("Exit") ? 3 : 1.5;
+    if (path == QLatin1String("cmbResetError"))
+        return world.console().errorDisplayed() ? 4 : 0.3;
+    if (isConsoleModeButton(path))
+        return 2.5;
+    if (path.startsWith(QLatin1String("cmdResetCounter")))
+        return 3;
+    if (path.startsWith(QLatin1String("cmdReset")))
+        return 2;
+    return 1.5;
+}
+
 Step Chooser::technician(World& world) {
-    const QList<QWidget*> reachable = world.reachable();
+    // Now and then the keyboard and the window's frame rather than a finger on a control.
+    const int k = between(0, 999);
+    const QString keyboard = QStringLiteral("keyboard");
+    if (k < 25)
+        return Step::of({keyboard, chance(0.8) ? QStringLiteral("tab") : QStringLiteral("backtab")});
+    if (k < 50)
+        return Step::of({keyboard, QStringLiteral("space")});
+    if (k < 60) {
+        static const char* const others[] = {"enter", "escape", "up", "down", "0", "5", "9"};
+        return Step::of({keyboard, QString::fromLatin1(others[between(0, std::size(others) - 1)])});
+    }
+    if (k < 64)
+        return Step::of({QStringLiteral("window"), QStringLiteral("close")});
+    if (k < 67)
+        return Step::of({QStringLiteral("window"), QStringLiteral("minimise"),
+                         QString::number(between(300, 15000))});
+
+    QList<QWidget*> reachable = world.reachable();
+    // Close in the idle screen ends the run: seldom, whatever else there is to press.
+    const bool closeNow = chance(0.004);
+    reachable.removeIf([&](const QWidget* w) {
+        return world.pathOf(w) == QLatin1String("cmbClose") && ui::text(w) != QLatin1String("Exit") &&
+               !closeNow;
+    });
     QList<double> weights;
     double total = 0;
     for (QWidget* w : reachable) {
-        const QString path = world.pathOf(w);
-        double weight = 1.5;
-        if (path.startsWith(QLatin1String("link/"))) {
-            weight = path.contains(QLatin1String("cmbAutocal")) ? 5 : 0.7;
-        } else if (path.contains(QLatin1Char('/'))) {
-            weight = 8;
-        } else if (path == QLatin1String("cmbClose")) {
-            weight = ui::text(w) == QLatin1String("Exit") ? 5 : 0.15;
-        } else if (isConsoleModeButton(path)) {
-            weight = 4;
-        } else if (path.startsWith(QLatin1String("cmdReset"))) {
-            weight = path.startsWith(QLatin1String("cmdResetCounter")) ? 4 : 3;
-        }
-        weights.append(weight);
-        total += weight;
+        weights.append(weight(world, w, world.pathOf(w)));
+        total += weights.back();
     }
-    if (reachable.isEmpty() || total <= 0)
+    // With little on the screen the technician waits more than presses.
+    const double waiting = 1.5;
+    if (reachable.isEmpty() || random_.generateDouble() * (total + waiting) >= total)
         return pause();
+    // No control takes more than about a tenth of the presses while others are reachable:
+    // those above the share are brought down to it until none is left above.
+    const double share = std::max(0.1, 1.5 / static_cast<double>(reachable.size()));
+    for (int round = 0; round < 8; ++round) {
+        const double cap = share * total;
+        bool capped = false;
+        total = 0;
+        for (double& weight : weights) {
+            if (weight > cap * 1.0001) {
+                weight = cap;
+                capped = true;
+            }
+            total += weight;
+        }
+        if (!capped)
+            break;
+    }
     double pick = random_.generateDouble() * total;
     qsizetype chosen = 0;
     for (; chosen < reachable.size() - 1; ++chosen) {
@@ -222,9 +279,13 @@ Step Chooser::technician(World& world) {
             words << text;
         return Step{words};
     }
-    if (qobject_cast<QComboBox*>(w))
-        return Step::of({QStringLiteral("key"), path,
-                         chance(0.5) ? QStringLiteral("down") : QStringLiteral("up")});
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (chance(0.5))
+            return Step::of({QStringLiteral("key"), path,
+                             chance(0.5) ? QStringLiteral("down") : QStringLiteral("up")});
+        return Step::of({QStringLiteral("choose"), path,
+                         QString::number(between(0, std::max(0, combo->count() - 1)))});
+    }
 
     const int r = between(0, 99);
     if (r < 60)

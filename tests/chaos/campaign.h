@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 #include <optional>
 
@@ -42,6 +44,7 @@ private:
     int between(int low, int high); // inclusive
     bool chance(double p);
     Step technician(World& world);
+    double weight(World& world, const QWidget* w, const QString& path) const;
     Step pause();
 
     QRandomGenerator random_;

@@ -14,7 +14,8 @@ const std::map<QString, int>& verbs() {
         {QStringLiteral("tap"), 1},  {QStringLiteral("hold"), 2},  {QStringLiteral("slide"), 4},
         {QStringLiteral("type"), 1}, {QStringLiteral("key"), 2},   {QStringLiteral("wait"), 1},
         {QStringLiteral("gen"), 1},  {QStringLiteral("fault"), 1}, {QStringLiteral("press"), 1},
-        {QStringLiteral("until"), 2},
+        {QStringLiteral("until"), 2}, {QStringLiteral("choose"), 2},
+        {QStringLiteral("keyboard"), 1}, {QStringLiteral("window"), 1},
     };
     return v;
 }

@@ -21,6 +21,10 @@
 //                                can be reached), for at most the time given
 //   type txtOTCLongPlus 50       tap a text box and replace its text
 //   key link/comboReadExposureCounter down
+//   choose link/comboReadExposureCounter 2   open the list and pick that item
+//   keyboard tab | keyboard space | keyboard enter   a key for whatever has the focus
+//   window close                 the close button of the window's frame
+//   window minimise 5000         the window minimised, and shown again after the time
 //   wait 1200                    let virtual time pass
 //   gen expose | gen fluoro 3000 | gen rxq       the technician at the generator
 //   fault silence 20000 | fault latency 300 10000 | fault dropack | fault dropreply

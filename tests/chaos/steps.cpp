@@ -416,6 +416,8 @@ void Coverage::add(const Coverage& other) {
     }
     for (auto it = other.touches.begin(); it != other.touches.end(); ++it)
         touches[it.key()] += it.value();
+    for (auto it = other.kinds.begin(); it != other.kinds.end(); ++it)
+        kinds[it.key()] += it.value();
 }
 
 QStringList Coverage::unfaulted() const {
@@ -452,11 +454,17 @@ QString Coverage::table() const {
     out += QStringLiteral("\n%1 touches on %2 controls; the most touched:\n")
                .arg(total)
                .arg(byCount.size());
-    for (qsizetype i = 0; i < std::min<qsizetype>(byCount.size(), 12); ++i)
-        out += QStringLiteral("  %1 %2 %3 %\n")
-                   .arg(byCount[i].second, -40)
-                   .arg(byCount[i].first, 7)
-                   .arg(100.0 * byCount[i].first / total, 5, 'f', 1);
+    const auto line = [&](const QString& what, int n) {
+        out += QStringLiteral("  %1 %2 %3 %\n").arg(what, -40).arg(n, 7).arg(100.0 * n / total, 5, 'f', 1);
+    };
+    for (qsizetype i = 0; i < std::min<qsizetype>(byCount.size(), 8); ++i)
+        line(byCount[i].second, byCount[i].first);
+    out += QStringLiteral("by kind:\n");
+    for (auto it = kinds.begin(); it != kinds.end(); ++it)
+        line(it.key(), it.value());
+    out += QStringLiteral("the generator panel's question:\n");
+    for (const char* path : {"link/cmbAutocalConfirm", "link/cmbAutocalDismiss"})
+        line(QString::fromLatin1(path), touches.value(QString::fromLatin1(path)));
     return out;
 }
 
@@ -542,9 +550,10 @@ void Survey::faultEnds(const void* lasting) {
     landing_.removeIf([lasting](const Landing& l) { return l.lasting == lasting; });
 }
 
-void Survey::touched(const QString& path) {
+void Survey::touched(const QString& path, const QString& kind) {
     lastTouch_[path] = world_.now();
     ++coverage_.touches[path];
+    ++coverage_.kinds[kind];
 }
 
 bool Survey::running(const char* timer) const {

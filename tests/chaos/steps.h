@@ -33,8 +33,10 @@ int stepIndex(const QString& name);
 struct Coverage {
     std::vector<int> runs;
     std::vector<int> faults;
-    // Touches of the technician by control, presses of any kind.
+    // Touches of the technician by control, presses of any kind, and by the kind of thing
+    // touched (a button, a list, a text box, the keyboard, the window's frame).
     QMap<QString, int> touches;
+    QMap<QString, int> kinds;
 
     Coverage();
     void add(const Coverage& other);
@@ -59,7 +61,7 @@ public:
     // it ends.
     void faultBegins(const void* lasting);
     void faultEnds(const void* lasting);
-    void touched(const QString& path);
+    void touched(const QString& path, const QString& kind);
     const Coverage& coverage() const { return coverage_; }
 
     // ---- what the step predicates read ----------------------------------------------------

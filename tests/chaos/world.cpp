@@ -5,6 +5,9 @@
 #include "ui/controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -54,20 +57,29 @@ World::World(const Setup& setup) {
     o.generator.autocalAsksRetry = setup.autocalAsksRetry;
     if (const QByteArray ini = temporaryIni(setup); !ini.isEmpty())
         o.files = {{QStringLiteral("temp.ini"), ini}};
+    // The program's own window, 800 by 600 pixels for its console, with the positioner the
+    // start-up settings offer.
+    QByteArray config = "[CONFIG]\r\nWidth=12000\r\nHeight=9250\r\n";
+    if (setup.positioner == 1)
+        config += "VEXA=YES\r\n";
+    if (setup.positioner == 2)
+        config += "REMOTE=YES\r\n";
+    o.files.append({QStringLiteral("Mendora.ini"), config});
+    o.mainWindow = true;
     o.trace = &hearing_;
     rig_ = std::make_unique<GeneratorRig>(o);
     survey_ = std::make_unique<Survey>(*this);
     generator().setAutocalOutcome(setup.autocalOk);
-    if (setup.positioner == 1)
-        console().EnableVexa(true);
-    if (setup.positioner == 2)
-        console().EnableVedurEzid(true);
-    console().setPositionerToCalibrate(setup.positioner);
 
     for (Lasting* l : {&silence_, &latency_, &power_, &hot_, &cut_, &unplug_}) {
         l->timer = clock().createTimer(QStringLiteral("chaosFault"));
         l->timer->onTick([this, l] { endLasting(*l); });
     }
+    restore_ = clock().createTimer(QStringLiteral("chaosRestore"));
+    restore_->onTick([this] {
+        restore_->stop();
+        rig_->host().showNormal();
+    });
     QObject::connect(&generator(), &sim::GeneratorSimulator::received, &rig_->host(),
                      [this](const QByteArray&) { ++framesSinceDamage_; });
     // The link writes one whole frame at a time, framing included.
@@ -89,6 +101,7 @@ World::~World() {
         release(QPoint(1, 1));
     for (Lasting* l : {&silence_, &latency_, &power_, &hot_, &cut_, &unplug_})
         l->timer.reset();
+    restore_.reset();
 }
 
 bool World::execute(const Step& step) {
@@ -108,6 +121,14 @@ bool World::execute(const Step& step) {
         done = type(resolve(step.arg(0)), step.arg(1));
     } else if (verb == QLatin1String("key")) {
         done = key(resolve(step.arg(0)), step.arg(1) == QLatin1String("down"));
+    } else if (verb == QLatin1String("choose")) {
+        done = choose(resolve(step.arg(0)), step.number(1));
+    } else if (verb == QLatin1String("keyboard")) {
+        done = keyboard(step.arg(0));
+    } else if (verb == QLatin1String("window")) {
+        done = step.arg(0) == QLatin1String("close")      ? closeWindow()
+               : step.arg(0) == QLatin1String("minimise") ? minimise(step.number(1))
+                                                          : false;
     } else if (verb == QLatin1String("press")) {
         done = pressDown(resolve(step.arg(0)));
     } else if (verb == QLatin1String("until")) {
@@ -168,7 +189,7 @@ QWidget* World::resolve(const QString& path) const {
 }
 
 bool World::isReachable(const QWidget* w) const {
-    if (!w || w->objectName().isEmpty() || !touchableKind(w) || !w->isVisible() ||
+    if (!w || minimised() || w->objectName().isEmpty() || !touchableKind(w) || !w->isVisible() ||
         !w->isEnabled() || w->width() < 3 || w->height() < 3)
         return false;
     QWidget& host = rig_->host();
@@ -214,8 +235,13 @@ void World::release(QPoint p) {
 
 void World::touched(const QWidget* w) {
     lastTouchTime_ = now();
-    if (w)
-        survey_->touched(pathOf(w));
+    if (!w)
+        return;
+    const QString kind = qobject_cast<const QComboBox*>(w)  ? QStringLiteral("a list")
+                         : qobject_cast<const QLineEdit*>(w) ? QStringLiteral("a text box")
+                         : qobject_cast<const QSlider*>(w)   ? QStringLiteral("the slider")
+                                                             : QStringLiteral("a button");
+    survey_->touched(pathOf(w), kind);
 }
 
 void World::liftFinger() {
@@ -303,6 +329,84 @@ bool World::key(QWidget* w, bool down) {
     return true;
 }
 
+bool World::choose(QWidget* w, int index) {
+    liftFinger();
+    auto* combo = qobject_cast<QComboBox*>(w);
+    if (!combo || !isReachable(w) || combo->count() == 0)
+        return false;
+    touched(w);
+    // The list opens on the current item; the finger goes down the list to the one wanted.
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* list = combo->view();
+    const int from = combo->currentIndex();
+    const int to = std::clamp(index, 0, combo->count() - 1);
+    if (list && list->isVisible()) {
+        for (int i = from; i < to; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        for (int i = from; i > to; --i)
+            QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    combo->hidePopup();
+    advance(TapMs);
+    return true;
+}
+
+bool World::keyboard(const QString& key) {
+    liftFinger();
+    if (minimised())
+        return false;
+    static const std::pair<const char*, Qt::Key> keys[] = {
+        {"tab", Qt::Key_Tab},     {"backtab", Qt::Key_Backtab}, {"space", Qt::Key_Space},
+        {"enter", Qt::Key_Return}, {"escape", Qt::Key_Escape},  {"up", Qt::Key_Up},
+        {"down", Qt::Key_Down},   {"0", Qt::Key_0},             {"5", Qt::Key_5},
+        {"9", Qt::Key_9},
+    };
+    const auto found = std::find_if(std::begin(keys), std::end(keys),
+                                    [&](const auto& k) { return key == QLatin1String(k.first); });
+    if (found == std::end(keys))
+        return false;
+    QWidget& window = rig_->host();
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* target = focus && (focus == &window || window.isAncestorOf(focus)) ? focus : &window;
+    lastTouchTime_ = now();
+    survey_->touched(QStringLiteral("keyboard %1").arg(key), QStringLiteral("the keyboard"));
+    QTest::keyClick(target, found->second);
+    advance(TapMs);
+    return true;
+}
+
+bool World::closeWindow() {
+    liftFinger();
+    QWidget& window = rig_->host();
+    if (!window.isVisible())
+        return false;
+    lastTouchTime_ = now();
+    survey_->touched(QStringLiteral("the window's close button"),
+                     QStringLiteral("the window's frame"));
+    // As the window system asks: the window may refuse.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window.windowHandle(), &close);
+    advance(TapMs);
+    return true;
+}
+
+bool World::minimise(int ms) {
+    liftFinger();
+    QWidget& window = rig_->host();
+    if (!window.isVisible() || minimised())
+        return false;
+    lastTouchTime_ = now();
+    survey_->touched(QStringLiteral("the window's minimise"), QStringLiteral("the window's frame"));
+    window.showMinimized();
+    restore_->restart(std::max(ms, 1));
+    return true;
+}
+
+bool World::minimised() const {
+    return restore_ && restore_->isActive();
+}
+
 // ---- the generator and the faults ------------------------------------------------------------
 
 bool World::generatorAction(const Step& step) {
@@ -354,6 +458,11 @@ void World::endFaults() {
     for (Lasting* l : {&silence_, &latency_, &power_, &hot_, &cut_, &unplug_})
         if (l->timer->isActive())
             endLasting(*l);
+    // The window comes back too, for the end of the day.
+    if (minimised()) {
+        restore_->stop();
+        rig_->host().showNormal();
+    }
 }
 
 bool World::fault(const Step& step) {

@@ -59,6 +59,13 @@ public:
     bool slide(QWidget* w, int beforeMs, int offMs, bool back);
     bool type(QWidget* w, const QString& text);
     bool key(QWidget* w, bool down);
+    bool choose(QWidget* w, int index);
+    // A key pressed and let go, for whatever has the focus.
+    bool keyboard(const QString& key);
+    // The window's frame: its close button, or minimised for a while.
+    bool closeWindow();
+    bool minimise(int ms);
+    bool minimised() const;
     // The finger goes down on a control and stays there until the next touch.
     bool pressDown(QWidget* w);
     // The idle screen, as the technician sees it: Normal Operation, every mode button usable,
@@ -69,7 +76,8 @@ public:
     // ---- the generator and the faults ---------------------------------------------------------
     bool generatorAction(const Step& step);
     bool fault(const Step& step);
-    // Every lasting fault ends at once: the line is whole, the generator on and answering.
+    // Every lasting fault ends at once: the line is whole, the generator on and answering, the
+    // window shown.
     void endFaults();
     bool faultActive() const;
     // When the last fault was injected or ended.
@@ -126,6 +134,8 @@ private:
     // The lasting fault the step being taken began, if any.
     const Lasting* lastingBegan_ = nullptr;
     Lasting silence_, latency_, power_, hot_, cut_, unplug_;
+    // Not a fault: the technician's own minimising, shown again when it ticks.
+    std::unique_ptr<Timer> restore_;
     qint64 lastFaultTime_ = -1;
     qint64 lineDamagedAt_ = -1;
     int framesSinceDamage_ = 0;
