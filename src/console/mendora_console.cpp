@@ -1,16 +1,15 @@
 #include "console/mendora_console.h"
 
-#include "console/pictures.h"
+#include "console/link_adapter.h"
 #include "console/visit_trace.h"
-#include "dialogs/popup_panel.h"
 #include "link/brontix_serial.h"
-#include "ui/button_hold.h"
 #include "ui/controls.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
+
+using C = console::Control;
+using console::Paint;
 
 ctrMendoraConsole::ctrMendoraConsole(const Platform& platform, QWidget* parent)
     : QFrame(parent), platform_(platform) {
@@ -21,31 +20,31 @@ ctrMendoraConsole::ctrMendoraConsole(const Platform& platform, QWidget* parent)
     // The designed form, the link control among its controls, then the start-up steps in the
     // order the console has always run them.
     createTimers();
-    buildForm();
+    console::ConsoleInput& input = *this;
+    form_ = std::make_unique<console::ConsoleForm>(*this, platform_, input);
+    screen_ = form_.get();
+    BrontixSerial_ = &form_->link();
+    link_ = std::make_unique<console::LinkAdapter>(*BrontixSerial_);
+    setUpPositioners();
     connectLinkEvents();
     connectServiceModes();
     connectAutocalibration();
     setConsoleBackColor(ui::LightGrey);
 
-    iconSize_ = -1;
+    form_->setIconSize(-1);
     state_.fromGUI = true;
     setCaptionDefaults();
     state_.BrontixSerialVersion = BrontixSerial_->SoftVersion();
-    recordLayout();
+    form_->recordLayout();
     state_.PowerUpSeen = false;
-    fraBrontixSerial->hide();
+    screen_->setShown(C::fraBrontixSerial, false);
     tmrGoodbye->stop();
     setUpExposureCounterScreen();
-    ui::setEnabled(fraPrepExp, false);
+    screen_->setEnabled(C::fraPrepExp, false);
     state_.TouchPanelVersion = QString::fromLatin1(Version);
     BrontixSerial_->AddParentMessage(this, QStringLiteral("PostdisplayKVP"), QStringLiteral("PDK"));
     BrontixSerial_->AddParentMessage(this, QStringLiteral("fmessVexa"), QStringLiteral("URS"));
 
-    ui::onPress(cmbClose, this, [this] { cmbClose_MouseDown(); });
-    ui::onRelease(cmbClose, this, [this] { cmbClose_MouseUp(); });
-    connect(cmbGoToUserMode, &QPushButton::clicked, this,
-            &ctrMendoraConsole::cmbGoToUserMode_Click);
-    connect(cmbResetError, &QPushButton::clicked, this, &ctrMendoraConsole::cmbResetError_Click);
     if (platform_.trace)
         visitTrace_ = new console::VisitTrace(this, *platform_.trace);
 }
@@ -56,10 +55,146 @@ ctrMendoraConsole::~ctrMendoraConsole() {
     visitTrace_ = nullptr;
     // Nothing the link control still says may reach a console that is half gone.
     disconnect(BrontixSerial_->events(), nullptr, this, nullptr);
-    for (const char* name :
-         {"SelWSAutocal", "AutocalWarning", "AutocalSelFocusOrParameter", "SelWSCal", "Error"})
-        dialogs::removePanel(this, QString::fromLatin1(name));
+    form_->removePanels();
     BrontixSerial_->setPortOpen(false);
+}
+
+// ---- what the technician does on the form ------------------------------------------------------
+
+void ctrMendoraConsole::pressed(console::Control control) {
+    switch (control) {
+    case C::cmdVexa:
+        cmdVexa_MouseDown();
+        break;
+    case C::cmdVedurEzid:
+        cmdVedurEzid_MouseDown();
+        break;
+    case C::cmdResetT1:
+        cmdResetCounter_MouseDown(0);
+        break;
+    case C::cmdResetT2:
+        cmdResetCounter_MouseDown(1);
+        break;
+    case C::cmdResetFluoro:
+        cmdResetCounter_MouseDown(2);
+        break;
+    case C::cmdResetT3:
+        cmdResetCounter_MouseDown(3);
+        break;
+    case C::cmdResetCounterYes:
+        cmdResetCounterYes_MouseDown();
+        break;
+    case C::cmdResetCounterNo:
+        screen_->setShown(C::fraResetCounterConfirm, false);
+        break;
+    case C::cmbClose:
+        cmbClose_MouseDown();
+        break;
+    default:
+        break;
+    }
+}
+
+void ctrMendoraConsole::released(console::Control control) {
+    switch (control) {
+    case C::cmbConfiguration:
+        cmbConfiguration_MouseUp();
+        break;
+    case C::cmbManualCalibration:
+        cmbManualCalibration_MouseUp();
+        break;
+    case C::cmbReadExposureCounters:
+        cmbReadExposureCounters_MouseUp();
+        break;
+    case C::cmbAutocalibration:
+        cmbAutocalibration_MouseUp();
+        break;
+    case C::cmbClose:
+        cmbClose_MouseUp();
+        break;
+    default:
+        break;
+    }
+}
+
+void ctrMendoraConsole::pressEnded(console::Control) {
+    // Let go before the ten seconds are up, or the button taken away: no question.
+    tmrResetTubeCounter->stop();
+}
+
+void ctrMendoraConsole::clicked(console::Control control) {
+    switch (control) {
+    case C::cmbGoToUserMode:
+        cmbGoToUserMode_Click();
+        break;
+    case C::cmbResetError:
+        cmbResetError_Click();
+        break;
+    case C::cmdUpParameter:
+        cmdUpParameter_Click();
+        break;
+    case C::cmdDownParameter:
+        cmdDownParameter_Click();
+        break;
+    case C::cmdStoreCalibPoint:
+        cmdStoreCalibPoint_Click();
+        break;
+    case C::cmdNextCalibPoint:
+        cmdNextCalibPoint_Click();
+        break;
+    case C::cmdCalibrationGet:
+        link_->URSCalibrationGet();
+        break;
+    case C::cmdUPSid:
+        cmdUPSid_Click();
+        break;
+    case C::cmdDownSID:
+        cmdDownSID_Click();
+        break;
+    case C::cmdSetNewSID:
+        cmdSetNewSID_Click();
+        break;
+    case C::cmdRequestSID:
+        link_->URSGetStoredSID();
+        break;
+    default:
+        break;
+    }
+}
+
+void ctrMendoraConsole::vexaPagePressed(int page) {
+    selectVexaPage(page);
+}
+
+void ctrMendoraConsole::vexaSetPressed(int page, int row) {
+    setVexaPoint(page, row);
+}
+
+void ctrMendoraConsole::workstationChosen(console::Panel panel, qint16 workstation) {
+    if (panel == console::Panel::SelWSCal)
+        onSelWSCalOK(workstation);
+    else
+        onSelWSAutocalOK(workstation);
+}
+
+void ctrMendoraConsole::focusOrParameterChosen(
+    const std::optional<console::AutocalChoice>& choice) {
+    onAutocalSelFocusOrParameterOK(choice);
+}
+
+void ctrMendoraConsole::focusOrParameterCancelled() {
+    onAutocalSelFocusOrParameterCancel();
+}
+
+void ctrMendoraConsole::autocalWarningAnswered(bool ok) {
+    if (ok)
+        onAutocalWarningOK();
+    else
+        onAutocalWarningCancel();
+}
+
+void ctrMendoraConsole::errorPanelClosed() {
+    onErrorPanelOK();
 }
 
 const Timer* ctrMendoraConsole::timer(const QString& name) const {
@@ -96,7 +231,7 @@ void ctrMendoraConsole::createTimers() {
     tmrInitializationWatch = makeTimer("tmrInitializationWatch", InitializationWatchMs);
     tmrInitializationWatch->onTick([this] {
         if (state_.LastPhase == 1)
-            BrontixSerial_->GeneratorPhaseRequest();
+            link_->GeneratorPhaseRequest();
         else
             tmrInitializationWatch->stop();
     });
@@ -131,7 +266,7 @@ void ctrMendoraConsole::connectLinkEvents() {
             [this](const QString& NewValue) { state_.LastKVP = NewValue; });
     // A technique display arriving means the generator talks again: polling may resume.
     connect(e, &BrontixSerialEvents::MASChangeDisplay, this,
-            [this](const QString&) { BrontixSerial_->setStatusUpdateEnable(true); });
+            [this](const QString&) { link_->setStatusUpdateEnable(true); });
     connect(e, &BrontixSerialEvents::PostDisplay, this, &ctrMendoraConsole::onPostDisplay);
     connect(e, &BrontixSerialEvents::GeneratorSoftwareVersion, this,
             &ctrMendoraConsole::onGeneratorSoftwareVersion);
@@ -221,11 +356,22 @@ void ctrMendoraConsole::showEvent(QShowEvent* event) {
     firstShow();
 }
 
+void ctrMendoraConsole::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    if (form_->resized())
+        setFromGUI(state_.fromGUI);
+}
+
+void ctrMendoraConsole::setFromGUI(bool on) {
+    state_.fromGUI = on;
+    if (on)
+        state_.GeneratorVisible = true;
+    form_->showHosted(on);
+}
+
 void ctrMendoraConsole::firstShow() {
     // The colours go back to their defaults without repainting anything.
-    buttonOnColor_ = ui::PaleYellow;
-    buttonOffColor_ = ui::ButtonFace;
-    consoleBackColor_ = ui::LightGrey;
+    form_->resetColorsUnpainted();
     if (state_.LastPhase == 0)
         state_.LastPhase = 1;
     state_.ConsoleMode = 1;
@@ -236,35 +382,35 @@ void ctrMendoraConsole::firstShow() {
         t->stop();
 
     setModeButtons(false, false, false);
-    ui::setEnabled(cmbGoToUserMode, false);
-    cmbGoToUserMode->hide();
-    setFrameShape(QFrame::NoFrame);
+    screen_->setEnabled(C::cmbGoToUserMode, false);
+    screen_->setShown(C::cmbGoToUserMode, false);
+    screen_->setBorder(false);
 
-    BrontixSerial_->setEventEnabled(true);
-    BrontixSerial_->setDebugActive(false);
-    BrontixSerial_->setHandshaking(true);
-    BrontixSerial_->hide();
-    BrontixSerial_->setFromGUI(true);
+    link_->setEventEnabled(true);
+    link_->setDebugActive(false);
+    link_->setHandshaking(true);
+    screen_->setShown(C::BrontixSerial, false);
+    link_->setFromGUI(true);
     state_.ProtocolErrorSeen = false;
 
-    fraBrontixSerial->hide();
-    ui::setEnabled(fraBrontixSerial, false);
+    screen_->setShown(C::fraBrontixSerial, false);
+    screen_->setEnabled(C::fraBrontixSerial, false);
 
     AutocalOffStep = 2;
     CalOffStep = 2;
     ConfigOffStep = 1;
     state_.AutocalActive = false;
     CountersShown = false;
-    fraExposureCounters->hide();
+    screen_->setShown(C::fraExposureCounters, false);
 
     tmrDelayShow->start();
 }
 
 void ctrMendoraConsole::onDelayShowTick() {
     tmrDelayShow->stop();
-    lblErrorDescription->hide();
-    lblHelp->hide();
-    cmbGoToUserMode->hide();
+    screen_->setShown(C::lblErrorDescription, false);
+    screen_->setShown(C::lblHelp, false);
+    screen_->setShown(C::cmbGoToUserMode, false);
     if (state_.LastPhase != 2) {
         // A generator already reporting its power-up is not asked to be powered up.
         if (state_.LastPhase == 1 && state_.PowerUpSeen)
@@ -273,28 +419,28 @@ void ctrMendoraConsole::onDelayShowTick() {
         else
             showHelp(captions_.sPowerUpGenerator);
     }
-    fraExposureCounters->hide();
+    screen_->setShown(C::fraExposureCounters, false);
 }
 
 // ---- port --------------------------------------------------------------------------------------
 
 void ctrMendoraConsole::PortOpen(bool status) {
-    BrontixSerial_->setPortOpen(status);
-    if (status && !BrontixSerial_->PortOpen()) {
-        fraExposureCounters->hide();
+    link_->setPortOpen(status);
+    if (status && !link_->PortOpen()) {
+        screen_->setShown(C::fraExposureCounters, false);
         emit CannotOpenPort();
         return;
     }
     state_.LastPhase = 1;
     refreshDue_ = true;
-    BrontixSerial_->GeneratorPhaseRequest();
-    BrontixSerial_->setStatusUpdateEnable(true);
+    link_->GeneratorPhaseRequest();
+    link_->setStatusUpdateEnable(true);
 }
 
 // ---- Close and the closing sequence ------------------------------------------------------------
 
 void ctrMendoraConsole::cmbClose_MouseDown() {
-    BrontixSerial_->setRXEnable(false);
+    link_->setRXEnable(false);
 }
 
 void ctrMendoraConsole::cmbClose_MouseUp() {
@@ -318,16 +464,16 @@ void ctrMendoraConsole::cmbClose_MouseUp() {
         ExposureCounterToggle();
         return;
     }
-    if (!BrontixSerial_->TempUserMode()) {
+    if (!link_->TempUserMode()) {
         if (state_.AutocalActive)
             return;
         showHelp(captions_.sClosing);
         endUserMode();
-        cmbReadExposureCounters->hide();
-        cmbConfiguration->show();
-        cmbManualCalibration->show();
-        cmbAutocalibration->show();
-        cmbGoToUserMode->hide();
+        screen_->setShown(C::cmbReadExposureCounters, false);
+        screen_->setShown(C::cmbConfiguration, true);
+        screen_->setShown(C::cmbManualCalibration, true);
+        screen_->setShown(C::cmbAutocalibration, true);
+        screen_->setShown(C::cmbGoToUserMode, false);
         startClosing();
         return;
     }
@@ -353,20 +499,22 @@ void ctrMendoraConsole::startClosing() {
     // in service now would be left so when the port closes, and a second Close would only
     // draw the closing out. Held, not only disabled: a phase report meanwhile (an error and back
     // to Normal Operation) would otherwise give Close back.
-    if (!closingHold_.holding())
-        closingHold_.hold({cmbReadExposureCounters, cmbConfiguration, cmbManualCalibration,
-                           cmbAutocalibration, cmbClose, cmbGoToUserMode, cmdVexa, cmdVedurEzid});
+    if (!screen_->holding(console::Hold::Closing))
+        screen_->hold(console::Hold::Closing,
+                      {C::cmbReadExposureCounters, C::cmbConfiguration, C::cmbManualCalibration,
+                       C::cmbAutocalibration, C::cmbClose, C::cmbGoToUserMode, C::cmdVexa,
+                       C::cmdVedurEzid});
     // Requests queued ahead of the exposure enable (a refresh, the answer to a question), beyond
     // the press's own disable, go out before it: the port waits for them too.
-    const int ahead = std::max(0, BrontixSerial_->queuedMessages() - 1);
+    const int ahead = std::max(0, link_->queuedMessages() - 1);
     goodbyeGraceLimit_ =
         std::min(GoodbyeGraceMaxTicks, GoodbyeGraceTicks + GoodbyeGraceTicksPerQueued * ahead);
-    portLossesAtGoodbyeEnable_ = BrontixSerial_->PortLosses();
-    goodbyeEnableLineDown_ = BrontixSerial_->PortReconnecting();
-    BrontixSerial_->setRXEnable(true);
-    BrontixSerial_->setStatusUpdateEnable(false);
+    portLossesAtGoodbyeEnable_ = link_->PortLosses();
+    goodbyeEnableLineDown_ = link_->PortReconnecting();
+    link_->setRXEnable(true);
+    link_->setStatusUpdateEnable(false);
     goodbyeGraceTicks_ = 0;
-    goodbyeQueueSeen_ = BrontixSerial_->queuedMessages();
+    goodbyeQueueSeen_ = link_->queuedMessages();
     if (!tmrGoodbye->isActive())
         tmrGoodbye->restart(GoodbyeDelayMs);
 }
@@ -389,21 +537,21 @@ void ctrMendoraConsole::onGoodbyeTick() {
     // A request ahead of it that the generator leaves unanswered (a phase the console has not
     // seen, a lost acknowledgement) takes all its tries, longer than the second counted for it:
     // while the queue still moves toward the enable, the wait goes on, within the same bound.
-    const int queued = BrontixSerial_->queuedMessages();
+    const int queued = link_->queuedMessages();
     if (queued > 0 && queued < goodbyeQueueSeen_)
         keepGoodbyeGraceAhead();
     goodbyeQueueSeen_ = queued;
-    if ((goodbyeEnableLineDown_ || BrontixSerial_->PortLosses() != portLossesAtGoodbyeEnable_) &&
+    if ((goodbyeEnableLineDown_ || link_->PortLosses() != portLossesAtGoodbyeEnable_) &&
         goodbyeGraceTicks_ < GoodbyeLineDownMaxTicks) {
         // The line was down when the enable was asked, or went away since: the enable may have
         // gone nowhere. The link tries the port again meanwhile; once it is back the enable is
         // said again.
         waitOneGoodbyeTickMore();
         keepGoodbyeGraceAhead();
-        if (BrontixSerial_->PortOpen()) {
-            portLossesAtGoodbyeEnable_ = BrontixSerial_->PortLosses();
+        if (link_->PortOpen()) {
+            portLossesAtGoodbyeEnable_ = link_->PortLosses();
             goodbyeEnableLineDown_ = false;
-            BrontixSerial_->setRXEnable(true);
+            link_->setRXEnable(true);
         }
         return;
     }
@@ -415,19 +563,19 @@ void ctrMendoraConsole::onGoodbyeTick() {
         keepGoodbyeGraceAhead();
         if (phaseChangesSeen_ != phaseChangesAtRefusal_) {
             goodbyeEnableRefused_ = false;
-            BrontixSerial_->setRXEnable(true);
-        } else if (goodbyeGraceTicks_ % 4 == 0 && BrontixSerial_->queuedMessages() == 0) {
-            BrontixSerial_->GeneratorPhaseRequest();
+            link_->setRXEnable(true);
+        } else if (goodbyeGraceTicks_ % 4 == 0 && link_->queuedMessages() == 0) {
+            link_->GeneratorPhaseRequest();
         }
         return;
     }
-    if (BrontixSerial_->queuedMessages() > 0 && goodbyeGraceTicks_ < goodbyeGraceLimit_) {
+    if (link_->queuedMessages() > 0 && goodbyeGraceTicks_ < goodbyeGraceLimit_) {
         waitOneGoodbyeTickMore();
         return;
     }
     closing_ = false;
     tmrGoodbye->stop();
     tmrGoodbye->setInterval(GoodbyeDelayMs);
-    BrontixSerial_->setPortOpen(false);
+    link_->setPortOpen(false);
     emit Goodbye();
 }
