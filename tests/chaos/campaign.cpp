@@ -452,7 +452,9 @@ RunResult runDirected(int stepIndex, quint32 seed, int steps, Script* script,
 
 FixedSeeds fixedSeeds(bool sanitized) {
     const int directed = static_cast<int>(sequenceSteps().size());
-    return sanitized ? FixedSeeds{160, 400, 1, directed} : FixedSeeds{480, 400, 2, directed};
+    // Runs go the whole 400 steps more often than they once did (Close that ends the day is
+    // seldom pressed): fewer seeds cover the simulated time that more short runs did.
+    return sanitized ? FixedSeeds{80, 400, 1, directed} : FixedSeeds{240, 400, 2, directed};
 }
 
 quint32 directedSeed(int step, int k) {

@@ -15,8 +15,9 @@ namespace {
 
 using namespace chaos;
 
-// A run of 400 steps is a quarter of an hour of simulated time and takes about 0.35 s (0.75 s
-// under the sanitizers). The seeds are shared out over four test shards that run side by side.
+// A run of 400 steps is a quarter of an hour of simulated time and takes about 0.7 s, a directed
+// run about 0.4 s (two to three times that under the sanitizers). The runs are shared out over
+// four test shards that run side by side.
 #ifdef MENDORA_CHAOS_SANITIZED
 const FixedSeeds Fixed = fixedSeeds(true);
 #else
