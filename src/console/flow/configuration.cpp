@@ -14,8 +14,6 @@ using C = Control;
 
 namespace {
 
-const QString Exit = QStringLiteral("Exit");
-
 constexpr qint32 NormalOperation = 2;
 constexpr qint32 ConfigurationMode = 8;
 

@@ -28,7 +28,6 @@ class TraceSink;
 
 namespace console {
 
-
 // The console's sequences, on the console's clock, speaking to the link and showing on the
 // screen through their interfaces: no widget. The console hands the link's events and the
 // technician's input in here, and the host's calls.

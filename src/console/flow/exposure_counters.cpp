@@ -12,8 +12,6 @@ using C = Control;
 
 namespace {
 
-const QString Exit = QStringLiteral("Exit");
-
 constexpr qint32 NormalOperation = 2;
 
 // Exposure counter numbers on the line.
@@ -88,7 +86,7 @@ void ExposureCounters::ExposureCounterToggle() {
         steps().showWaitText(captions().sReadingExpCounters);
         tmrReadExposureCounters->restart(2000);
         CounterReadStep = 1;
-        screen().setText(C::cmbClose, Exit);
+        screen().setText(C::cmbClose, steps().exitCaption());
         emitBusy(1);
         // The screen itself appears with the last counter.
         return;
@@ -150,7 +148,7 @@ void ExposureCounters::onReadExposureCountersTick() {
             screen().setEnabled(C::cmbReadExposureCounters, true);
             screen().setShown(C::fraExposureCounters, true);
             flow_.positioners().ShowCalibrationButton(false);
-            screen().setText(C::cmbClose, Exit);
+            screen().setText(C::cmbClose, steps().exitCaption());
             screen().setEnabled(C::cmbClose, true);
             steps().clearHelp();
             emitBusy(0);

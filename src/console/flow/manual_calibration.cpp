@@ -12,8 +12,6 @@ using C = Control;
 
 namespace {
 
-const QString Exit = QStringLiteral("Exit");
-
 constexpr qint32 NormalOperation = 2;
 constexpr qint32 CalibrationMode = 6;
 constexpr qint32 ErrorPhase = 7;

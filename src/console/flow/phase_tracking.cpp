@@ -12,7 +12,6 @@ using C = Control;
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-const QString Exit = QStringLiteral("Exit");
 
 } // namespace
 
@@ -258,7 +257,7 @@ void PhaseTracking::phaseCalibration() {
         screen().setShown(C::fraActualExposureParameters, false);
     }
     state().ConsoleMode = 6;
-    screen().setText(C::cmbClose, Exit);
+    screen().setText(C::cmbClose, steps().exitCaption());
 }
 
 void PhaseTracking::phaseConfiguration() {
@@ -284,7 +283,7 @@ void PhaseTracking::phaseConfiguration() {
     steps().hideSplash();
     tmrDelay->start();
     state().ConsoleMode = 8;
-    screen().setText(C::cmbClose, Exit);
+    screen().setText(C::cmbClose, steps().exitCaption());
 }
 
 void PhaseTracking::phaseAutocalibration() {
@@ -303,7 +302,7 @@ void PhaseTracking::phaseAutocalibration() {
             screen().setEnabled(C::cmbClose, true);
     }
     state().ConsoleMode = 9;
-    screen().setText(C::cmbClose, Exit);
+    screen().setText(C::cmbClose, steps().exitCaption());
 }
 
 void PhaseTracking::onDelayTick() {

@@ -6,6 +6,8 @@
 #include "platform/clock.h"
 #include "platform/numeric.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -224,7 +226,8 @@ void Positioners::showRemotePoint(int point) {
         positioners_.RemotePoints[static_cast<size_t>(point - 1)].parameter / 10.0;
     // A stored 16-bit value divided by ten always fits.
     positioners_.RemoteParameter = numeric::roundToInt16(stored).value_or(0);
-    screen().setText(C::lblURSWHCalib1lbl, QStringLiteral("PT%1 Parameter").arg(point));
+    screen().setText(C::lblURSWHCalib1lbl,
+                     QCoreApplication::translate("ctrMendoraConsole", "PT%1 Parameter").arg(point));
     screen().setText(C::TxtParamCalib, QString::number(positioners_.RemoteParameter));
 }
 

@@ -3,12 +3,13 @@
 #include "console/flow/console_link.h"
 #include "console/flow/console_state.h"
 
+#include <QCoreApplication>
+
 namespace console {
 
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-const QString Exit = QStringLiteral("Exit");
 
 } // namespace
 
@@ -72,9 +73,13 @@ void ScreenSteps::showWaitText(const QString& modeText) {
     showHelp(modeText + CrLf + captions().sPleaseWait);
 }
 
+QString ScreenSteps::exitCaption() {
+    return QCoreApplication::translate("ctrMendoraConsole", "Exit");
+}
+
 QString ScreenSteps::idleCloseCaption() const {
     // In user mode Close leads back into calibration, not out of the program: it says so.
-    return link().TempUserMode() ? Exit : captions().scmbClose;
+    return link().TempUserMode() ? exitCaption() : captions().scmbClose;
 }
 
 } // namespace console

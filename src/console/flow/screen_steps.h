@@ -27,6 +27,9 @@ public:
     void showWaitText(const QString& modeText);
     // What Close reads where it does not leave a mode: "Close", or "Exit" in user mode.
     QString idleCloseCaption() const;
+    // What Close reads where it leaves a mode or screen. Looked up when shown: the translation
+    // is installed after static initialisation.
+    static QString exitCaption();
 };
 
 } // namespace console

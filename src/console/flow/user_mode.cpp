@@ -7,12 +7,6 @@ namespace console {
 
 using C = Control;
 
-namespace {
-
-const QString Exit = QStringLiteral("Exit");
-
-} // namespace
-
 UserMode::UserMode(ConsoleFlow& flow)
     : Sequence(flow), tmrGotoUserMode(makeTimer("tmrGotoUserMode", 9000)),
       tmrFlRefresh(makeTimer("tmrFlRefresh", 5000)) {
@@ -88,7 +82,7 @@ void UserMode::onGotoUserModeTick() {
     link().setRXEnable(true);
     screen().paint(C::cmbGoToUserMode, Paint::On);
     steps().clearActualValues();
-    screen().setText(C::cmbClose, Exit);
+    screen().setText(C::cmbClose, steps().exitCaption());
     screen().setEnabled(C::cmbClose, true);
     screen().setEnabled(C::cmbManualCalibration, true);
 }
