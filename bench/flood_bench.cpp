@@ -5,8 +5,9 @@
 // The peer, on a thread of its own, writes numbered exposure counter replies ("TC0" followed by
 // 1, 2, 3, ...) at a given multiple of the line's 1920 bytes per second; the link reports each
 // one as an ExposureCounter event, which is checked against the number expected next. A 10 ms
-// timer on the production clock measures how late the event loop serves it. Memory is the
-// resident set, sampled every second.
+// timer on the production clock measures how late the event loop serves it, and each read that
+// brought a reply is timed from the reply's event to the panel's read-out showing it. Memory is
+// the resident set, sampled every second.
 //
 //   build/bench/flood_bench [seconds] [rate multiple ...]     (default: 60 s, at 1 and 1000)
 //   build/bench/flood_bench 60 1000 --debug-window --log        (debug window open, traffic log)
