@@ -6,6 +6,7 @@
 #include "link/model/model_state.h"
 #include "link/model/panel_input_state.h"
 #include "link/model/panel_items.h"
+#include "link/model/step_commands.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/trace_sink.h"
@@ -698,6 +699,8 @@ private:
 
     // ---- rad_technique.cpp
     void setUpTechnique();
+    // One step command of a technique value: what every Up, Down, OneUp... of a value sends.
+    void step(const StepCommands& commands, StepKind kind);
     // A number in the shortest decimal text that reads back as the same number, no exponent.
     static QString shortestDecimal(double value);
     // Whether an "MX" or "MXS" value is an mAs to show; keeps it when it is.
