@@ -591,7 +591,7 @@ public:
 private:
     friend class LinkTestAccess;
 
-    // ---- Shared by the model and panel files ---------------------------------------------------
+    // ---- Shared by the model files ------------------------------------------------------------
     // Sends a catalogue entry's text followed by value, with the entry's mask. False when the
     // generator's phase refused it.
     bool sendCommand(QByteArrayView mnemonic, QByteArrayView value = {}, bool withAck = false,
@@ -640,7 +640,7 @@ private:
     // What the panel shows, item by item; declared before everything that writes it.
     PanelItems items_;
     LinkEngine engine_;
-    // The engine's catalogue, tables and state, under the names the model and panel files use.
+    // The engine's catalogue, tables and state, under the names the model files use.
     const MessageCatalogue& catalogue_;
     const DispatchTable<ParentHandler>& parentTable_;
     ReceiveState& receive_;
