@@ -2,6 +2,7 @@
 #include "app/frm_main.h"
 #include "app/info_options.h"
 #include "app/replayed_generator.h"
+#include "app/session_signals.h"
 #include "app/simulated_generator.h"
 #include "app/startup_settings.h"
 #include "app/visit_record.h"
@@ -110,5 +111,19 @@ int main(int argc, char** argv) {
         generator->showBeside(window);
     if (replayed)
         replayed->showBeside(window);
+
+    // The session ending (logout, shutdown, Ctrl-C) closes the console as Close would, from
+    // wherever it is, so that the generator is not left in a service mode or with exposures
+    // disabled, and the visit gets its report.
+    SessionSignals session;
+    QObject::connect(&session, &SessionSignals::received, &window, [&window](int signalNumber) {
+        if (window.closeAllowed())
+            return;
+        std::fprintf(stderr,
+                     "mendora: %s: leaving any service mode, enabling exposures and closing "
+                     "the port, as Close does (a second signal ends at once)\n",
+                     qPrintable(SessionSignals::name(signalNumber)));
+        window.Mendora()->ShutDown();
+    });
     return QApplication::exec();
 }

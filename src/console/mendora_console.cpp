@@ -93,6 +93,10 @@ void ctrMendoraConsole::createTimers() {
     tmrFlRefresh->onTick([this] { onFlRefreshTick(); });
     tmrGoodbye = makeTimer("tmrGoodbye", 1000);
     tmrGoodbye->onTick([this] { onGoodbyeTick(); });
+    tmrPortRetry = makeTimer("tmrPortRetry", PortRetryMs);
+    tmrPortRetry->onTick([this] { onPortRetryTick(); });
+    tmrShutDown = makeTimer("tmrShutDown", ShutDownTickMs);
+    tmrShutDown->onTick([this] { onShutDownTick(); });
     tmrInitializationWatch = makeTimer("tmrInitializationWatch", InitializationWatchMs);
     tmrInitializationWatch->onTick([this] {
         if (state_.LastPhase == 1)
@@ -265,7 +269,10 @@ void ctrMendoraConsole::onDelayShowTick() {
     lblErrorDescription->hide();
     lblHelp->hide();
     cmbGoToUserMode->hide();
-    if (state_.LastPhase != 2) {
+    if (tmrPortRetry->isActive()) {
+        // Asked to power up, the technician would look for the fault at the generator.
+        showHelp(portNotOpenText());
+    } else if (state_.LastPhase != 2) {
         // A generator already reporting its power-up is not asked to be powered up.
         if (state_.LastPhase == 1 && state_.PowerUpSeen)
             showHelp(captions_.sGenerator + QStringLiteral("\r\n") + captions_.sPoweringUp +
@@ -282,13 +289,51 @@ void ctrMendoraConsole::PortOpen(bool status) {
     BrontixSerial_->setPortOpen(status);
     if (status && !BrontixSerial_->PortOpen()) {
         fraExposureCounters->hide();
+        showHelp(portNotOpenText());
+        tmrPortRetry->start();
         emit CannotOpenPort();
         return;
     }
+    tmrPortRetry->stop();
+    portReady();
+}
+
+void ctrMendoraConsole::portReady() {
     state_.LastPhase = 1;
     refreshDue_ = true;
     BrontixSerial_->GeneratorPhaseRequest();
     BrontixSerial_->setStatusUpdateEnable(true);
+}
+
+QString ctrMendoraConsole::portNotOpenText() const {
+    const QString device = BrontixSerial_->portDevice();
+    const QString reason = BrontixSerial_->lastPortError();
+    QString where = device;
+    if (!reason.isEmpty())
+        where += (where.isEmpty() ? QString() : QStringLiteral(": ")) + reason;
+    return captions_.sCannotOpenPort + QString::number(port()) + QStringLiteral("\r\n") + where +
+           QStringLiteral("\r\n") + captions_.sTryingAgain;
+}
+
+void ctrMendoraConsole::onPortRetryTick() {
+    if (closing_) {
+        // The program is ending: a port opened now would only take the closing's words.
+        tmrPortRetry->stop();
+        return;
+    }
+    const QString said = portNotOpenText();
+    BrontixSerial_->setPortOpen(true);
+    const bool onScreen = !lblHelp->isHidden() && ui::text(lblHelp) == said;
+    if (!BrontixSerial_->PortOpen()) {
+        // The reason may have changed (the adapter plugged in, but not allowed).
+        if (onScreen)
+            showHelp(portNotOpenText());
+        return;
+    }
+    tmrPortRetry->stop();
+    portReady();
+    if (onScreen)
+        showHelp(captions_.sPowerUpGenerator);
 }
 
 // ---- Close and the closing sequence ------------------------------------------------------------
@@ -353,9 +398,7 @@ void ctrMendoraConsole::startClosing() {
     // in service now would be left so when the port closes, and a second Close would only
     // draw the closing out. Held, not only disabled: a phase report meanwhile (an error and back
     // to Normal Operation) would otherwise give Close back.
-    if (!closingHold_.holding())
-        closingHold_.hold({cmbReadExposureCounters, cmbConfiguration, cmbManualCalibration,
-                           cmbAutocalibration, cmbClose, cmbGoToUserMode, cmdVexa, cmdVedurEzid});
+    holdForClosing();
     // Requests queued ahead of the exposure enable (a refresh, the answer to a question), beyond
     // the press's own disable, go out before it: the port waits for them too.
     const int ahead = std::max(0, BrontixSerial_->queuedMessages() - 1);
@@ -369,6 +412,12 @@ void ctrMendoraConsole::startClosing() {
     goodbyeQueueSeen_ = BrontixSerial_->queuedMessages();
     if (!tmrGoodbye->isActive())
         tmrGoodbye->restart(GoodbyeDelayMs);
+}
+
+void ctrMendoraConsole::holdForClosing() {
+    if (!closingHold_.holding())
+        closingHold_.hold({cmbReadExposureCounters, cmbConfiguration, cmbManualCalibration,
+                           cmbAutocalibration, cmbClose, cmbGoToUserMode, cmdVexa, cmdVedurEzid});
 }
 
 void ctrMendoraConsole::waitOneGoodbyeTickMore() {
@@ -425,9 +474,101 @@ void ctrMendoraConsole::onGoodbyeTick() {
         waitOneGoodbyeTickMore();
         return;
     }
+    finishClosing();
+}
+
+void ctrMendoraConsole::finishClosing() {
     closing_ = false;
     tmrGoodbye->stop();
     tmrGoodbye->setInterval(GoodbyeDelayMs);
+    tmrShutDown->stop();
     BrontixSerial_->setPortOpen(false);
+    saidGoodbye_ = true;
     emit Goodbye();
+}
+
+// ---- the end of the session, from wherever the console is --------------------------------------
+
+namespace {
+
+bool inServicePhase(qint32 phase) {
+    return phase == 6 || phase == 8 || phase == 9 || phase == 11 || phase == 12 || phase == 13;
+}
+
+} // namespace
+
+void ctrMendoraConsole::ShutDown() {
+    if (shuttingDown_ || saidGoodbye_)
+        return;
+    shuttingDown_ = true;
+    shutDownSince_ = platform_.clock->now();
+    tmrShutDown->restart(ShutDownTickMs);
+    if (closing_)
+        return;
+    // Nothing the technician was in the middle of is finished: its steps would reach the
+    // generator behind the way out, and a question nobody answers would hold it.
+    for (Timer* t :
+         {tmrDelayShow.get(), tmrDelay.get(), tmrPortRetry.get(), tmrConfigON.get(),
+          tmrConfigOFF.get(), tmrCalON.get(), tmrCalOFF.get(), tmrAutocalON.get(),
+          tmrAutocalOFF.get(), tmrDelayAutocal.get(), tmrIniAutocal.get(),
+          tmrReadExposureCounters.get(), tmrResetTubeCounter.get(), tmrWaitStartGenerator.get(),
+          tmrWaitRefresh.get(), tmrFlRefresh.get(), tmrGotoUserMode.get(), tmrRequestADC.get()})
+        t->stop();
+    for (const char* name :
+         {"SelWSAutocal", "AutocalWarning", "AutocalSelFocusOrParameter", "SelWSCal", "Error"})
+        dialogs::removePanel(this, QString::fromLatin1(name));
+    if (positioners_.RemoteShown)
+        closeRemote();
+    if (positioners_.VexaShown)
+        closeVexa();
+    fraExposureCounters->hide();
+    dropCounterScreen();
+    endUserMode();
+    state_.AutocalActive = false;
+    state_.CalibrationStarting = false;
+    ConfigStarting = false;
+    holdForClosing();
+    showHelp(captions_.sClosing);
+
+    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    switch (state_.LastPhase) {
+    case 8:
+        link.Configuration(false);
+        break;
+    case 6:
+        link.calibration(false);
+        break;
+    case 9:
+    case 11:
+    case 12:
+    case 13:
+        link.Autocalibration(false);
+        shutDownLeavesCalibration_ = true;
+        break;
+    default:
+        startClosing();
+        return;
+    }
+}
+
+void ctrMendoraConsole::onShutDownTick() {
+    const qint64 elapsed = platform_.clock->now() - shutDownSince_;
+    if (closing_) {
+        // The closing's own waits may take half a minute; the session will not.
+        if (elapsed >= ShutDownMaxMs)
+            finishClosing();
+        return;
+    }
+    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    if (shutDownLeavesCalibration_ && state_.LastPhase == 6) {
+        shutDownLeavesCalibration_ = false;
+        link.calibration(false);
+    }
+    if (!inServicePhase(state_.LastPhase) || elapsed >= ShutDownLeaveMs) {
+        startClosing();
+        return;
+    }
+    // The poll may be off for the mode: the generator's way out is asked about once a second.
+    if (elapsed % 1000 < ShutDownTickMs && link.queuedMessages() == 0)
+        link.GeneratorPhaseRequest();
 }

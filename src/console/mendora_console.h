@@ -49,6 +49,10 @@ struct ConsoleCaptions {
     QString sNoAnswer = QStringLiteral("No Answer from the Generator");
     QString sPressPrepExpose = QStringLiteral("Press Prep and Expose");
     QString sPowerUpGenerator = QStringLiteral("POWER UP THE GENERATOR");
+    // While the port is not open: this and the port number, the device and the reason, then
+    // sTryingAgain.
+    QString sCannotOpenPort = QStringLiteral("CANNOT OPEN PORT COM");
+    QString sTryingAgain = QStringLiteral("Trying again ...");
     QString scmbClose = QStringLiteral("Close");
     QString scmbCancel = QStringLiteral("Cancel");
     QString sAECBackUpTime = QStringLiteral("EXPOSURE ABORTED BY BACK-UP TIMER");
@@ -130,6 +134,9 @@ public:
     // A line lost under the closing is waited for five seconds at most: long enough for an
     // adapter put back or a glitch, short for a technician who pulled the cable on purpose.
     static constexpr int GoodbyeLineDownMaxTicks = 20;
+    // A port that cannot be opened (a device not plugged in yet, one the user may not open) is
+    // tried again this often, and the screen says so until it opens.
+    static constexpr int PortRetryMs = 2000;
 
     explicit ctrMendoraConsole(const Platform& platform, QWidget* parent = nullptr);
     ~ctrMendoraConsole() override;
@@ -162,6 +169,15 @@ public:
     void setPositionerToCalibrate(qint32 which) { state_.PositionerToCalibrate = which; }
 
     void PortOpen(bool status);
+    // What Close does from the idle screen, from wherever the console is (the session ending
+    // asks it with a signal): the generator is led out of its service mode, exposures are
+    // enabled again and the port is closed, within ShutDownMaxMs; then Goodbye.
+    void ShutDown();
+    // The time given to leave a service mode before the closing starts anyway, and the bound
+    // of it all.
+    static constexpr int ShutDownLeaveMs = 3000;
+    static constexpr int ShutDownMaxMs = 6000;
+    static constexpr int ShutDownTickMs = 250;
     void ReadConfiguration();
     void SaveConfiguration();
 
@@ -218,6 +234,8 @@ public:
     void setsNoAnswer(const QString& text) { captions_.sNoAnswer = text; }
     void setsPressPrepExpose(const QString& text) { captions_.sPressPrepExpose = text; }
     void setsPowerUpGenerator(const QString& text) { captions_.sPowerUpGenerator = text; }
+    void setsCannotOpenPort(const QString& text) { captions_.sCannotOpenPort = text; }
+    void setsTryingAgain(const QString& text) { captions_.sTryingAgain = text; }
     void setscmbClose(const QString& text);
     void setscmbCancel(const QString& text) { captions_.scmbCancel = text; }
     void setsAECBackUpTime(const QString& text) { captions_.sAECBackUpTime = text; }
@@ -324,10 +342,20 @@ private:
     void connectLinkEvents();
     void firstShow();
     void onDelayShowTick();
+    // The port is open (or a close was asked for): the phase is asked and the poll started.
+    void portReady();
+    void onPortRetryTick();
+    // "CANNOT OPEN PORT COMn", the device and the reason, and that it is tried again.
+    QString portNotOpenText() const;
     void cmbClose_MouseDown();
     void cmbClose_MouseUp();
     void startClosing();
+    // Nothing more is started once the program is ending.
+    void holdForClosing();
     void onGoodbyeTick();
+    void onShutDownTick();
+    // The port closed and Goodbye said, the end of every closing.
+    void finishClosing();
     // One more step of the closing's wait, at the grace interval.
     void waitOneGoodbyeTickMore();
     // The wait goes on at least GoodbyeGraceTicks steps beyond this one, within the bound.
@@ -545,6 +573,11 @@ private:
     bool goodbyeEnableLineDown_ = false;
     quint32 phaseChangesSeen_ = 0;
     quint32 phaseChangesAtRefusal_ = 0;
+    bool shuttingDown_ = false;
+    bool saidGoodbye_ = false;
+    // The shut-down stopped an auto calibration: the calibration it leads back to is left too.
+    bool shutDownLeavesCalibration_ = false;
+    qint64 shutDownSince_ = 0;
 
     // Layout and colours.
     ui::ProportionalLayout layout_;
@@ -615,6 +648,8 @@ private:
     std::unique_ptr<Timer> tmrGotoUserMode;
     std::unique_ptr<Timer> tmrFlRefresh;
     std::unique_ptr<Timer> tmrGoodbye;
+    std::unique_ptr<Timer> tmrPortRetry;
+    std::unique_ptr<Timer> tmrShutDown;
     // The link stops its poll while the generator initializes and waits to be told it is done:
     // a lost report of Normal Operation would leave the console powering up for good, so it asks
     // now and then.

@@ -164,7 +164,7 @@ void ctrMendoraConsole::phaseNormalOperation() {
         !tmrConfigOFF->isActive() && !tmrCalON->isActive() && !tmrCalOFF->isActive() &&
         !tmrAutocalON->isActive() && !tmrAutocalOFF->isActive() && !tmrDelayAutocal->isActive();
 
-    if (closing_) {
+    if (closing_ || shuttingDown_) {
         // The program is ending: a refresh would only send behind the closing's enable.
     } else if (last == 1 || last == 7 || (refreshDue_ && !tmrWaitRefresh->isActive())) {
         if (state_.PowerUpSeen)

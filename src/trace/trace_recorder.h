@@ -80,6 +80,7 @@ private:
     bool finished_ = false;
     bool failed_ = false;
     QByteArray read_;
+    Event lastPort_;
     std::vector<Event> early_;
     std::vector<std::function<void(const Event&)>> listeners_;
 };
