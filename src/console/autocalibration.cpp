@@ -1,16 +1,10 @@
 #include "console/mendora_console.h"
 
-#include "dialogs/autocal_warning.h"
-#include "dialogs/popup_panel.h"
-#include "dialogs/sel_focus_or_param.h"
-#include "dialogs/sel_ws.h"
 #include "link/brontix_serial.h"
-#include "ui/button_hold.h"
-#include "ui/controls.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
+using C = console::Control;
+using console::Paint;
+using console::Panel;
 
 // Auto calibration of the mA stations of one focus or of one extended memory location. Three
 // panels ask for the workstation, the focus or location and a last confirmation; then the
@@ -22,9 +16,6 @@
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-const QString SelWSAutocal = QStringLiteral("SelWSAutocal");
-const QString SelFocusOrParameter = QStringLiteral("AutocalSelFocusOrParameter");
-const QString AutocalWarning = QStringLiteral("AutocalWarning");
 
 constexpr qint32 NormalOperation = 2;
 constexpr qint32 CalibrationMode = 6;
@@ -48,7 +39,6 @@ void ctrMendoraConsole::connectAutocalibration() {
     tmrAutocalOFF->onTick([this] { onAutocalOFFTick(); });
     tmrDelayAutocal->onTick([this] { onDelayAutocalTick(); });
     tmrIniAutocal->onTick([this] { onIniAutocalTick(); });
-    ui::onRelease(cmbAutocalibration, this, [this] { cmbAutocalibration_MouseUp(); });
 
     const BrontixSerialEvents* e = BrontixSerial_->events();
     connect(e, &BrontixSerialEvents::AutocalConfirmDismiss, this,
@@ -88,23 +78,14 @@ void ctrMendoraConsole::AutocalibrationToggle() {
     BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
     if (state_.ConsoleMode == NormalOperation) {
         link.setStatusUpdateEnable(false);
-        ui::setEnabled(fraBrontixSerial, false);
+        screen_->setEnabled(C::fraBrontixSerial, false);
         // A new entry: the generator's end of an earlier run means nothing to the panels.
         AutocalOnStep = 0;
         emit Busy(1);
-        auto* panel = dialogs::findOrCreatePanel<dialogs::ctrSelWS>(this, SelWSAutocal);
-        if (!panel)
-            return;
-        connect(panel, &dialogs::ctrSelWS::OK, this, &ctrMendoraConsole::onSelWSAutocalOK,
-                Qt::UniqueConnection);
-        panel->setConsoleBackColor(consoleBackColor_);
-        panel->setButtonOffColor(buttonOffColor_);
-        panel->setButtonOnColor(buttonOnColor_);
-        placePanel(panel);
-        panel->show();
+        screen_->openWorkstationPanel(Panel::SelWSAutocal);
         ShowCalibrationButton(false);
     } else if (state_.ConsoleMode == AutocalibrationMode) {
-        ui::setEnabled(fraBrontixSerial, false);
+        screen_->setEnabled(C::fraBrontixSerial, false);
         showWaitText(autocalLeaveText());
         state_.CalibrationStarting = false;
         startAutocalLeave(0);
@@ -114,62 +95,31 @@ void ctrMendoraConsole::AutocalibrationToggle() {
 }
 
 void ctrMendoraConsole::onAutocalPanelAnswered() {
-    ui::setEnabled(cmdExposure, true);
-    ui::setEnabled(cmdPrep, true);
+    screen_->setEnabled(C::cmdExposure, true);
+    screen_->setEnabled(C::cmdPrep, true);
 }
 
 void ctrMendoraConsole::onSelWSAutocalOK(qint16 WorkstationSelected) {
     BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
-    dialogs::removePanel(this, SelWSAutocal);
+    screen_->closePanel(Panel::SelWSAutocal);
     state_.SelectedWorkstation = WorkstationSelected;
-    auto* panel =
-        dialogs::findOrCreatePanel<dialogs::ctrASelFocusOrParam>(this, SelFocusOrParameter);
-    if (panel) {
-        connect(panel, &dialogs::ctrASelFocusOrParam::OK, this,
-                &ctrMendoraConsole::onAutocalSelFocusOrParameterOK, Qt::UniqueConnection);
-        connect(panel, &dialogs::ctrASelFocusOrParam::Cancel, this,
-                &ctrMendoraConsole::onAutocalSelFocusOrParameterCancel, Qt::UniqueConnection);
-        panel->setConsoleBackColor(consoleBackColor_);
-        panel->setButtonOffColor(buttonOffColor_);
-        panel->setButtonOnColor(buttonOnColor_);
-        placePanel(panel);
-        // The focus the generator has now is offered first.
-        panel->setSmallFocus(link.SmallFocus());
-        panel->setLargeFocus(link.LargeFocus());
-        panel->show();
-    }
+    screen_->openFocusOrParameterPanel(link.SmallFocus(), link.LargeFocus());
     ShowCalibrationButton(false);
     onAutocalPanelAnswered();
 }
 
-void ctrMendoraConsole::onAutocalSelFocusOrParameterOK() {
-    auto* panel =
-        findChild<dialogs::ctrASelFocusOrParam*>(SelFocusOrParameter, Qt::FindDirectChildrenOnly);
-    if (panel) {
-        autocalChoice_.SelAutocalmA = panel->SelAutocalmA();
-        autocalChoice_.SelAutocalParameter = panel->SelAutocalParameter();
-        autocalChoice_.SmallFocus = panel->SmallFocus();
-        autocalChoice_.LargeFocus = panel->LargeFocus();
-        autocalChoice_.AutocalParameter = panel->AutocalParameter();
-    }
-    dialogs::removePanel(this, SelFocusOrParameter);
-    auto* warning = dialogs::findOrCreatePanel<dialogs::ctrAWarning>(this, AutocalWarning);
-    if (warning) {
-        connect(warning, &dialogs::ctrAWarning::OK, this, &ctrMendoraConsole::onAutocalWarningOK,
-                Qt::UniqueConnection);
-        connect(warning, &dialogs::ctrAWarning::Cancel, this,
-                &ctrMendoraConsole::onAutocalWarningCancel, Qt::UniqueConnection);
-        warning->setBackColor(consoleBackColor_);
-        warning->setButtonOffColor(buttonOffColor_);
-        placePanel(warning);
-        warning->show();
-    }
+void ctrMendoraConsole::onAutocalSelFocusOrParameterOK(
+    const std::optional<console::AutocalChoice>& choice) {
+    if (choice)
+        autocalChoice_ = *choice;
+    screen_->closePanel(Panel::AutocalSelFocusOrParameter);
+    screen_->openAutocalWarning();
     onAutocalPanelAnswered();
 }
 
 void ctrMendoraConsole::onAutocalSelFocusOrParameterCancel() {
     emit Busy(0);
-    dialogs::removePanel(this, SelFocusOrParameter);
+    screen_->closePanel(Panel::AutocalSelFocusOrParameter);
     ShowCalibrationButton(true);
     BrontixSerial_->setStatusUpdateEnable(true);
     giveBackIdleButtons();
@@ -178,7 +128,7 @@ void ctrMendoraConsole::onAutocalSelFocusOrParameterCancel() {
 
 void ctrMendoraConsole::onAutocalWarningCancel() {
     emit Busy(0);
-    dialogs::removePanel(this, AutocalWarning);
+    screen_->closePanel(Panel::AutocalWarning);
     ShowCalibrationButton(true);
     BrontixSerial_->setStatusUpdateEnable(true);
     giveBackIdleButtons();
@@ -195,8 +145,8 @@ void ctrMendoraConsole::giveBackIdleButtons() {
 }
 
 void ctrMendoraConsole::onAutocalWarningOK() {
-    dialogs::removePanel(this, AutocalWarning);
-    ui::setEnabled(fraBrontixSerial, false);
+    screen_->closePanel(Panel::AutocalWarning);
+    screen_->setEnabled(C::fraBrontixSerial, false);
     showWaitText(captions_.sEnterAutocal);
     BrontixSerial_->setStatusUpdateEnable(false);
     state_.AutocalActive = true;
@@ -267,7 +217,7 @@ void ctrMendoraConsole::onAutocalONTick() {
     tmrIniAutocal->stop();
     link.setStatusUpdateEnable(true);
     tmrAutocalON->stop();
-    ui::setEnabled(fraBrontixSerial, true);
+    screen_->setEnabled(C::fraBrontixSerial, true);
     // The blinking ends; once the delay after reaching Autocalibration is over, the
     // instruction takes its place.
     if (!state_.AutocalActive && !tmrDelayAutocal->isActive())
@@ -276,7 +226,7 @@ void ctrMendoraConsole::onAutocalONTick() {
 
 void ctrMendoraConsole::stepToAutocalChoice() {
     BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
-    const AutocalChoice& choice = autocalChoice_;
+    const console::AutocalChoice& choice = autocalChoice_;
     const bool locationShown = link.CalibrationType() != 0;
     if (choice.SelAutocalmA) {
         if ((link.LargeFocus() && choice.LargeFocus) || (link.SmallFocus() && choice.SmallFocus)) {
@@ -344,7 +294,7 @@ void ctrMendoraConsole::autocalWaitFailed() {
     setModeButtonsAndClose(true);
     AutocalOffStep = 2;
     clearHelp();
-    fraBrontixSerial->hide();
+    screen_->setShown(C::fraBrontixSerial, false);
     ShowCalibrationButton(true);
     BrontixSerial_->setStatusUpdateEnable(true);
     ErrorMessage(0);
@@ -354,7 +304,7 @@ void ctrMendoraConsole::autocalWaitFailed() {
 
 void ctrMendoraConsole::onAutocalConfirmDismiss() {
     // The technician answers on the generator panel's Confirm and Dismiss.
-    ui::setEnabled(fraBrontixSerial, true);
+    screen_->setEnabled(C::fraBrontixSerial, true);
     const QString question = captions_.sPressConfirm + CrLf + captions_.sPressDismiss;
     // Asked again while the generator still waits for the answer: the one given went unanswered
     // (the link has stopped waiting for it), which the technician must see before answering.
@@ -367,30 +317,30 @@ void ctrMendoraConsole::onAutocalConfirmDismiss() {
 }
 
 void ctrMendoraConsole::onAutocalibrationConfirm() {
-    ui::setEnabled(fraBrontixSerial, false);
+    screen_->setEnabled(C::fraBrontixSerial, false);
     showHelp(captions_.sInitAutocal + CrLf + captions_.sPleaseWait);
     tmrIniAutocal->start();
 }
 
 void ctrMendoraConsole::onIniAutocalTick() {
-    if (ui::text(lblHelp).isEmpty())
-        ui::setText(lblHelp, captions_.sInitAutocal + CrLf + captions_.sPleaseWait);
+    if (screen_->text(C::lblHelp).isEmpty())
+        screen_->setText(C::lblHelp, captions_.sInitAutocal + CrLf + captions_.sPleaseWait);
     else
-        ui::setText(lblHelp, QString());
+        screen_->setText(C::lblHelp, QString());
 }
 
 void ctrMendoraConsole::onAutocalibrationDismiss() {
-    ui::setEnabled(fraBrontixSerial, false);
+    screen_->setEnabled(C::fraBrontixSerial, false);
     showWaitText(captions_.sStopAutocal);
 }
 
 void ctrMendoraConsole::onDelayAutocalTick() {
     state_.AutocalActive = false;
     tmrDelayAutocal->stop();
-    ui::setBackColor(cmbAutocalibration, buttonOnColor_);
+    screen_->paint(C::cmbAutocalibration, Paint::On);
     // From here on the button leaves auto calibration.
-    ui::setEnabled(cmbAutocalibration, true);
-    ui::setEnabled(cmbClose, true);
+    screen_->setEnabled(C::cmbAutocalibration, true);
+    screen_->setEnabled(C::cmbClose, true);
     BrontixSerial_->setStatusUpdateEnable(true);
     showPressPrepExpose();
     emit Busy(0);
@@ -410,7 +360,7 @@ void ctrMendoraConsole::onAutocalibrationACK(bool status) {
     // comes while its leave is already under way, which keeps its waits.
     if (status || AutocalOnStep != 5 || tmrAutocalOFF->isActive())
         return;
-    ui::setEnabled(fraBrontixSerial, false);
+    screen_->setEnabled(C::fraBrontixSerial, false);
     showWaitText(autocalLeaveText());
     startAutocalLeave(1);
     // A leave like any other for the host, whoever started it.
@@ -469,8 +419,8 @@ void ctrMendoraConsole::onAutocalOFFTick() {
         // Close lead out of it.
         if (state_.ConsoleMode != ConfigurationMode)
             setModeButtons(true, false, false);
-        ui::setBackColor(cmbAutocalibration, buttonOffColor_);
-        ui::setEnabled(cmbClose, true);
+        screen_->paint(C::cmbAutocalibration, Paint::Off);
+        screen_->setEnabled(C::cmbClose, true);
         tmrAutocalOFF->stop();
         AutocalOffStep = 2;
         clearHelp();
@@ -489,7 +439,7 @@ void ctrMendoraConsole::dropAutocalLeave() {
         return;
     tmrAutocalOFF->stop();
     AutocalOffStep = 2;
-    ui::setBackColor(cmbAutocalibration, buttonOffColor_);
+    screen_->paint(C::cmbAutocalibration, Paint::Off);
 }
 
 void ctrMendoraConsole::endAutocalLeave() {
@@ -497,7 +447,7 @@ void ctrMendoraConsole::endAutocalLeave() {
     link.setRXEnable(false);
     tmrAutocalOFF->stop();
     emit Busy(0);
-    ui::setBackColor(cmbAutocalibration, buttonOffColor_);
+    screen_->paint(C::cmbAutocalibration, Paint::Off);
     state_.AutocalActive = false;
     AutocalOffStep = 2;
     tmrAutocalON->stop();
@@ -507,7 +457,7 @@ void ctrMendoraConsole::endAutocalLeave() {
     link.setStatusUpdateEnable(true);
     if (state_.LastPhase == NormalOperation)
         return;
-    fraBrontixSerial->hide();
+    screen_->setShown(C::fraBrontixSerial, false);
     ShowCalibrationButton(true);
     if (state_.ProtocolErrorSeen)
         ErrorMessage(0);

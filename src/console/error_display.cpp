@@ -1,25 +1,20 @@
 #include "console/mendora_console.h"
 
-#include "dialogs/mendora_error.h"
 #include "link/brontix_serial.h"
 #include "platform/trace_sink.h"
-#include "ui/controls.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
+using C = console::Control;
+using console::Paint;
 
 namespace {
 
 // The code the link control reports when the generator has stopped answering.
 constexpr qint16 NoAnswerFromGenerator = 33;
 
-const QString ErrorPanelName = QStringLiteral("Error");
-
 } // namespace
 
 bool ctrMendoraConsole::errorDisplayed() const {
-    return !ui::text(lblError).isEmpty();
+    return !screen_->text(C::lblError).isEmpty();
 }
 
 void ctrMendoraConsole::IniErrorDescription(const QString& fileName) {
@@ -27,8 +22,8 @@ void ctrMendoraConsole::IniErrorDescription(const QString& fileName) {
 }
 
 void ctrMendoraConsole::clearErrorDescription() {
-    ui::setText(lblErrorDescription, QString());
-    lblErrorDescription->hide();
+    screen_->setText(C::lblErrorDescription, QString());
+    screen_->setShown(C::lblErrorDescription, false);
 }
 
 void ctrMendoraConsole::onGeneratorERROR(qint16 Code, const QString& Description, qint16) {
@@ -40,27 +35,27 @@ void ctrMendoraConsole::onGeneratorERROR(qint16 Code, const QString& Description
         refreshDue_ = true;
         showHelp(captions_.sCommError);
         setModeButtons(false, true, true);
-        cmbGoToUserMode->hide();
-        ui::setEnabled(cmbGoToUserMode, true);
-        ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
-        fraActualExposureParameters->hide();
-        fraBrontixSerial->hide();
+        screen_->setShown(C::cmbGoToUserMode, false);
+        screen_->setEnabled(C::cmbGoToUserMode, true);
+        screen_->paint(C::cmbGoToUserMode, Paint::Off);
+        screen_->setShown(C::fraActualExposureParameters, false);
+        screen_->setShown(C::fraBrontixSerial, false);
         showSplash(true);
-        ui::setEnabled(cmbClose, true);
+        screen_->setEnabled(C::cmbClose, true);
         endUserMode();
-        ui::setEnabled(cmbResetError, true);
+        screen_->setEnabled(C::cmbResetError, true);
         return;
     }
     if (Code == 0)
         return;
     // The generator repeats its error at every report of the error phase; it was shown once.
-    const bool shownAlready =
-        ui::text(lblError) == QString::number(Code) && ui::text(lblErrorDescription) == Description;
-    ui::setText(lblError, QString::number(Code));
-    ui::setEnabled(cmbResetError, true);
+    const bool shownAlready = screen_->text(C::lblError) == QString::number(Code) &&
+                              screen_->text(C::lblErrorDescription) == Description;
+    screen_->setText(C::lblError, QString::number(Code));
+    screen_->setEnabled(C::cmbResetError, true);
     tmrError->start();
-    ui::setText(lblErrorDescription, Description);
-    lblErrorDescription->setVisible(!Description.isEmpty());
+    screen_->setText(C::lblErrorDescription, Description);
+    screen_->setShown(C::lblErrorDescription, !Description.isEmpty());
     if (!shownAlready)
         platform_.traceSink().errorShown(Code, Description);
 }
@@ -68,18 +63,18 @@ void ctrMendoraConsole::onGeneratorERROR(qint16 Code, const QString& Description
 void ctrMendoraConsole::onGeneratorWSInterlockERROR(qint16 error) {
     // A workstation interlock holds the generator in ERROR as any error does; shown as the
     // generator reports it ("L" and the workstation), it is reset the same way.
-    ui::setText(lblError, QStringLiteral("L%1").arg(error, 2, 10, QLatin1Char('0')));
-    ui::setEnabled(cmbResetError, true);
+    screen_->setText(C::lblError, QStringLiteral("L%1").arg(error, 2, 10, QLatin1Char('0')));
+    screen_->setEnabled(C::cmbResetError, true);
     tmrError->start();
-    ui::setText(lblErrorDescription, captions_.sWSInterlock);
-    lblErrorDescription->show();
+    screen_->setText(C::lblErrorDescription, captions_.sWSInterlock);
+    screen_->setShown(C::lblErrorDescription, true);
 }
 
 void ctrMendoraConsole::onErrorTick() {
-    if (ui::backColor(cmbResetError) == buttonOnColor_)
-        ui::setBackColor(cmbResetError, buttonOffColor_);
+    if (screen_->isPainted(C::cmbResetError, Paint::On))
+        screen_->paint(C::cmbResetError, Paint::Off);
     else
-        ui::setBackColor(cmbResetError, buttonOnColor_);
+        screen_->paint(C::cmbResetError, Paint::On);
 }
 
 void ctrMendoraConsole::onGeneratorAECError(qint32 AECErrorCode) {
@@ -89,19 +84,19 @@ void ctrMendoraConsole::onGeneratorAECError(qint32 AECErrorCode) {
         tmrError->stop();
         break;
     case 1:
-        ui::setText(lblErrorDescription, captions_.sAECBackUpTime);
-        lblErrorDescription->show();
+        screen_->setText(C::lblErrorDescription, captions_.sAECBackUpTime);
+        screen_->setShown(C::lblErrorDescription, true);
         tmrError->start();
         break;
     case 2:
-        ui::setText(lblErrorDescription, captions_.sAECCompensationError);
-        lblErrorDescription->show();
+        screen_->setText(C::lblErrorDescription, captions_.sAECCompensationError);
+        screen_->setShown(C::lblErrorDescription, true);
         break;
     default:
         break;
     }
     if (AECErrorCode == 1 || AECErrorCode == 2)
-        platform_.traceSink().aecErrorShown(AECErrorCode, ui::text(lblErrorDescription));
+        platform_.traceSink().aecErrorShown(AECErrorCode, screen_->text(C::lblErrorDescription));
 }
 
 void ctrMendoraConsole::cmbResetError_Click() {
@@ -109,21 +104,21 @@ void ctrMendoraConsole::cmbResetError_Click() {
         tmrError->stop();
         clearErrorDescription();
     }
-    ui::setText(lblError, QString());
-    ui::setBackColor(cmbResetError, buttonOffColor_);
+    screen_->setText(C::lblError, QString());
+    screen_->paint(C::cmbResetError, Paint::Off);
     // In configuration the generator takes no reset; the display is cleared all the same.
     if (state_.LastPhase != 8) {
         BrontixSerial_->ResetError();
         if (BrontixSerial_->TempUserMode())
             BrontixSerial_->setRXEnable(true);
     }
-    fraActualExposureParameters->hide();
+    screen_->setShown(C::fraActualExposureParameters, false);
 }
 
 void ctrMendoraConsole::onGeneratorERRORResetAck() {
     tmrError->stop();
-    ui::setBackColor(cmbResetError, buttonOffColor_);
-    ui::setText(lblError, QString());
+    screen_->paint(C::cmbResetError, Paint::Off);
+    screen_->setText(C::lblError, QString());
     clearErrorDescription();
 }
 
@@ -133,51 +128,22 @@ void ctrMendoraConsole::onMessageProtocolError() {
 
 void ctrMendoraConsole::ErrorMessage(qint32 panelCode) {
     state_.ProtocolErrorSeen = false;
-    ui::setEnabled(cmbClose, true);
+    screen_->setEnabled(C::cmbClose, true);
     // A sequence started from user mode (an auto calibration after a configuration the
     // generator took on the way) that fails leaves user mode on: Close then leads back into
     // calibration, and says so.
-    ui::setText(cmbClose, idleCloseCaption());
-    fraBrontixSerial->hide();
+    screen_->setText(C::cmbClose, idleCloseCaption());
+    screen_->setShown(C::fraBrontixSerial, false);
     clearHelp();
     ShowCalibrationButton(true);
 
-    // One panel of that name at a time: a second message reuses the one on screen.
-    auto* panel = dialogs::findOrCreatePanel<dialogs::ctrMendoraError>(this, ErrorPanelName);
-    if (!panel)
-        return;
-    connect(panel, &dialogs::ctrMendoraError::OK, this, &ctrMendoraConsole::onErrorPanelOK,
-            Qt::UniqueConnection);
-
-    const QRectF frame = ui::place(fraBrontixSerial);
-    const QRectF own = ui::place(panel);
-    const float top = static_cast<float>(frame.top()) + static_cast<float>(frame.height()) / 2.0f -
-                      static_cast<float>(own.height()) / 2.0f;
-    const float left = static_cast<float>(frame.left()) + static_cast<float>(frame.width()) / 2.0f -
-                       static_cast<float>(own.width()) / 2.0f;
-    ui::movePlace(panel, left, top);
-
-    panel->setBackColor(consoleBackColor_);
-    panel->setButtonOffColor(buttonOffColor_);
-    if (panelCode == 0) {
-        panel->setCaption(QStringLiteral("Protocol Error"));
-        panel->setsMessage(QStringLiteral("Please check comunication\r\n"
-                                          "between console and generator"));
-    } else if (panelCode == 1) {
-        panel->setCaption(QStringLiteral("ATP Calibration Dip Switch Error"));
-        panel->setsMessage(QStringLiteral("Please check calibration dip switch \r\n"
-                                          "and toggle with power off"));
-    }
-    panel->show();
-    platform_.traceSink().errorPanelShown(
-        ui::text(panel->findChild<QLabel*>(QStringLiteral("myCaption"))) + QStringLiteral(": ") +
-        ui::text(panel->findChild<QLabel*>(QStringLiteral("lblError"))));
+    screen_->openErrorPanel(panelCode);
 }
 
 void ctrMendoraConsole::onErrorPanelOK() {
-    dialogs::removePanel(this, ErrorPanelName);
+    screen_->closePanel(console::Panel::Error);
     showSplash(true);
     tmrWaitRefresh->start();
-    ui::setEnabled(cmdExposure, true);
-    ui::setEnabled(cmdPrep, true);
+    screen_->setEnabled(C::cmdExposure, true);
+    screen_->setEnabled(C::cmdPrep, true);
 }

@@ -1,16 +1,14 @@
 #include "console/mendora_console.h"
 
-#include "console/pictures.h"
 #include "console/visit_trace.h"
-#include "dialogs/popup_panel.h"
 #include "link/brontix_serial.h"
-#include "ui/button_hold.h"
 #include "ui/controls.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
+
+using C = console::Control;
+using console::Paint;
 
 ctrMendoraConsole::ctrMendoraConsole(const Platform& platform, QWidget* parent)
     : QFrame(parent), platform_(platform) {
@@ -21,31 +19,30 @@ ctrMendoraConsole::ctrMendoraConsole(const Platform& platform, QWidget* parent)
     // The designed form, the link control among its controls, then the start-up steps in the
     // order the console has always run them.
     createTimers();
-    buildForm();
+    console::ConsoleInput& input = *this;
+    form_ = std::make_unique<console::ConsoleForm>(*this, platform_, input);
+    screen_ = form_.get();
+    BrontixSerial_ = &form_->link();
+    setUpPositioners();
     connectLinkEvents();
     connectServiceModes();
     connectAutocalibration();
     setConsoleBackColor(ui::LightGrey);
 
-    iconSize_ = -1;
+    form_->setIconSize(-1);
     state_.fromGUI = true;
     setCaptionDefaults();
     state_.BrontixSerialVersion = BrontixSerial_->SoftVersion();
-    recordLayout();
+    form_->recordLayout();
     state_.PowerUpSeen = false;
-    fraBrontixSerial->hide();
+    screen_->setShown(C::fraBrontixSerial, false);
     tmrGoodbye->stop();
     setUpExposureCounterScreen();
-    ui::setEnabled(fraPrepExp, false);
+    screen_->setEnabled(C::fraPrepExp, false);
     state_.TouchPanelVersion = QString::fromLatin1(Version);
     BrontixSerial_->AddParentMessage(this, QStringLiteral("PostdisplayKVP"), QStringLiteral("PDK"));
     BrontixSerial_->AddParentMessage(this, QStringLiteral("fmessVexa"), QStringLiteral("URS"));
 
-    ui::onPress(cmbClose, this, [this] { cmbClose_MouseDown(); });
-    ui::onRelease(cmbClose, this, [this] { cmbClose_MouseUp(); });
-    connect(cmbGoToUserMode, &QPushButton::clicked, this,
-            &ctrMendoraConsole::cmbGoToUserMode_Click);
-    connect(cmbResetError, &QPushButton::clicked, this, &ctrMendoraConsole::cmbResetError_Click);
     if (platform_.trace)
         visitTrace_ = new console::VisitTrace(this, *platform_.trace);
 }
@@ -56,10 +53,146 @@ ctrMendoraConsole::~ctrMendoraConsole() {
     visitTrace_ = nullptr;
     // Nothing the link control still says may reach a console that is half gone.
     disconnect(BrontixSerial_->events(), nullptr, this, nullptr);
-    for (const char* name :
-         {"SelWSAutocal", "AutocalWarning", "AutocalSelFocusOrParameter", "SelWSCal", "Error"})
-        dialogs::removePanel(this, QString::fromLatin1(name));
+    form_->removePanels();
     BrontixSerial_->setPortOpen(false);
+}
+
+// ---- what the technician does on the form ------------------------------------------------------
+
+void ctrMendoraConsole::pressed(console::Control control) {
+    switch (control) {
+    case C::cmdVexa:
+        cmdVexa_MouseDown();
+        break;
+    case C::cmdVedurEzid:
+        cmdVedurEzid_MouseDown();
+        break;
+    case C::cmdResetT1:
+        cmdResetCounter_MouseDown(0);
+        break;
+    case C::cmdResetT2:
+        cmdResetCounter_MouseDown(1);
+        break;
+    case C::cmdResetFluoro:
+        cmdResetCounter_MouseDown(2);
+        break;
+    case C::cmdResetT3:
+        cmdResetCounter_MouseDown(3);
+        break;
+    case C::cmdResetCounterYes:
+        cmdResetCounterYes_MouseDown();
+        break;
+    case C::cmdResetCounterNo:
+        screen_->setShown(C::fraResetCounterConfirm, false);
+        break;
+    case C::cmbClose:
+        cmbClose_MouseDown();
+        break;
+    default:
+        break;
+    }
+}
+
+void ctrMendoraConsole::released(console::Control control) {
+    switch (control) {
+    case C::cmbConfiguration:
+        cmbConfiguration_MouseUp();
+        break;
+    case C::cmbManualCalibration:
+        cmbManualCalibration_MouseUp();
+        break;
+    case C::cmbReadExposureCounters:
+        cmbReadExposureCounters_MouseUp();
+        break;
+    case C::cmbAutocalibration:
+        cmbAutocalibration_MouseUp();
+        break;
+    case C::cmbClose:
+        cmbClose_MouseUp();
+        break;
+    default:
+        break;
+    }
+}
+
+void ctrMendoraConsole::pressEnded(console::Control) {
+    // Let go before the ten seconds are up, or the button taken away: no question.
+    tmrResetTubeCounter->stop();
+}
+
+void ctrMendoraConsole::clicked(console::Control control) {
+    switch (control) {
+    case C::cmbGoToUserMode:
+        cmbGoToUserMode_Click();
+        break;
+    case C::cmbResetError:
+        cmbResetError_Click();
+        break;
+    case C::cmdUpParameter:
+        cmdUpParameter_Click();
+        break;
+    case C::cmdDownParameter:
+        cmdDownParameter_Click();
+        break;
+    case C::cmdStoreCalibPoint:
+        cmdStoreCalibPoint_Click();
+        break;
+    case C::cmdNextCalibPoint:
+        cmdNextCalibPoint_Click();
+        break;
+    case C::cmdCalibrationGet:
+        BrontixSerial_->URSCalibrationGet();
+        break;
+    case C::cmdUPSid:
+        cmdUPSid_Click();
+        break;
+    case C::cmdDownSID:
+        cmdDownSID_Click();
+        break;
+    case C::cmdSetNewSID:
+        cmdSetNewSID_Click();
+        break;
+    case C::cmdRequestSID:
+        BrontixSerial_->URSGetStoredSID();
+        break;
+    default:
+        break;
+    }
+}
+
+void ctrMendoraConsole::vexaPagePressed(int page) {
+    selectVexaPage(page);
+}
+
+void ctrMendoraConsole::vexaSetPressed(int page, int row) {
+    setVexaPoint(page, row);
+}
+
+void ctrMendoraConsole::workstationChosen(console::Panel panel, qint16 workstation) {
+    if (panel == console::Panel::SelWSCal)
+        onSelWSCalOK(workstation);
+    else
+        onSelWSAutocalOK(workstation);
+}
+
+void ctrMendoraConsole::focusOrParameterChosen(
+    const std::optional<console::AutocalChoice>& choice) {
+    onAutocalSelFocusOrParameterOK(choice);
+}
+
+void ctrMendoraConsole::focusOrParameterCancelled() {
+    onAutocalSelFocusOrParameterCancel();
+}
+
+void ctrMendoraConsole::autocalWarningAnswered(bool ok) {
+    if (ok)
+        onAutocalWarningOK();
+    else
+        onAutocalWarningCancel();
+}
+
+void ctrMendoraConsole::errorPanelClosed() {
+    onErrorPanelOK();
 }
 
 const Timer* ctrMendoraConsole::timer(const QString& name) const {
@@ -225,11 +358,22 @@ void ctrMendoraConsole::showEvent(QShowEvent* event) {
     firstShow();
 }
 
+void ctrMendoraConsole::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    if (form_->resized())
+        setFromGUI(state_.fromGUI);
+}
+
+void ctrMendoraConsole::setFromGUI(bool on) {
+    state_.fromGUI = on;
+    if (on)
+        state_.GeneratorVisible = true;
+    form_->showHosted(on);
+}
+
 void ctrMendoraConsole::firstShow() {
     // The colours go back to their defaults without repainting anything.
-    buttonOnColor_ = ui::PaleYellow;
-    buttonOffColor_ = ui::ButtonFace;
-    consoleBackColor_ = ui::LightGrey;
+    form_->resetColorsUnpainted();
     if (state_.LastPhase == 0)
         state_.LastPhase = 1;
     state_.ConsoleMode = 1;
@@ -240,9 +384,9 @@ void ctrMendoraConsole::firstShow() {
         t->stop();
 
     setModeButtons(false, false, false);
-    ui::setEnabled(cmbGoToUserMode, false);
-    cmbGoToUserMode->hide();
-    setFrameShape(QFrame::NoFrame);
+    screen_->setEnabled(C::cmbGoToUserMode, false);
+    screen_->setShown(C::cmbGoToUserMode, false);
+    screen_->setBorder(false);
 
     BrontixSerial_->setEventEnabled(true);
     BrontixSerial_->setDebugActive(false);
@@ -251,24 +395,24 @@ void ctrMendoraConsole::firstShow() {
     BrontixSerial_->setFromGUI(true);
     state_.ProtocolErrorSeen = false;
 
-    fraBrontixSerial->hide();
-    ui::setEnabled(fraBrontixSerial, false);
+    screen_->setShown(C::fraBrontixSerial, false);
+    screen_->setEnabled(C::fraBrontixSerial, false);
 
     AutocalOffStep = 2;
     CalOffStep = 2;
     ConfigOffStep = 1;
     state_.AutocalActive = false;
     CountersShown = false;
-    fraExposureCounters->hide();
+    screen_->setShown(C::fraExposureCounters, false);
 
     tmrDelayShow->start();
 }
 
 void ctrMendoraConsole::onDelayShowTick() {
     tmrDelayShow->stop();
-    lblErrorDescription->hide();
-    lblHelp->hide();
-    cmbGoToUserMode->hide();
+    screen_->setShown(C::lblErrorDescription, false);
+    screen_->setShown(C::lblHelp, false);
+    screen_->setShown(C::cmbGoToUserMode, false);
     if (tmrPortRetry->isActive()) {
         // Asked to power up, the technician would look for the fault at the generator.
         showHelp(portNotOpenText());
@@ -280,7 +424,7 @@ void ctrMendoraConsole::onDelayShowTick() {
         else
             showHelp(captions_.sPowerUpGenerator);
     }
-    fraExposureCounters->hide();
+    screen_->setShown(C::fraExposureCounters, false);
 }
 
 // ---- port --------------------------------------------------------------------------------------
@@ -288,7 +432,7 @@ void ctrMendoraConsole::onDelayShowTick() {
 void ctrMendoraConsole::PortOpen(bool status) {
     BrontixSerial_->setPortOpen(status);
     if (status && !BrontixSerial_->PortOpen()) {
-        fraExposureCounters->hide();
+        screen_->setShown(C::fraExposureCounters, false);
         showHelp(portNotOpenText());
         tmrPortRetry->start();
         emit CannotOpenPort();
@@ -323,7 +467,7 @@ void ctrMendoraConsole::onPortRetryTick() {
     }
     const QString said = portNotOpenText();
     BrontixSerial_->setPortOpen(true);
-    const bool onScreen = !lblHelp->isHidden() && ui::text(lblHelp) == said;
+    const bool onScreen = screen_->isShown(C::lblHelp) && screen_->text(C::lblHelp) == said;
     if (!BrontixSerial_->PortOpen()) {
         // The reason may have changed (the adapter plugged in, but not allowed).
         if (onScreen)
@@ -368,11 +512,11 @@ void ctrMendoraConsole::cmbClose_MouseUp() {
             return;
         showHelp(captions_.sClosing);
         endUserMode();
-        cmbReadExposureCounters->hide();
-        cmbConfiguration->show();
-        cmbManualCalibration->show();
-        cmbAutocalibration->show();
-        cmbGoToUserMode->hide();
+        screen_->setShown(C::cmbReadExposureCounters, false);
+        screen_->setShown(C::cmbConfiguration, true);
+        screen_->setShown(C::cmbManualCalibration, true);
+        screen_->setShown(C::cmbAutocalibration, true);
+        screen_->setShown(C::cmbGoToUserMode, false);
         startClosing();
         return;
     }
@@ -415,9 +559,11 @@ void ctrMendoraConsole::startClosing() {
 }
 
 void ctrMendoraConsole::holdForClosing() {
-    if (!closingHold_.holding())
-        closingHold_.hold({cmbReadExposureCounters, cmbConfiguration, cmbManualCalibration,
-                           cmbAutocalibration, cmbClose, cmbGoToUserMode, cmdVexa, cmdVedurEzid});
+    if (!screen_->holding(console::Hold::Closing))
+        screen_->hold(console::Hold::Closing,
+                      {C::cmbReadExposureCounters, C::cmbConfiguration, C::cmbManualCalibration,
+                       C::cmbAutocalibration, C::cmbClose, C::cmbGoToUserMode, C::cmdVexa,
+                       C::cmdVedurEzid});
 }
 
 void ctrMendoraConsole::waitOneGoodbyeTickMore() {
@@ -514,14 +660,16 @@ void ctrMendoraConsole::ShutDown() {
           tmrReadExposureCounters.get(), tmrResetTubeCounter.get(), tmrWaitStartGenerator.get(),
           tmrWaitRefresh.get(), tmrFlRefresh.get(), tmrGotoUserMode.get(), tmrRequestADC.get()})
         t->stop();
-    for (const char* name :
-         {"SelWSAutocal", "AutocalWarning", "AutocalSelFocusOrParameter", "SelWSCal", "Error"})
-        dialogs::removePanel(this, QString::fromLatin1(name));
+    for (const console::Panel panel :
+         {console::Panel::SelWSAutocal, console::Panel::AutocalWarning,
+          console::Panel::AutocalSelFocusOrParameter, console::Panel::SelWSCal,
+          console::Panel::Error})
+        screen_->closePanel(panel);
     if (positioners_.RemoteShown)
         closeRemote();
     if (positioners_.VexaShown)
         closeVexa();
-    fraExposureCounters->hide();
+    screen_->setShown(C::fraExposureCounters, false);
     dropCounterScreen();
     endUserMode();
     state_.AutocalActive = false;

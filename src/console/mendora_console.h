@@ -1,5 +1,8 @@
 #pragma once
 
+#include "console/console_form.h"
+#include "console/flow/console_screen.h"
+#include "console/flow/console_state.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "ui/colors.h"
@@ -14,93 +17,10 @@
 #include <vector>
 
 class BrontixSerialV3_07_MDC1;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace console {
-class DrawnPicture;
 class VisitTrace;
 } // namespace console
-
-// The texts the console shows, each replaceable by the host before the console builds a text
-// from it. Defaults are the English ones.
-struct ConsoleCaptions {
-    QString sInitAutocal = QStringLiteral("Initializing Auto Calibration");
-    QString sExitAutocal = QStringLiteral("Exiting Auto Calibration");
-    QString sEnterAutocal = QStringLiteral("Entering Auto Calibration");
-    QString sStopAutocal = QStringLiteral("Aborting Auto Calibration");
-    QString sAutocal = QStringLiteral("Auto Calibration");
-    QString sAutocalOK = QStringLiteral("OK");
-    QString sAutocalERROR = QStringLiteral("ERROR");
-    QString sExitConfiguration = QStringLiteral("Exiting Configuration");
-    QString sEnterConfiguration = QStringLiteral("Entering Configuration");
-    QString sExitCalibration = QStringLiteral("Exiting Calibration");
-    QString sEnterCalibration = QStringLiteral("Entering Calibration");
-    QString sReadingExpCounters = QStringLiteral("Reading Exposure Counters");
-    QString sPleaseWait = QStringLiteral("Please Wait");
-    QString sClosing = QStringLiteral("Closing ...");
-    QString sCommError = QStringLiteral("Communications ERROR");
-    QString sGenerator = QStringLiteral("Generator");
-    QString sPoweringUp = QStringLiteral("Powering Up");
-    QString sPressConfirm = QStringLiteral("Press Confirm to Start");
-    QString sPressDismiss = QStringLiteral("Or Dismiss to Exit");
-    QString sNoAnswer = QStringLiteral("No Answer from the Generator");
-    QString sPressPrepExpose = QStringLiteral("Press Prep and Expose");
-    QString sPowerUpGenerator = QStringLiteral("POWER UP THE GENERATOR");
-    // While the port is not open: this and the port number, the device and the reason, then
-    // sTryingAgain.
-    QString sCannotOpenPort = QStringLiteral("CANNOT OPEN PORT COM");
-    QString sTryingAgain = QStringLiteral("Trying again ...");
-    QString scmbClose = QStringLiteral("Close");
-    QString scmbCancel = QStringLiteral("Cancel");
-    QString sAECBackUpTime = QStringLiteral("EXPOSURE ABORTED BY BACK-UP TIMER");
-    QString sAECCompensationError = QStringLiteral("WRONG AEC SELECTION");
-    QString sWSInterlock = QStringLiteral("WORKSTATION INTERLOCK");
-    QString scmbReadExposureCounters = QStringLiteral("Read Exposure Counters");
-    QString scmbConfiguration = QStringLiteral("Configuration");
-    QString scmbManualCalibration = QStringLiteral("Manual Calibration");
-    QString scmbAutocalibration = QStringLiteral("Auto Calibration");
-    QString scmbResetError = QStringLiteral("RESET ERROR");
-    QString sExposureCounters = QStringLiteral("EXPOSURE COUNTERS");
-    QString sTube1RADCounter = QStringLiteral("TUBE 1 RAD");
-    QString sTube2RADCounter = QStringLiteral("TUBE 2 RAD");
-    QString sTubeFluoroCounter = QStringLiteral("FLUORO");
-    QString sResetCounterYes = QStringLiteral("Yes");
-    QString sResetCounterNo = QStringLiteral("No");
-    QString sResetExposureCounterTube1 =
-        QStringLiteral("Do you really want to reset RAD exposure counter for tube 1?");
-    QString sResetExposureCounterTube2 =
-        QStringLiteral("Do you really want to reset RAD exposure counter for tube 2?");
-    QString sResetExposureCounterTube3 =
-        QStringLiteral("Do you really want to reset RAD exposure counter for tube 3?");
-    QString sResetExposureCounterFluoro =
-        QStringLiteral("Do you really want to reset fluoro time exposure counter?");
-};
-
-// The console's memory of the generator and of its own screens.
-struct ConsoleState {
-    // 1 from the first show, then the last of the phases 2, 6, 8 and 9 the generator reported.
-    qint32 ConsoleMode = 0;
-    // The last phase handled, with the few places that set it on their own.
-    qint32 LastPhase = 0;
-    bool PowerUpSeen = false;
-    bool ProtocolErrorSeen = false;
-    bool AutocalActive = false;
-    bool CalibrationStarting = false;
-    qint32 SelectedWorkstation = 0;
-    QString LastKVP;
-    bool GeneratorVisible = false;
-    bool fromGUI = true;
-    QString TouchPanelVersion;
-    QString BrontixSerialVersion;
-    QString ProjectName;
-    QString RegistryKey;
-    QString parityLetter = QStringLiteral("n");
-    // Which positioner calibration the host offers: 0 none, 1 autotracking, 2 remote.
-    qint32 PositionerToCalibrate = 0;
-};
 
 // The technician's screen: follows the generator's phase as the link control reports it, shows
 // the generator panel in the service phases, displays errors, and ends the program through
@@ -108,17 +28,14 @@ struct ConsoleState {
 // Platform bundle, which is handed on to the link control.
 //
 // Members are defined in one file per subject, named in the section headings below.
-class ctrMendoraConsole : public QFrame {
+class ctrMendoraConsole : public QFrame, private console::ConsoleInput {
     Q_OBJECT
 public:
-    static constexpr double DesignWidth = 12000;
-    static constexpr double DesignHeight = 9000;
-    // The proportional layout's reference, a little larger than the designed size.
-    static constexpr double LayoutWidth = 12180;
-    static constexpr double LayoutHeight = 9180;
+    static constexpr double DesignWidth = console::ConsoleForm::DesignWidth;
+    static constexpr double DesignHeight = console::ConsoleForm::DesignHeight;
     static constexpr const char* Version = "V6.18";
-    static constexpr ui::ColorValue PrepLitColor = 0x80FF80;
-    static constexpr ui::ColorValue ExposureLitColor = 0x80FFFF;
+    static constexpr ui::ColorValue PrepLitColor = console::ConsoleForm::PrepLitColor;
+    static constexpr ui::ColorValue ExposureLitColor = console::ConsoleForm::ExposureLitColor;
     // Closing: the port closes a second after Close, later only while the link still has
     // messages to send, in steps of GoodbyeGraceMs up to GoodbyeGraceTicks steps, and more for
     // messages already queued when the closing began.
@@ -194,22 +111,22 @@ public:
     // An error counts as displayed while its code is on screen.
     bool errorDisplayed() const;
 
-    // ---- layout, colours and captions (console/layout_captions.cpp) ---------------------------
-    qint16 IconSize() const { return iconSize_; }
-    void setIconSize(qint16 size);
-    ui::ColorValue ConsoleBackColor() const { return consoleBackColor_; }
-    void setConsoleBackColor(ui::ColorValue color);
-    ui::ColorValue ButtonOnColor() const { return buttonOnColor_; }
-    void setButtonOnColor(ui::ColorValue color) { buttonOnColor_ = color; }
-    ui::ColorValue ButtonOffColor() const { return buttonOffColor_; }
-    void setButtonOffColor(ui::ColorValue color);
-    void RefreshColor();
+    // ---- layout and colours (the form), captions (console/captions.cpp) -----------------------
+    qint16 IconSize() const { return form_->IconSize(); }
+    void setIconSize(qint16 size) { form_->setIconSize(size); }
+    ui::ColorValue ConsoleBackColor() const { return form_->ConsoleBackColor(); }
+    void setConsoleBackColor(ui::ColorValue color) { form_->setConsoleBackColor(color); }
+    ui::ColorValue ButtonOnColor() const { return form_->ButtonOnColor(); }
+    void setButtonOnColor(ui::ColorValue color) { form_->setButtonOnColor(color); }
+    ui::ColorValue ButtonOffColor() const { return form_->ButtonOffColor(); }
+    void setButtonOffColor(ui::ColorValue color) { form_->setButtonOffColor(color); }
+    void RefreshColor() { form_->RefreshColor(); }
     bool fromGUI() const { return state_.fromGUI; }
     void setFromGUI(bool on);
-    const ui::ProportionalLayout& layoutTable() const { return layout_; }
+    const ui::ProportionalLayout& layoutTable() const { return form_->layoutTable(); }
     // The indicator picture of an icon size (1 to 3), for a look from outside.
-    QPixmap prepPicture(int size) const;
-    QPixmap exposurePicture(int size) const;
+    QPixmap prepPicture(int size) const { return form_->prepPicture(size); }
+    QPixmap exposurePicture(int size) const { return form_->exposurePicture(size); }
 
     // Caption properties, write-only.
     void setsInitAutocal(const QString& text) { captions_.sInitAutocal = text; }
@@ -321,8 +238,8 @@ public:
     // The two positioner screens' contents are built when first needed: opened, or written by a
     // reply. Calling this builds them now (a look from outside at controls not yet needed);
     // either way they come out as if built with the console.
-    void buildPositionerScreens();
-    bool positionerScreensBuilt() const { return positionerScreensBuilt_; }
+    void buildPositionerScreens() { form_->buildPositionerScreens(); }
+    bool positionerScreensBuilt() const { return form_->positionerScreensBuilt(); }
 
 signals:
     void Goodbye();
@@ -335,6 +252,19 @@ protected:
 
 private:
     friend class ConsoleTestAccess;
+
+    // ---- what the technician does on the form (console/mendora_console.cpp) ------------------
+    void pressed(console::Control control) override;
+    void released(console::Control control) override;
+    void pressEnded(console::Control control) override;
+    void clicked(console::Control control) override;
+    void vexaPagePressed(int page) override;
+    void vexaSetPressed(int page, int row) override;
+    void workstationChosen(console::Panel panel, qint16 workstation) override;
+    void focusOrParameterChosen(const std::optional<console::AutocalChoice>& choice) override;
+    void focusOrParameterCancelled() override;
+    void autocalWarningAnswered(bool ok) override;
+    void errorPanelClosed() override;
 
     // ---- state, construction, show, port and closing (console/mendora_console.cpp) -----------
     void createTimers();
@@ -361,18 +291,6 @@ private:
     // The wait goes on at least GoodbyeGraceTicks steps beyond this one, within the bound.
     void keepGoodbyeGraceAhead();
 
-    // ---- the designed form (console/console_form.cpp) -----------------------------------------
-    void buildForm();
-    QPushButton* addButton(QWidget* parent, const char* name, const QString& text, double points,
-                           double left, double top, double width, double height);
-    QLabel* addLabel(QWidget* parent, const char* name, const QString& text, double points,
-                     bool bold, double left, double top, double width, double height);
-    // A value display, named for assistive tools by what it shows.
-    QLabel* addReadout(QWidget* parent, const char* name, const QString& what, double points,
-                       double left, double top, double width, double height);
-    QGroupBox* addFrame(QWidget* parent, const char* name, const QString& title, double left,
-                        double top, double width, double height);
-
     // ---- phase tracking (console/phase_tracking.cpp) ------------------------------------------
     void onGeneratorPhaseChange(qint32 newStatus);
     void phaseInitialization();
@@ -395,8 +313,8 @@ private:
     void cmbGoToUserMode_Click();
     void onFlRefreshTick();
     void onGotoUserModeTick();
-    void light(QPushButton* indicator, ui::ColorValue litColor, bool tagOn);
-    void unlight(QPushButton* indicator, bool tagOff);
+    void light(console::Control indicator, console::Paint lit, bool tagOn);
+    void unlight(console::Control indicator, bool tagOff);
     void setModeButtons(bool enabled, bool paintOff, bool makeVisible);
     void clearActualValues();
     void showSplash(bool withImage);
@@ -417,13 +335,8 @@ private:
     void onErrorPanelOK();
     void clearErrorDescription();
 
-    // ---- layout, colours and captions (console/layout_captions.cpp) ---------------------------
+    // ---- captions (console/layout_captions.cpp) -----------------------------------------------
     void setCaptionDefaults();
-    void recordLayout();
-    void chooseIconSize();
-    void paintGraphicalButtons();
-    // Graphical buttons built after the others get the colour those were last painted with.
-    void paintBuiltGraphicalButtons(const QList<QWidget*>& built);
 
     // ---- service modes (console/service_modes.cpp) --------------------------------------------
     // The toggles the Close button hands over to in each mode.
@@ -452,8 +365,6 @@ private:
     void cmdResetCounterYes_MouseDown();
     // The mode text and "Please Wait" in the help label.
     void showWaitText(const QString& modeText);
-    // A selection panel over the generator panel's frame, in the console's colours.
-    void placePanel(QWidget* panel);
     // The buttons that start or leave a mode and Close, all at once.
     void setModeButtonsAndClose(bool enabled);
 
@@ -462,7 +373,7 @@ private:
     void connectAutocalibration();
     void cmbAutocalibration_MouseUp();
     void onSelWSAutocalOK(qint16 WorkstationSelected);
-    void onAutocalSelFocusOrParameterOK();
+    void onAutocalSelFocusOrParameterOK(const std::optional<console::AutocalChoice>& choice);
     void onAutocalSelFocusOrParameterCancel();
     void onAutocalWarningOK();
     void onAutocalWarningCancel();
@@ -494,29 +405,8 @@ private:
     void showPressPrepExpose();
 
     // ---- positioners (console/positioners.cpp) ------------------------------------------------
-    // One row of an autotracking page: value box, Set button and ADC readout.
-    struct VexaRow {
-        QLineEdit* value = nullptr;
-        QPushButton* set = nullptr;
-        QLineEdit* readout = nullptr;
-        // '+' for the "+", "0" and "Max" rows, '-' for the "-" and "Min" rows.
-        char sign = '+';
-        bool zero = false;
-    };
-    struct VexaPageControls {
-        QGroupBox* frame = nullptr;
-        QPushButton* button = nullptr;
-        // The signal's message code ("PS", "PB", "AA", "AB", "SI").
-        const char* code = "";
-        std::vector<VexaRow> rows;
-    };
-    // The positioner timer, the link's positioner events and the screens' buttons, at
-    // construction; the screens themselves wait (buildPositionerScreens).
+    // The positioner timer and the link's positioner events, at construction.
     void setUpPositioners();
-    void buildVexaScreen();
-    void buildRemoteScreen();
-    QLineEdit* addTextBox(QWidget* parent, const char* name, const QString& text, double points,
-                          double left, double top, double width, double height);
     bool anyPositionerScreenShown() const;
     void holdModeButtons();
     void giveBackModeButtons();
@@ -525,7 +415,7 @@ private:
     void cmdVexa_MouseDown();
     void closeVexa();
     void selectVexaPage(int page);
-    void setVexaPoint(const VexaPageControls& page, const VexaRow& row);
+    void setVexaPoint(int page, int row);
     void cmdVedurEzid_MouseDown();
     void openRemote();
     void closeRemote();
@@ -546,6 +436,10 @@ private:
     const Platform platform_;
     ConsoleState state_;
     ConsoleCaptions captions_;
+    // The designed form, and the screen the sequences see of it.
+    std::unique_ptr<console::ConsoleForm> form_;
+    console::ConsoleScreen* screen_ = nullptr;
+    BrontixSerialV3_07_MDC1* BrontixSerial_ = nullptr;
     bool shownOnce_ = false;
     // The generator has to be refreshed when it is next seen in Normal Operation: since the
     // port was opened, communication came back or it powered up, and until a refresh's wait
@@ -562,10 +456,6 @@ private:
     // exposure begun by the generator's own switch as Close was pressed): it is asked again
     // once the generator has reported another phase, and the port waits for it.
     bool closing_ = false;
-    // What the closing took away stays away: a phase report meanwhile (an error and back to
-    // Normal Operation) would otherwise give Close back, and a second press disable exposures
-    // after the closing's enable.
-    ui::ModalLock closingHold_;
     bool goodbyeEnableRefused_ = false;
     // The line lost under the closing (an adapter pulled and put back): messages meanwhile were
     // dropped unsent, so the enable is said again once the port is back.
@@ -578,67 +468,6 @@ private:
     // The shut-down stopped an auto calibration: the calibration it leads back to is left too.
     bool shutDownLeavesCalibration_ = false;
     qint64 shutDownSince_ = 0;
-
-    // Layout and colours.
-    ui::ProportionalLayout layout_;
-    qint16 iconSize_ = -1;
-    ui::ColorValue buttonOnColor_ = ui::PaleYellow;
-    ui::ColorValue buttonOffColor_ = ui::ButtonFace;
-    // The colour the graphical buttons were last painted with: the first show resets
-    // buttonOffColor_ without painting, and a screen built later must match the others.
-    ui::ColorValue paintedOffColor_ = ui::ButtonFace;
-    ui::ColorValue consoleBackColor_ = ui::LightGrey;
-    // The indicator pictures of the three icon sizes, each drawn when first wanted.
-    mutable std::array<QPixmap, 3> imglstPrep;
-    mutable std::array<QPixmap, 3> imglstExp;
-
-    // Controls, in control order.
-    QGroupBox* fraExposureCounters = nullptr;
-    QLabel* lblExposureCounters = nullptr;
-    QLabel* lblT1RAD = nullptr;
-    QLabel* lblTube1 = nullptr;
-    QPushButton* cmdResetT1 = nullptr;
-    QLabel* lblT2RAD = nullptr;
-    QLabel* lblTube2 = nullptr;
-    QPushButton* cmdResetT2 = nullptr;
-    QLabel* lblTFluoro = nullptr;
-    QLabel* lblFluoro = nullptr;
-    QPushButton* cmdResetFluoro = nullptr;
-    QLabel* lblT3RAD = nullptr;
-    QLabel* lblTube3 = nullptr;
-    QPushButton* cmdResetT3 = nullptr;
-    QGroupBox* fraResetCounterConfirm = nullptr;
-    QLabel* lblResetRADCounter = nullptr;
-    QPushButton* cmdResetCounterYes = nullptr;
-    QPushButton* cmdResetCounterNo = nullptr;
-    console::DrawnPicture* pctLogo = nullptr;
-    QLabel* lblMendoraConsole = nullptr;
-    console::DrawnPicture* imgMendoraConsole = nullptr;
-    QLabel* lblSoftwareVersion = nullptr;
-    QGroupBox* fraBrontixSerial = nullptr;
-    BrontixSerialV3_07_MDC1* BrontixSerial_ = nullptr;
-    QGroupBox* fraVexa = nullptr;
-    QGroupBox* fraRemote = nullptr;
-    QGroupBox* fraPrepExp = nullptr;
-    QPushButton* cmdPrep = nullptr;
-    QPushButton* cmdExposure = nullptr;
-    QLabel* lblError = nullptr;
-    QPushButton* cmbResetError = nullptr;
-    QLabel* lblErrorDescription = nullptr;
-    QLabel* lblHelp = nullptr;
-    QGroupBox* fraActualExposureParameters = nullptr;
-    QLabel* lblActKVP = nullptr;
-    QLabel* lblActMA = nullptr;
-    QLabel* lblActMAS = nullptr;
-    QLabel* lblActMS = nullptr;
-    QPushButton* cmbReadExposureCounters = nullptr;
-    QPushButton* cmbConfiguration = nullptr;
-    QPushButton* cmbManualCalibration = nullptr;
-    QPushButton* cmbAutocalibration = nullptr;
-    QPushButton* cmbGoToUserMode = nullptr;
-    QPushButton* cmdVexa = nullptr;
-    QPushButton* cmdVedurEzid = nullptr;
-    QPushButton* cmbClose = nullptr;
 
     // Timers of start-up, phase tracking and closing.
     std::unique_ptr<Timer> tmrDelayShow;
@@ -686,15 +515,7 @@ private:
     std::unique_ptr<Timer> tmrResetTubeCounter;
 
     // ==== auto calibration (console/autocalibration.cpp) =========================================
-    // What the focus or location panel answered.
-    struct AutocalChoice {
-        bool SelAutocalmA = false;
-        bool SelAutocalParameter = false;
-        bool SmallFocus = false;
-        bool LargeFocus = false;
-        qint16 AutocalParameter = 1;
-    };
-    AutocalChoice autocalChoice_;
+    console::AutocalChoice autocalChoice_;
     qint32 AutocalOnStep = 0;
     qint16 AutocalWaitTicks = 0;
     int autocalMoves_ = 0;
@@ -707,28 +528,6 @@ private:
 
     // ==== positioners (console/positioners.cpp) ==================================================
     PositionerState positioners_;
-    // The mode buttons, held while a positioner screen is open: each gets back, when the last
-    // screen closes, what the console asked of it meanwhile or had before.
-    ui::ModalLock positionerHold_;
-    bool positionerScreensBuilt_ = false;
-    // The autotracking screen's five pages, in page order.
-    std::vector<VexaPageControls> vexaPages_;
-    QLabel* lblURSWHCalib1lbl = nullptr;
-    QLineEdit* TxtParamCalib = nullptr;
-    QPushButton* cmdUpParameter = nullptr;
-    QPushButton* cmdDownParameter = nullptr;
-    QLineEdit* TxtADCValueCalib = nullptr;
-    QPushButton* cmdStoreCalibPoint = nullptr;
-    QPushButton* cmdNextCalibPoint = nullptr;
-    // LblParam1, LblValue1, ... LblParam4, LblValue4: the table's fields in reply order.
-    std::array<QLabel*, 8> remoteTableLabels_{};
-    QPushButton* cmdCalibrationGet = nullptr;
-    QLineEdit* txtRemoteSID = nullptr;
-    QPushButton* cmdUPSid = nullptr;
-    QPushButton* cmdDownSID = nullptr;
-    QPushButton* cmdSetNewSID = nullptr;
-    QLineEdit* TxtStoredSID = nullptr;
-    QPushButton* cmdRequestSID = nullptr;
     std::unique_ptr<Timer> tmrRequestADC;
 
     // Screens and buttons for the trace, when there is one (console/visit_trace.cpp).

@@ -1,17 +1,12 @@
 #include "console/mendora_console.h"
 
-#include "console/pictures.h"
 #include "link/brontix_serial.h"
-#include "ui/controls.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
+using C = console::Control;
+using console::Paint;
 
 namespace {
 
-const QString On = QStringLiteral("ON");
-const QString Off = QStringLiteral("OFF");
 const QString CrLf = QStringLiteral("\r\n");
 const QString Exit = QStringLiteral("Exit");
 
@@ -19,50 +14,50 @@ const QString Exit = QStringLiteral("Exit");
 
 // ---- small screen steps shared by the phases ---------------------------------------------------
 
-void ctrMendoraConsole::light(QPushButton* indicator, ui::ColorValue litColor, bool tagOn) {
-    ui::setBackColor(indicator, litColor);
+void ctrMendoraConsole::light(C indicator, Paint lit, bool tagOn) {
+    screen_->paint(indicator, lit);
     if (tagOn)
-        ui::setTag(indicator, On);
+        screen_->setTag(indicator, true);
 }
 
-void ctrMendoraConsole::unlight(QPushButton* indicator, bool tagOff) {
-    ui::setBackColor(indicator, buttonOffColor_);
+void ctrMendoraConsole::unlight(C indicator, bool tagOff) {
+    screen_->paint(indicator, Paint::Off);
     if (tagOff)
-        ui::setTag(indicator, Off);
+        screen_->setTag(indicator, false);
 }
 
 void ctrMendoraConsole::setModeButtons(bool enabled, bool paintOff, bool makeVisible) {
     // Under a positioner screen or a panel the buttons are held: what is set here is what they
     // get back when it closes (given back stale, they would stay disabled for good).
-    for (QPushButton* b :
-         {cmbReadExposureCounters, cmbConfiguration, cmbManualCalibration, cmbAutocalibration}) {
-        ui::setEnabled(b, enabled);
+    for (C b : {C::cmbReadExposureCounters, C::cmbConfiguration, C::cmbManualCalibration,
+                C::cmbAutocalibration}) {
+        screen_->setEnabled(b, enabled);
         if (paintOff)
-            ui::setBackColor(b, buttonOffColor_);
+            screen_->paint(b, Paint::Off);
         if (makeVisible)
-            b->show();
+            screen_->setShown(b, true);
     }
 }
 
 void ctrMendoraConsole::clearActualValues() {
-    for (QLabel* l : {lblActKVP, lblActMA, lblActMAS, lblActMS})
-        ui::setText(l, QString());
+    for (C l : {C::lblActKVP, C::lblActMA, C::lblActMAS, C::lblActMS})
+        screen_->setText(l, QString());
 }
 
 void ctrMendoraConsole::showSplash(bool withImage) {
-    lblMendoraConsole->show();
+    screen_->setShown(C::lblMendoraConsole, true);
     if (withImage)
-        imgMendoraConsole->show();
+        screen_->setShown(C::imgMendoraConsole, true);
 }
 
 void ctrMendoraConsole::hideSplash() {
-    lblMendoraConsole->hide();
-    imgMendoraConsole->hide();
+    screen_->setShown(C::lblMendoraConsole, false);
+    screen_->setShown(C::imgMendoraConsole, false);
 }
 
 void ctrMendoraConsole::showHelp(const QString& text) {
-    ui::setText(lblHelp, text);
-    lblHelp->show();
+    screen_->setText(C::lblHelp, text);
+    screen_->setShown(C::lblHelp, true);
 }
 
 QString ctrMendoraConsole::idleCloseCaption() const {
@@ -71,8 +66,8 @@ QString ctrMendoraConsole::idleCloseCaption() const {
 }
 
 void ctrMendoraConsole::clearHelp() {
-    ui::setText(lblHelp, QString());
-    lblHelp->hide();
+    screen_->setText(C::lblHelp, QString());
+    screen_->setShown(C::lblHelp, false);
 }
 
 // ---- the phase handler -------------------------------------------------------------------------
@@ -98,7 +93,7 @@ void ctrMendoraConsole::onGeneratorPhaseChange(qint32 newStatus) {
         phaseCalibration();
         break;
     case 7:
-        ui::setEnabled(cmbResetError, true);
+        screen_->setEnabled(C::cmbResetError, true);
         break;
     case 8:
         phaseConfiguration();
@@ -107,7 +102,7 @@ void ctrMendoraConsole::onGeneratorPhaseChange(qint32 newStatus) {
         phaseAutocalibration();
         break;
     case 11:
-        ui::setText(lblHelp, captions_.sPressConfirm + CrLf + captions_.sPressDismiss);
+        screen_->setText(C::lblHelp, captions_.sPressConfirm + CrLf + captions_.sPressDismiss);
         break;
     case 12:
         showHelp(captions_.sAutocal + CrLf + captions_.sAutocalERROR);
@@ -125,18 +120,18 @@ void ctrMendoraConsole::onGeneratorPhaseChange(qint32 newStatus) {
 void ctrMendoraConsole::phaseInitialization() {
     const QString text =
         captions_.sGenerator + CrLf + captions_.sPoweringUp + CrLf + captions_.sPleaseWait;
-    if (ui::text(lblHelp) != text)
-        ui::setText(lblHelp, text);
-    unlight(cmdPrep, true);
-    unlight(cmdExposure, true);
-    BrontixSerial_->hide();
-    fraBrontixSerial->hide();
-    ui::setEnabled(fraBrontixSerial, false);
+    if (screen_->text(C::lblHelp) != text)
+        screen_->setText(C::lblHelp, text);
+    unlight(C::cmdPrep, true);
+    unlight(C::cmdExposure, true);
+    screen_->setShown(C::BrontixSerial, false);
+    screen_->setShown(C::fraBrontixSerial, false);
+    screen_->setEnabled(C::fraBrontixSerial, false);
     setModeButtons(false, true, true);
-    fraExposureCounters->hide();
+    screen_->setShown(C::fraExposureCounters, false);
     dropCounterScreen();
-    ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
-    cmbGoToUserMode->hide();
+    screen_->paint(C::cmbGoToUserMode, Paint::Off);
+    screen_->setShown(C::cmbGoToUserMode, false);
     showSplash(true);
     state_.PowerUpSeen = true;
     refreshDue_ = true;
@@ -172,7 +167,7 @@ void ctrMendoraConsole::phaseNormalOperation() {
         else
             RefreshConsole();
     } else if (!tmrWaitRefresh->isActive() && !tmrConfigOFF->isActive() && !tmrCalOFF->isActive() &&
-               !tmrAutocalOFF->isActive() && fraExposureCounters->isHidden() &&
+               !tmrAutocalOFF->isActive() && !screen_->isShown(C::fraExposureCounters) &&
                !link.TempUserMode() && !modeButtonsHeld()) {
         // (An entry under way, an open question or the counters hold the buttons too: an
         // exposure made meanwhile must not hand them out in the middle of it.)
@@ -184,33 +179,33 @@ void ctrMendoraConsole::phaseNormalOperation() {
         if (last == 3 || last == 4 || last == 5 || last == 10)
             setModeButtons(true, false, false);
         else
-            ui::setEnabled(cmbManualCalibration, true);
+            screen_->setEnabled(C::cmbManualCalibration, true);
     }
 
     if (link.TempUserMode() && state_.ConsoleMode == 6) {
         if (!tmrGotoUserMode->isActive()) {
-            ui::setEnabled(fraBrontixSerial, true);
-            ui::setBackColor(cmbGoToUserMode, buttonOnColor_);
-            fraActualExposureParameters->show();
+            screen_->setEnabled(C::fraBrontixSerial, true);
+            screen_->paint(C::cmbGoToUserMode, Paint::On);
+            screen_->setShown(C::fraActualExposureParameters, true);
             clearActualValues();
         }
     } else if (link.TempUserMode()) {
-        ui::setEnabled(cmbManualCalibration, true);
+        screen_->setEnabled(C::cmbManualCalibration, true);
     }
 
-    if (!lblHelp->isHidden())
+    if (screen_->isShown(C::lblHelp))
         clearHelp();
 
-    if (ui::tag(cmdPrep) == On)
-        unlight(cmdPrep, true);
-    if (ui::tag(cmdExposure) == On)
-        unlight(cmdExposure, true);
+    if (screen_->tagOn(C::cmdPrep))
+        unlight(C::cmdPrep, true);
+    if (screen_->tagOn(C::cmdExposure))
+        unlight(C::cmdExposure, true);
 
     if (last == 6 || last == 8 || last == 9) {
         if (!link.TempUserMode()) {
-            link.hide();
-            fraBrontixSerial->hide();
-            ui::setEnabled(fraBrontixSerial, false);
+            screen_->setShown(C::BrontixSerial, false);
+            screen_->setShown(C::fraBrontixSerial, false);
+            screen_->setEnabled(C::fraBrontixSerial, false);
             ShowCalibrationButton(true);
         }
         showSplash(state_.GeneratorVisible);
@@ -218,12 +213,12 @@ void ctrMendoraConsole::phaseNormalOperation() {
     }
 
     if (leftOnItsOwn) {
-        link.hide();
-        fraBrontixSerial->hide();
-        ui::setEnabled(fraBrontixSerial, false);
+        screen_->setShown(C::BrontixSerial, false);
+        screen_->setShown(C::fraBrontixSerial, false);
+        screen_->setEnabled(C::fraBrontixSerial, false);
         showSplash(state_.GeneratorVisible);
         clearHelp();
-        cmbGoToUserMode->hide();
+        screen_->setShown(C::cmbGoToUserMode, false);
         // After a power-up or an error the refresh enables the mode buttons; otherwise
         // nothing else would.
         setModeButtons(last != 1 && last != 7, true, true);
@@ -236,48 +231,48 @@ void ctrMendoraConsole::phaseNormalOperation() {
     // A user mode the generator refused (asked in an error) or that ended on the way leaves
     // nothing to wait for, and a question opened before that set-up would hold Close off.
     if (!tmrGotoUserMode->isActive() || !link.TempUserMode()) {
-        ui::setEnabled(cmbClose, true);
-        ui::setText(cmbClose, idleCloseCaption());
+        screen_->setEnabled(C::cmbClose, true);
+        screen_->setText(C::cmbClose, idleCloseCaption());
     }
 }
 
 void ctrMendoraConsole::phasePreparation() {
     if (errorDisplayed()) {
         tmrError->stop();
-        ui::setText(lblError, QString());
-        ui::setBackColor(cmbResetError, buttonOffColor_);
+        screen_->setText(C::lblError, QString());
+        screen_->paint(C::cmbResetError, Paint::Off);
     }
     if (state_.LastPhase == 2) {
-        fraActualExposureParameters->hide();
+        screen_->setShown(C::fraActualExposureParameters, false);
         if (BrontixSerial_->TempUserMode())
             clearActualValues();
     }
-    light(cmdPrep, PrepLitColor, true);
-    for (QPushButton* b : {cmbManualCalibration, cmbGoToUserMode, cmbAutocalibration,
-                           cmbConfiguration, cmbReadExposureCounters, cmbClose})
-        ui::setEnabled(b, false);
+    light(C::cmdPrep, Paint::PrepLit, true);
+    for (C b : {C::cmbManualCalibration, C::cmbGoToUserMode, C::cmbAutocalibration,
+                C::cmbConfiguration, C::cmbReadExposureCounters, C::cmbClose})
+        screen_->setEnabled(b, false);
 }
 
 void ctrMendoraConsole::phaseExposure() {
-    light(cmdExposure, ExposureLitColor, true);
+    light(C::cmdExposure, Paint::ExposureLit, true);
 }
 
 void ctrMendoraConsole::phaseCalibration() {
     if (!state_.AutocalActive) {
-        unlight(cmdPrep, true);
+        unlight(C::cmdPrep, true);
         if (!state_.CalibrationStarting && !tmrAutocalOFF->isActive()) {
-            ui::setEnabled(cmbManualCalibration, true);
-            ui::setEnabled(cmbGoToUserMode, true);
-            ui::setEnabled(cmbClose, true);
-            ui::setBackColor(cmbReadExposureCounters, buttonOffColor_);
-            ui::setEnabled(cmbReadExposureCounters, false);
-            ui::setBackColor(cmbManualCalibration, buttonOnColor_);
-            ui::setEnabled(fraBrontixSerial, true);
-            ui::setBackColor(cmbAutocalibration, buttonOffColor_);
-            ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
+            screen_->setEnabled(C::cmbManualCalibration, true);
+            screen_->setEnabled(C::cmbGoToUserMode, true);
+            screen_->setEnabled(C::cmbClose, true);
+            screen_->paint(C::cmbReadExposureCounters, Paint::Off);
+            screen_->setEnabled(C::cmbReadExposureCounters, false);
+            screen_->paint(C::cmbManualCalibration, Paint::On);
+            screen_->setEnabled(C::fraBrontixSerial, true);
+            screen_->paint(C::cmbAutocalibration, Paint::Off);
+            screen_->paint(C::cmbGoToUserMode, Paint::Off);
             tmrCalON->stop();
-            fraActualExposureParameters->hide();
-            fraExposureCounters->hide();
+            screen_->setShown(C::fraActualExposureParameters, false);
+            screen_->setShown(C::fraExposureCounters, false);
             dropCounterScreen();
         }
     }
@@ -286,37 +281,37 @@ void ctrMendoraConsole::phaseCalibration() {
         tmrDelay->start();
     }
     if (state_.ConsoleMode == 2) {
-        ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
-        fraActualExposureParameters->hide();
+        screen_->paint(C::cmbGoToUserMode, Paint::Off);
+        screen_->setShown(C::fraActualExposureParameters, false);
     }
     state_.ConsoleMode = 6;
-    ui::setText(cmbClose, Exit);
+    screen_->setText(C::cmbClose, Exit);
 }
 
 void ctrMendoraConsole::phaseConfiguration() {
     tmrDelayShow->stop();
     // The generator panel takes the screen, as in calibration: the counter screen ends.
-    fraExposureCounters->hide();
+    screen_->setShown(C::fraExposureCounters, false);
     dropCounterScreen();
-    ui::setEnabled(fraBrontixSerial, true);
-    ui::setEnabled(cmbConfiguration, true);
-    cmbConfiguration->show();
-    ui::setBackColor(cmbConfiguration, buttonOnColor_);
-    for (QPushButton* b : {cmbManualCalibration, cmbAutocalibration, cmbReadExposureCounters}) {
-        ui::setEnabled(b, false);
-        ui::setBackColor(b, buttonOffColor_);
-        b->show();
+    screen_->setEnabled(C::fraBrontixSerial, true);
+    screen_->setEnabled(C::cmbConfiguration, true);
+    screen_->setShown(C::cmbConfiguration, true);
+    screen_->paint(C::cmbConfiguration, Paint::On);
+    for (C b : {C::cmbManualCalibration, C::cmbAutocalibration, C::cmbReadExposureCounters}) {
+        screen_->setEnabled(b, false);
+        screen_->paint(b, Paint::Off);
+        screen_->setShown(b, true);
     }
-    cmbGoToUserMode->hide();
-    ui::setEnabled(cmbGoToUserMode, true);
-    ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
-    lblErrorDescription->hide();
+    screen_->setShown(C::cmbGoToUserMode, false);
+    screen_->setEnabled(C::cmbGoToUserMode, true);
+    screen_->paint(C::cmbGoToUserMode, Paint::Off);
+    screen_->setShown(C::lblErrorDescription, false);
     clearHelp();
-    fraActualExposureParameters->hide();
+    screen_->setShown(C::fraActualExposureParameters, false);
     hideSplash();
     tmrDelay->start();
     state_.ConsoleMode = 8;
-    ui::setText(cmbClose, Exit);
+    screen_->setText(C::cmbClose, Exit);
 }
 
 void ctrMendoraConsole::phaseAutocalibration() {
@@ -330,12 +325,12 @@ void ctrMendoraConsole::phaseAutocalibration() {
     // the series, and for good if it never did).
     const qint32 last = state_.LastPhase;
     if (last == 3 || last == 4 || last == 5) {
-        ui::setEnabled(cmbAutocalibration, true);
+        screen_->setEnabled(C::cmbAutocalibration, true);
         if (!state_.AutocalActive)
-            ui::setEnabled(cmbClose, true);
+            screen_->setEnabled(C::cmbClose, true);
     }
     state_.ConsoleMode = 9;
-    ui::setText(cmbClose, Exit);
+    screen_->setText(C::cmbClose, Exit);
 }
 
 // ---- refresh after power-up --------------------------------------------------------------------
@@ -361,10 +356,7 @@ bool ctrMendoraConsole::modeButtonsHeld(const Timer* except) const {
                            tmrAutocalON.get(), tmrAutocalOFF.get()})
         if (t != except && t->isActive())
             return true;
-    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (ui::kindOf(child) == ui::Kind::Panel && !child->objectName().isEmpty())
-            return true;
-    return false;
+    return screen_->anyPanelOpen();
 }
 
 void ctrMendoraConsole::onWaitRefreshTick() {
@@ -391,8 +383,8 @@ void ctrMendoraConsole::onWaitRefreshTick() {
 // ---- the generator panel and the positioner buttons --------------------------------------------
 
 void ctrMendoraConsole::onDelayTick() {
-    BrontixSerial_->show();
-    fraBrontixSerial->show();
+    screen_->setShown(C::BrontixSerial, true);
+    screen_->setShown(C::fraBrontixSerial, true);
     tmrDelay->stop();
     ShowCalibrationButton(false);
 }
@@ -400,16 +392,16 @@ void ctrMendoraConsole::onDelayTick() {
 void ctrMendoraConsole::ShowCalibrationButton(bool status) {
     switch (state_.PositionerToCalibrate) {
     case 0:
-        cmdVexa->hide();
-        cmdVedurEzid->hide();
+        screen_->setShown(C::cmdVexa, false);
+        screen_->setShown(C::cmdVedurEzid, false);
         break;
     case 1:
-        cmdVexa->setVisible(status);
-        cmdVedurEzid->hide();
+        screen_->setShown(C::cmdVexa, status);
+        screen_->setShown(C::cmdVedurEzid, false);
         break;
     case 2:
-        cmdVexa->hide();
-        cmdVedurEzid->setVisible(status);
+        screen_->setShown(C::cmdVexa, false);
+        screen_->setShown(C::cmdVedurEzid, status);
         break;
     default:
         break;
@@ -424,26 +416,26 @@ void ctrMendoraConsole::PostdisplayKVP(const QString&) {}
 void ctrMendoraConsole::onReadyStatusChange(bool newStatus) {
     // The tag stays as it is: the phase handler unlights only what it lit itself.
     if (newStatus)
-        light(cmdPrep, PrepLitColor, false);
+        light(C::cmdPrep, Paint::PrepLit, false);
     else
-        unlight(cmdPrep, false);
+        unlight(C::cmdPrep, false);
 }
 
 void ctrMendoraConsole::onExposureStatusChange(bool newStatus) {
     if (newStatus)
-        light(cmdExposure, ExposureLitColor, true);
+        light(C::cmdExposure, Paint::ExposureLit, true);
     else
-        unlight(cmdExposure, true);
+        unlight(C::cmdExposure, true);
 }
 
 void ctrMendoraConsole::onPostDisplay(const QString& mA, const QString& ms, const QString& MAS) {
     if (!BrontixSerial_->TempUserMode())
         return;
-    fraActualExposureParameters->show();
-    ui::setText(lblActKVP, state_.LastKVP);
-    ui::setText(lblActMA, mA);
-    ui::setText(lblActMS, ms);
-    ui::setText(lblActMAS, MAS);
+    screen_->setShown(C::fraActualExposureParameters, true);
+    screen_->setText(C::lblActKVP, state_.LastKVP);
+    screen_->setText(C::lblActMA, mA);
+    screen_->setText(C::lblActMS, ms);
+    screen_->setText(C::lblActMAS, MAS);
 }
 
 void ctrMendoraConsole::onGeneratorSoftwareVersion(const QString& Version) {
@@ -451,7 +443,7 @@ void ctrMendoraConsole::onGeneratorSoftwareVersion(const QString& Version) {
     if (!state_.TouchPanelVersion.isEmpty())
         text += QStringLiteral("Mendora ") + state_.TouchPanelVersion + CrLf + CrLf;
     text += QStringLiteral("Generator ") + Version;
-    ui::setText(lblSoftwareVersion, text);
+    screen_->setText(C::lblSoftwareVersion, text);
 }
 
 // ---- temporary user mode -----------------------------------------------------------------------
@@ -465,8 +457,8 @@ void ctrMendoraConsole::cmbGoToUserMode_Click() {
     ManualCalibrationToggle();
     tmrFlRefresh->start();
     tmrGotoUserMode->start();
-    ui::setEnabled(cmbManualCalibration, false);
-    fraActualExposureParameters->hide();
+    screen_->setEnabled(C::cmbManualCalibration, false);
+    screen_->setShown(C::fraActualExposureParameters, false);
 }
 
 void ctrMendoraConsole::endUserMode() {
@@ -475,8 +467,8 @@ void ctrMendoraConsole::endUserMode() {
     // refuses the end; the next Normal Operation ends it, whatever phases come between (an
     // end asked again in calibration on the way must not cancel it). On the way to user mode
     // the calibration phase refuses it too, and there user mode must go on.
-    userModeEndPending_ = BrontixSerial_->TempUserMode() &&
-                          (userModeEndPending_ || state_.ConsoleMode == 2);
+    userModeEndPending_ =
+        BrontixSerial_->TempUserMode() && (userModeEndPending_ || state_.ConsoleMode == 2);
 }
 
 void ctrMendoraConsole::onFlRefreshTick() {
@@ -490,8 +482,8 @@ void ctrMendoraConsole::onGotoUserModeTick() {
         // User mode ended on the way (an error there): Normal Operation held Close back for
         // it, and nothing else would give it.
         if (state_.ConsoleMode == 2 && !BrontixSerial_->TempUserMode() && !modeButtonsHeld()) {
-            ui::setEnabled(cmbClose, true);
-            ui::setText(cmbClose, idleCloseCaption());
+            screen_->setEnabled(C::cmbClose, true);
+            screen_->setText(C::cmbClose, idleCloseCaption());
         }
         return;
     }
@@ -502,11 +494,11 @@ void ctrMendoraConsole::onGotoUserModeTick() {
     // idle screen after it. The way's own calibration leave, still repeating, holds nothing.
     if (modeButtonsHeld(tmrCalOFF.get()))
         return;
-    ui::setEnabled(fraBrontixSerial, true);
+    screen_->setEnabled(C::fraBrontixSerial, true);
     BrontixSerial_->setRXEnable(true);
-    ui::setBackColor(cmbGoToUserMode, buttonOnColor_);
+    screen_->paint(C::cmbGoToUserMode, Paint::On);
     clearActualValues();
-    ui::setText(cmbClose, Exit);
-    ui::setEnabled(cmbClose, true);
-    ui::setEnabled(cmbManualCalibration, true);
+    screen_->setText(C::cmbClose, Exit);
+    screen_->setEnabled(C::cmbClose, true);
+    screen_->setEnabled(C::cmbManualCalibration, true);
 }

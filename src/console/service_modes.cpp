@@ -1,14 +1,9 @@
 #include "console/mendora_console.h"
 
-#include "dialogs/popup_panel.h"
-#include "dialogs/sel_ws.h"
 #include "link/brontix_serial.h"
-#include "ui/button_hold.h"
-#include "ui/controls.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
+using C = console::Control;
+using console::Paint;
 
 // Configuration, manual calibration and the exposure counter screen. Entering and leaving a
 // mode is a timed sequence: a command through the link control, a fixed wait, then a look at
@@ -20,7 +15,6 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 const QString Exit = QStringLiteral("Exit");
-const QString SelWSCal = QStringLiteral("SelWSCal");
 
 constexpr qint32 NormalOperation = 2;
 constexpr qint32 CalibrationMode = 6;
@@ -38,13 +32,13 @@ constexpr qint32 Tube3Counter = 3;
 // ---- shared by the service modes ---------------------------------------------------------------
 
 void ctrMendoraConsole::setUpExposureCounterScreen() {
-    for (QPushButton* b : {cmdResetT1, cmdResetT2, cmdResetFluoro})
-        b->hide();
+    for (C b : {C::cmdResetT1, C::cmdResetT2, C::cmdResetFluoro})
+        screen_->setShown(b, false);
     resetCounterEnable_ = true;
     // The tube-3 row appears when a tube-3 value arrives.
-    lblT3RAD->hide();
-    lblTube3->hide();
-    cmdResetT3->hide();
+    screen_->setShown(C::lblT3RAD, false);
+    screen_->setShown(C::lblTube3, false);
+    screen_->setShown(C::cmdResetT3, false);
 }
 
 void ctrMendoraConsole::connectServiceModes() {
@@ -55,24 +49,6 @@ void ctrMendoraConsole::connectServiceModes() {
     tmrReadExposureCounters->onTick([this] { onReadExposureCountersTick(); });
     tmrResetTubeCounter->onTick([this] { onResetTubeCounterTick(); });
 
-    ui::onRelease(cmbConfiguration, this, [this] { cmbConfiguration_MouseUp(); });
-    ui::onRelease(cmbManualCalibration, this, [this] { cmbManualCalibration_MouseUp(); });
-    ui::onRelease(cmbReadExposureCounters, this, [this] { cmbReadExposureCounters_MouseUp(); });
-
-    const std::pair<QPushButton*, qint32> resets[] = {{cmdResetT1, Tube1Counter},
-                                                      {cmdResetT2, Tube2Counter},
-                                                      {cmdResetFluoro, FluoroCounter},
-                                                      {cmdResetT3, Tube3Counter}};
-    for (const auto& [button, counter] : resets) {
-        // A copy of its own: clang 14 (the fuzz build) cannot capture a structured binding.
-        ui::onPress(button, this,
-                    [this, counter = counter] { cmdResetCounter_MouseDown(counter); });
-        // Let go before the ten seconds are up, or the button taken away: no question.
-        ui::onPressEnd(button, this, [this] { tmrResetTubeCounter->stop(); });
-    }
-    ui::onPress(cmdResetCounterYes, this, [this] { cmdResetCounterYes_MouseDown(); });
-    ui::onPress(cmdResetCounterNo, this, [this] { fraResetCounterConfirm->hide(); });
-
     connect(BrontixSerial_->events(), &BrontixSerialEvents::ExposureCounter, this,
             &ctrMendoraConsole::onExposureCounter);
 }
@@ -81,13 +57,9 @@ void ctrMendoraConsole::showWaitText(const QString& modeText) {
     showHelp(modeText + CrLf + captions_.sPleaseWait);
 }
 
-void ctrMendoraConsole::placePanel(QWidget* panel) {
-    ui::setPlace(panel, ui::place(fraBrontixSerial));
-}
-
 void ctrMendoraConsole::setModeButtonsAndClose(bool enabled) {
     setModeButtons(enabled, false, false);
-    ui::setEnabled(cmbClose, enabled);
+    screen_->setEnabled(C::cmbClose, enabled);
 }
 
 // ---- configuration -----------------------------------------------------------------------------
@@ -102,7 +74,7 @@ void ctrMendoraConsole::cmbConfiguration_MouseUp() {
 
 void ctrMendoraConsole::ConfigurationToggle() {
     BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
-    ui::setEnabled(fraBrontixSerial, false);
+    screen_->setEnabled(C::fraBrontixSerial, false);
     if (state_.ConsoleMode == NormalOperation) {
         ConfigStarting = true;
         tmrConfigOFF->stop();
@@ -135,15 +107,15 @@ void ctrMendoraConsole::onConfigONTick() {
     tmrConfigON->stop();
     const bool entered = state_.ConsoleMode == ConfigurationMode;
     if (entered) {
-        ui::setBackColor(cmbConfiguration, buttonOnColor_);
-        ui::setEnabled(cmbConfiguration, true);
-        ui::setEnabled(fraBrontixSerial, true);
+        screen_->paint(C::cmbConfiguration, Paint::On);
+        screen_->setEnabled(C::cmbConfiguration, true);
+        screen_->setEnabled(C::fraBrontixSerial, true);
     } else {
         setModeButtons(true, false, false);
         ConfigOffStep = 1;
     }
     clearHelp();
-    ui::setEnabled(cmbClose, true);
+    screen_->setEnabled(C::cmbClose, true);
     emit Busy(0);
     if (!entered)
         ErrorMessage(state_.ProtocolErrorSeen ? 0 : 1);
@@ -157,7 +129,7 @@ void ctrMendoraConsole::onConfigOFFTick() {
     // the technician started since (a calibration, the counters) keeps the buttons.
     if (!modeButtonsHeld()) {
         setModeButtons(true, true, false);
-        ui::setEnabled(cmbClose, true);
+        screen_->setEnabled(C::cmbClose, true);
     }
     emit Busy(0);
     if (failed)
@@ -171,7 +143,7 @@ void ctrMendoraConsole::cmbManualCalibration_MouseUp() {
     state_.ProtocolErrorSeen = false;
     ManualCalibrationToggle();
     endUserMode();
-    fraActualExposureParameters->hide();
+    screen_->setShown(C::fraActualExposureParameters, false);
 }
 
 void ctrMendoraConsole::ManualCalibrationToggle() {
@@ -179,12 +151,12 @@ void ctrMendoraConsole::ManualCalibrationToggle() {
     const qint32 mode = state_.ConsoleMode;
     if (mode != NormalOperation && mode != CalibrationMode)
         return;
-    ui::setEnabled(fraBrontixSerial, false);
+    screen_->setEnabled(C::fraBrontixSerial, false);
     const auto lockButtons = [this] {
-        for (QPushButton* b : {cmbConfiguration, cmbManualCalibration, cmbGoToUserMode,
-                               cmbAutocalibration, cmbReadExposureCounters, cmbClose})
-            ui::setEnabled(b, false);
-        ui::setEnabled(cmbResetError, true);
+        for (C b : {C::cmbConfiguration, C::cmbManualCalibration, C::cmbGoToUserMode,
+                    C::cmbAutocalibration, C::cmbReadExposureCounters, C::cmbClose})
+            screen_->setEnabled(b, false);
+        screen_->setEnabled(C::cmbResetError, true);
     };
 
     if (mode == CalibrationMode) {
@@ -200,10 +172,10 @@ void ctrMendoraConsole::ManualCalibrationToggle() {
         tmrCalOFF->restart(1000);
         // On the way to user mode the calibration screen's buttons stay as they are.
         if (!link.TempUserMode()) {
-            cmbConfiguration->show();
-            cmbAutocalibration->show();
-            cmbReadExposureCounters->show();
-            cmbGoToUserMode->hide();
+            screen_->setShown(C::cmbConfiguration, true);
+            screen_->setShown(C::cmbAutocalibration, true);
+            screen_->setShown(C::cmbReadExposureCounters, true);
+            screen_->setShown(C::cmbGoToUserMode, false);
         }
         lockButtons();
         return;
@@ -222,16 +194,7 @@ void ctrMendoraConsole::ManualCalibrationToggle() {
         // The buttons are locked before the panel is shown: its lock gives back what it found,
         // and the entry must not be left open to Close or a second Manual Calibration.
         lockButtons();
-        auto* panel = dialogs::findOrCreatePanel<dialogs::ctrSelWS>(this, SelWSCal);
-        if (!panel)
-            return;
-        connect(panel, &dialogs::ctrSelWS::OK, this, &ctrMendoraConsole::onSelWSCalOK,
-                Qt::UniqueConnection);
-        panel->setConsoleBackColor(consoleBackColor_);
-        panel->setButtonOffColor(buttonOffColor_);
-        panel->setButtonOnColor(buttonOnColor_);
-        placePanel(panel);
-        panel->show();
+        screen_->openWorkstationPanel(console::Panel::SelWSCal);
         ShowCalibrationButton(false);
         return;
     }
@@ -243,27 +206,27 @@ void ctrMendoraConsole::ManualCalibrationToggle() {
     CalOnStep = 0;
     tmrCalON->restart(2000);
     state_.CalibrationStarting = true;
-    cmbConfiguration->hide();
-    cmbAutocalibration->hide();
-    cmbReadExposureCounters->hide();
-    cmbGoToUserMode->show();
+    screen_->setShown(C::cmbConfiguration, false);
+    screen_->setShown(C::cmbAutocalibration, false);
+    screen_->setShown(C::cmbReadExposureCounters, false);
+    screen_->setShown(C::cmbGoToUserMode, true);
     lockButtons();
 }
 
 void ctrMendoraConsole::onSelWSCalOK(qint16 WorkstationSelected) {
-    dialogs::removePanel(this, SelWSCal);
+    screen_->closePanel(console::Panel::SelWSCal);
     state_.SelectedWorkstation = WorkstationSelected;
     showWaitText(captions_.sEnterCalibration);
     BrontixSerial_->setStatusUpdateEnable(false);
     CalOnStep = 0;
     tmrCalON->restart(1000);
     state_.CalibrationStarting = true;
-    cmbConfiguration->hide();
-    cmbAutocalibration->hide();
-    cmbReadExposureCounters->hide();
-    cmbGoToUserMode->show();
-    ui::setEnabled(cmdExposure, true);
-    ui::setEnabled(cmdPrep, true);
+    screen_->setShown(C::cmbConfiguration, false);
+    screen_->setShown(C::cmbAutocalibration, false);
+    screen_->setShown(C::cmbReadExposureCounters, false);
+    screen_->setShown(C::cmbGoToUserMode, true);
+    screen_->setEnabled(C::cmdExposure, true);
+    screen_->setEnabled(C::cmdPrep, true);
 }
 
 void ctrMendoraConsole::onCalONTick() {
@@ -288,33 +251,33 @@ void ctrMendoraConsole::onCalONTick() {
     link.setStatusUpdateEnable(true);
     tmrCalON->stop();
     if (state_.ConsoleMode == CalibrationMode) {
-        ui::setBackColor(cmbManualCalibration, buttonOnColor_);
-        ui::setEnabled(cmbManualCalibration, true);
-        ui::setEnabled(fraBrontixSerial, true);
-        ui::setBackColor(cmbAutocalibration, buttonOffColor_);
-        ui::setEnabled(cmbGoToUserMode, true);
-        ui::setBackColor(cmbGoToUserMode, buttonOffColor_);
-        fraActualExposureParameters->hide();
-        ui::setEnabled(cmbClose, true);
+        screen_->paint(C::cmbManualCalibration, Paint::On);
+        screen_->setEnabled(C::cmbManualCalibration, true);
+        screen_->setEnabled(C::fraBrontixSerial, true);
+        screen_->paint(C::cmbAutocalibration, Paint::Off);
+        screen_->setEnabled(C::cmbGoToUserMode, true);
+        screen_->paint(C::cmbGoToUserMode, Paint::Off);
+        screen_->setShown(C::fraActualExposureParameters, false);
+        screen_->setEnabled(C::cmbClose, true);
         clearHelp();
         emit Busy(0);
         return;
     }
 
     emit Busy(0);
-    for (QPushButton* b : {cmbConfiguration, cmbAutocalibration, cmbReadExposureCounters}) {
-        ui::setEnabled(b, true);
-        b->show();
+    for (C b : {C::cmbConfiguration, C::cmbAutocalibration, C::cmbReadExposureCounters}) {
+        screen_->setEnabled(b, true);
+        screen_->setShown(b, true);
     }
-    ui::setEnabled(cmbManualCalibration, true);
-    cmbGoToUserMode->hide();
+    screen_->setEnabled(C::cmbManualCalibration, true);
+    screen_->setShown(C::cmbGoToUserMode, false);
     CalOffStep = 2;
     state_.AutocalActive = false;
-    ui::setEnabled(cmbClose, true);
+    screen_->setEnabled(C::cmbClose, true);
     clearHelp();
     if (state_.LastPhase == ErrorPhase) {
         // The generator's own error is on the error display; no panel on top of it.
-        fraBrontixSerial->hide();
+        screen_->setShown(C::fraBrontixSerial, false);
         ShowCalibrationButton(true);
         return;
     }
@@ -343,17 +306,17 @@ void ctrMendoraConsole::onCalOFFTick() {
         }
         return;
     }
-    ui::setEnabled(cmbAutocalibration, true);
-    ui::setBackColor(cmbAutocalibration, buttonOffColor_);
+    screen_->setEnabled(C::cmbAutocalibration, true);
+    screen_->paint(C::cmbAutocalibration, Paint::Off);
     // On the way to user mode the button waits for user mode; once that has not come (the
     // generator is still in calibration: the leave was lost on the way), it is the way to
     // leave again.
     if (!link.TempUserMode() || !tmrGotoUserMode->isActive())
-        ui::setEnabled(cmbManualCalibration, true);
-    ui::setBackColor(cmbManualCalibration, buttonOffColor_);
-    for (QPushButton* b : {cmbConfiguration, cmbReadExposureCounters}) {
-        ui::setEnabled(b, true);
-        ui::setBackColor(b, buttonOffColor_);
+        screen_->setEnabled(C::cmbManualCalibration, true);
+    screen_->paint(C::cmbManualCalibration, Paint::Off);
+    for (C b : {C::cmbConfiguration, C::cmbReadExposureCounters}) {
+        screen_->setEnabled(b, true);
+        screen_->paint(b, Paint::Off);
     }
     link.setStatusUpdateEnable(true);
     if (state_.ConsoleMode == NormalOperation) {
@@ -364,7 +327,7 @@ void ctrMendoraConsole::onCalOFFTick() {
     const bool reportProtocolError = state_.ProtocolErrorSeen;
     emit Busy(0);
     if (reportProtocolError) {
-        fraBrontixSerial->hide();
+        screen_->setShown(C::fraBrontixSerial, false);
         ShowCalibrationButton(true);
         // Clears the flag, so later ticks do not raise the panel again.
         ErrorMessage(0);
@@ -376,7 +339,7 @@ void ctrMendoraConsole::onCalOFFTick() {
 void ctrMendoraConsole::cmbReadExposureCounters_MouseUp() {
     if (errorDisplayed())
         return;
-    fraResetCounterConfirm->hide();
+    screen_->setShown(C::fraResetCounterConfirm, false);
     state_.ProtocolErrorSeen = false;
     ExposureCounterToggle();
 }
@@ -389,9 +352,9 @@ void ctrMendoraConsole::ExposureCounterToggle() {
         if (state_.ConsoleMode != NormalOperation)
             return;
         if (resetCounterEnable_) {
-            cmdResetT1->show();
-            cmdResetT2->show();
-            cmdResetFluoro->show();
+            screen_->setShown(C::cmdResetT1, true);
+            screen_->setShown(C::cmdResetT2, true);
+            screen_->setShown(C::cmdResetFluoro, true);
         }
         setModeButtonsAndClose(false);
         CountersComplete = false;
@@ -400,20 +363,20 @@ void ctrMendoraConsole::ExposureCounterToggle() {
         showWaitText(captions_.sReadingExpCounters);
         tmrReadExposureCounters->restart(2000);
         CounterReadStep = 1;
-        ui::setText(cmbClose, Exit);
+        screen_->setText(C::cmbClose, Exit);
         emit Busy(1);
         // The screen itself appears with the last counter.
         return;
     }
     CountersShown = false;
     setModeButtons(true, false, false);
-    ui::setBackColor(cmbReadExposureCounters, buttonOffColor_);
+    screen_->paint(C::cmbReadExposureCounters, Paint::Off);
     ShowCalibrationButton(true);
-    fraExposureCounters->hide();
-    ui::setText(cmbClose, idleCloseCaption());
-    ui::setEnabled(cmbClose, true);
-    for (QLabel* l : {lblTube1, lblTube2, lblTube3, lblFluoro})
-        ui::setText(l, QString());
+    screen_->setShown(C::fraExposureCounters, false);
+    screen_->setText(C::cmbClose, idleCloseCaption());
+    screen_->setEnabled(C::cmbClose, true);
+    for (C l : {C::lblTube1, C::lblTube2, C::lblTube3, C::lblFluoro})
+        screen_->setText(l, QString());
 }
 
 void ctrMendoraConsole::onReadExposureCountersTick() {
@@ -421,14 +384,14 @@ void ctrMendoraConsole::onReadExposureCountersTick() {
     if (state_.ProtocolErrorSeen) {
         state_.ProtocolErrorSeen = false;
         setModeButtons(true, false, false);
-        ui::setBackColor(cmbReadExposureCounters, buttonOffColor_);
+        screen_->paint(C::cmbReadExposureCounters, Paint::Off);
         CountersComplete = true;
         tmrReadExposureCounters->stop();
         CountersShown = false;
-        ui::setText(lblFluoro, fluoroCounter_);
-        fraExposureCounters->hide();
+        screen_->setText(C::lblFluoro, fluoroCounter_);
+        screen_->setShown(C::fraExposureCounters, false);
         clearHelp();
-        ui::setEnabled(cmbClose, true);
+        screen_->setEnabled(C::cmbClose, true);
         // A reading that ends here has ended for the host too.
         emit Busy(0);
         ErrorMessage(0);
@@ -459,11 +422,11 @@ void ctrMendoraConsole::onReadExposureCountersTick() {
             // line): the screen shows what did come, so that the screen left open is seen and
             // closed, and Close does not close an unseen screen instead of the program. As a
             // complete screen, it is closed with its own button or Exit before another mode.
-            ui::setEnabled(cmbReadExposureCounters, true);
-            fraExposureCounters->show();
+            screen_->setEnabled(C::cmbReadExposureCounters, true);
+            screen_->setShown(C::fraExposureCounters, true);
             ShowCalibrationButton(false);
-            ui::setText(cmbClose, Exit);
-            ui::setEnabled(cmbClose, true);
+            screen_->setText(C::cmbClose, Exit);
+            screen_->setEnabled(C::cmbClose, true);
             clearHelp();
             emit Busy(0);
         }
@@ -479,11 +442,11 @@ void ctrMendoraConsole::dropCounterScreen() {
     CountersShown = false;
     tmrReadExposureCounters->stop();
     tmrResetTubeCounter->stop();
-    fraResetCounterConfirm->hide();
-    ui::setBackColor(cmbReadExposureCounters, buttonOffColor_);
-    for (QLabel* l : {lblTube1, lblTube2, lblTube3, lblFluoro})
-        ui::setText(l, QString());
-    ui::setText(cmbClose, idleCloseCaption());
+    screen_->setShown(C::fraResetCounterConfirm, false);
+    screen_->paint(C::cmbReadExposureCounters, Paint::Off);
+    for (C l : {C::lblTube1, C::lblTube2, C::lblTube3, C::lblFluoro})
+        screen_->setText(l, QString());
+    screen_->setText(C::cmbClose, idleCloseCaption());
     // What the end of the reading would have done: the poll back, and the host told.
     if (reading)
         BrontixSerial_->setStatusUpdateEnable(true);
@@ -492,10 +455,10 @@ void ctrMendoraConsole::dropCounterScreen() {
 }
 
 void ctrMendoraConsole::showTube3Row() {
-    lblT3RAD->show();
-    lblTube3->show();
+    screen_->setShown(C::lblT3RAD, true);
+    screen_->setShown(C::lblTube3, true);
     if (resetCounterEnable_)
-        cmdResetT3->show();
+        screen_->setShown(C::cmdResetT3, true);
 }
 
 void ctrMendoraConsole::onExposureCounter(qint32 counter, const QString& value) {
@@ -504,7 +467,7 @@ void ctrMendoraConsole::onExposureCounter(qint32 counter, const QString& value) 
     switch (counter) {
     case Tube1Counter:
         tube1Counter_ = value;
-        ui::setText(lblTube1, tube1Counter_);
+        screen_->setText(C::lblTube1, tube1Counter_);
         break;
     case Tube2Counter: {
         // A generator with a third tube may report both in one: "tube 2 - tube 3".
@@ -513,32 +476,32 @@ void ctrMendoraConsole::onExposureCounter(qint32 counter, const QString& value) 
         const qsizetype dash = compact.indexOf(QLatin1Char('-'));
         if (dash < 0) {
             tube2Counter_ = compact;
-            ui::setText(lblTube2, tube2Counter_);
+            screen_->setText(C::lblTube2, tube2Counter_);
             break;
         }
         tube2Counter_ = compact.left(dash);
         tube3Counter_ = compact.mid(dash + 1).section(QLatin1Char('-'), 0, 0);
-        ui::setText(lblTube2, tube2Counter_);
-        ui::setText(lblTube3, tube3Counter_);
+        screen_->setText(C::lblTube2, tube2Counter_);
+        screen_->setText(C::lblTube3, tube3Counter_);
         showTube3Row();
         break;
     }
     case FluoroCounter:
         fluoroCounter_ = value;
-        ui::setBackColor(cmbReadExposureCounters, buttonOnColor_);
-        ui::setEnabled(cmbReadExposureCounters, true);
+        screen_->paint(C::cmbReadExposureCounters, Paint::On);
+        screen_->setEnabled(C::cmbReadExposureCounters, true);
         CountersComplete = true;
-        ui::setText(lblFluoro, fluoroCounter_);
-        fraExposureCounters->show();
+        screen_->setText(C::lblFluoro, fluoroCounter_);
+        screen_->setShown(C::fraExposureCounters, true);
         ShowCalibrationButton(false);
-        ui::setEnabled(cmbClose, true);
+        screen_->setEnabled(C::cmbClose, true);
         clearHelp();
         emit Busy(0);
         break;
     case Tube3Counter:
         showTube3Row();
         tube3Counter_ = value;
-        ui::setText(lblTube3, tube3Counter_);
+        screen_->setText(C::lblTube3, tube3Counter_);
         break;
     default:
         break;
@@ -570,8 +533,8 @@ void ctrMendoraConsole::onResetTubeCounterTick() {
     default:
         return;
     }
-    ui::setText(lblResetRADCounter, *question);
-    fraResetCounterConfirm->show();
+    screen_->setText(C::lblResetRADCounter, *question);
+    screen_->setShown(C::fraResetCounterConfirm, true);
 }
 
 void ctrMendoraConsole::cmdResetCounterYes_MouseDown() {
@@ -582,5 +545,5 @@ void ctrMendoraConsole::cmdResetCounterYes_MouseDown() {
         BrontixSerial_->ResetExposureCounter(counter);
         BrontixSerial_->ReadExposureCounter(counter);
     }
-    fraResetCounterConfirm->hide();
+    screen_->setShown(C::fraResetCounterConfirm, false);
 }
