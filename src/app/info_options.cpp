@@ -95,7 +95,8 @@ QString versionText() {
 }
 
 QString helpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "mendora --help",
         "Usage: mendora [-P<digit>] [-S<baud>] [-FitToScreen] [-ResetCounters] [-VEXA]\n"
         "               [-Simulate] [-replay TRACE] [-logFile] [-swsync]\n"
         "       mendora --help | --version | --paths | --list-ports\n"
@@ -121,6 +122,10 @@ QString helpText() {
         "                  folder cannot be made\n"
         "  --list-ports    print the serial ports of this system and the device of each port\n"
         "                  number\n"
+        "\n"
+        "Language (a whole argument too):\n"
+        "  --language CODE the language of the texts: de, es, fr, it, pt_BR, or en for English\n"
+        "                  (default: LANGUAGE in [CONFIG] of Mendora.ini, else the desktop's)\n"
         "\n"
         "Environment:\n"
         "  MENDORA_HOME    the program directory\n"

@@ -54,7 +54,7 @@ void ctrMendoraConsole::connectAutocalibration() {
     // button locked: it is answered with the auto calibration retry option of temp.ini.
     connect(e, &BrontixSerialEvents::AutocalRetry, this, [this](bool asked) {
         if (asked)
-            BrontixSerial_->AutocalRetry(BrontixSerial_->AutocalibrationRetry());
+            link_->AutocalRetry(link_->AutocalibrationRetry());
     });
 }
 
@@ -62,7 +62,7 @@ QString ctrMendoraConsole::autocalLeaveText() const {
     if (state_.LastPhase == AutocalOK)
         return captions_.sExitAutocal;
     // An mA calibration that did not finish is aborted; a location keeps what it has.
-    return BrontixSerial_->CalibrationType() == 0 ? captions_.sStopAutocal : captions_.sExitAutocal;
+    return link_->CalibrationType() == 0 ? captions_.sStopAutocal : captions_.sExitAutocal;
 }
 
 // ---- the button and the three panels -----------------------------------------------------------
@@ -75,7 +75,7 @@ void ctrMendoraConsole::cmbAutocalibration_MouseUp() {
 }
 
 void ctrMendoraConsole::AutocalibrationToggle() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     if (state_.ConsoleMode == NormalOperation) {
         link.setStatusUpdateEnable(false);
         screen_->setEnabled(C::fraBrontixSerial, false);
@@ -100,7 +100,7 @@ void ctrMendoraConsole::onAutocalPanelAnswered() {
 }
 
 void ctrMendoraConsole::onSelWSAutocalOK(qint16 WorkstationSelected) {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     screen_->closePanel(Panel::SelWSAutocal);
     state_.SelectedWorkstation = WorkstationSelected;
     screen_->openFocusOrParameterPanel(link.SmallFocus(), link.LargeFocus());
@@ -121,7 +121,7 @@ void ctrMendoraConsole::onAutocalSelFocusOrParameterCancel() {
     emit Busy(0);
     screen_->closePanel(Panel::AutocalSelFocusOrParameter);
     ShowCalibrationButton(true);
-    BrontixSerial_->setStatusUpdateEnable(true);
+    link_->setStatusUpdateEnable(true);
     giveBackIdleButtons();
     onAutocalPanelAnswered();
 }
@@ -130,7 +130,7 @@ void ctrMendoraConsole::onAutocalWarningCancel() {
     emit Busy(0);
     screen_->closePanel(Panel::AutocalWarning);
     ShowCalibrationButton(true);
-    BrontixSerial_->setStatusUpdateEnable(true);
+    link_->setStatusUpdateEnable(true);
     giveBackIdleButtons();
     onAutocalPanelAnswered();
 }
@@ -148,7 +148,7 @@ void ctrMendoraConsole::onAutocalWarningOK() {
     screen_->closePanel(Panel::AutocalWarning);
     screen_->setEnabled(C::fraBrontixSerial, false);
     showWaitText(captions_.sEnterAutocal);
-    BrontixSerial_->setStatusUpdateEnable(false);
+    link_->setStatusUpdateEnable(false);
     state_.AutocalActive = true;
     AutocalOnStep = 1;
     autocalMoves_ = 0;
@@ -161,7 +161,7 @@ void ctrMendoraConsole::onAutocalWarningOK() {
 // ---- the entry ---------------------------------------------------------------------------------
 
 void ctrMendoraConsole::onAutocalONTick() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     switch (AutocalOnStep) {
     case 1:
         link.Workstation(state_.SelectedWorkstation);
@@ -225,7 +225,7 @@ void ctrMendoraConsole::onAutocalONTick() {
 }
 
 void ctrMendoraConsole::stepToAutocalChoice() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     const console::AutocalChoice& choice = autocalChoice_;
     const bool locationShown = link.CalibrationType() != 0;
     if (choice.SelAutocalmA) {
@@ -282,7 +282,7 @@ void ctrMendoraConsole::autocalEntryFailed() {
     AutocalOffStep = 2;
     tmrAutocalON->stop();
     clearHelp();
-    BrontixSerial_->setStatusUpdateEnable(true);
+    link_->setStatusUpdateEnable(true);
     ErrorMessage(state_.ProtocolErrorSeen ? 0 : 1);
 }
 
@@ -296,7 +296,7 @@ void ctrMendoraConsole::autocalWaitFailed() {
     clearHelp();
     screen_->setShown(C::fraBrontixSerial, false);
     ShowCalibrationButton(true);
-    BrontixSerial_->setStatusUpdateEnable(true);
+    link_->setStatusUpdateEnable(true);
     ErrorMessage(0);
 }
 
@@ -341,7 +341,7 @@ void ctrMendoraConsole::onDelayAutocalTick() {
     // From here on the button leaves auto calibration.
     screen_->setEnabled(C::cmbAutocalibration, true);
     screen_->setEnabled(C::cmbClose, true);
-    BrontixSerial_->setStatusUpdateEnable(true);
+    link_->setStatusUpdateEnable(true);
     showPressPrepExpose();
     emit Busy(0);
 }
@@ -371,7 +371,7 @@ void ctrMendoraConsole::onAutocalibrationACK(bool status) {
 
 void ctrMendoraConsole::startAutocalLeave(qint32 step) {
     state_.AutocalActive = false;
-    BrontixSerial_->setStatusUpdateEnable(false);
+    link_->setStatusUpdateEnable(false);
     // Nothing of the entry may tick into the leave's screen.
     tmrAutocalON->stop();
     tmrIniAutocal->stop();
@@ -385,7 +385,7 @@ int ctrMendoraConsole::autocalLeaveWaitMs() const {
 }
 
 void ctrMendoraConsole::onAutocalOFFTick() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     switch (AutocalOffStep) {
     case 0:
         link.Autocalibration(false);
@@ -443,7 +443,7 @@ void ctrMendoraConsole::dropAutocalLeave() {
 }
 
 void ctrMendoraConsole::endAutocalLeave() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     link.setRXEnable(false);
     tmrAutocalOFF->stop();
     emit Busy(0);

@@ -15,6 +15,7 @@
 #include "ui/colors.h"
 #include "ui/controls.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -383,11 +384,12 @@ void ConsoleForm::openErrorPanel(qint32 panelCode) {
     panel->setBackColor(consoleBackColor_);
     panel->setButtonOffColor(buttonOffColor_);
     if (panelCode == 0) {
-        panel->setCaption(QStringLiteral("Protocol Error"));
+        panel->setCaption(QCoreApplication::translate("ctrMendoraConsole", "Protocol Error"));
         panel->setsMessage(QStringLiteral("Please check comunication\r\n"
                                           "between console and generator"));
     } else if (panelCode == 1) {
-        panel->setCaption(QStringLiteral("ATP Calibration Dip Switch Error"));
+        panel->setCaption(
+            QCoreApplication::translate("ctrMendoraConsole", "ATP Calibration Dip Switch Error"));
         panel->setsMessage(QStringLiteral("Please check calibration dip switch \r\n"
                                           "and toggle with power off"));
     }
@@ -548,12 +550,14 @@ QGroupBox* ConsoleForm::addFrame(QWidget* parent, const char* name, const QStrin
 
 void ConsoleForm::buildForm() {
     ui::setPlace(&console_, 0, 0, DesignWidth, DesignHeight);
-    ui::setAccessible(&console_, QStringLiteral("Service console"));
+    ui::setAccessible(&console_,
+                      QCoreApplication::translate("ctrMendoraConsole", "Service console"));
 
     // ---- exposure counter screen -------------------------------------------------------------
     fraExposureCounters =
         addFrame(&console_, "fraExposureCounters", QString(), 300, 4800, 8400, 4020);
-    ui::setAccessible(fraExposureCounters, QStringLiteral("Exposure counters"));
+    ui::setAccessible(fraExposureCounters,
+                      QCoreApplication::translate("ctrMendoraConsole", "Exposure counters"));
     lblExposureCounters = addLabel(fraExposureCounters, "lblExposureCounters", QString(), 12, true,
                                    240, 180, 7920, 480);
     lblExposureCounters->setAlignment(Qt::AlignCenter);
@@ -579,20 +583,25 @@ void ConsoleForm::buildForm() {
             addLabel(fraExposureCounters, r.nameId, QString(), 10, true, 240, top, 2640, RowHeight);
         r.name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         const QString counter = QLatin1String(r.counter);
-        r.value = addReadout(fraExposureCounters, r.valueId, counter + QStringLiteral(" counter"),
-                             10, 3000, top, 2640, RowHeight);
-        r.reset = addButton(fraExposureCounters, r.resetId, QStringLiteral("Reset"), 10, 5880, top,
-                            2280, RowHeight);
+        r.value =
+            addReadout(fraExposureCounters, r.valueId,
+                       QCoreApplication::translate("ctrMendoraConsole", "%1 counter").arg(counter),
+                       10, 3000, top, 2640, RowHeight);
+        r.reset = addButton(fraExposureCounters, r.resetId,
+                            QCoreApplication::translate("ctrMendoraConsole", "Reset"), 10, 5880,
+                            top, 2280, RowHeight);
         // Four buttons read "Reset"; the description tells them apart and says how they work.
-        ui::describe(r.reset,
-                     QStringLiteral("Hold ten seconds to reset the %1 counter").arg(counter));
+        ui::describe(r.reset, QCoreApplication::translate(
+                                  "ctrMendoraConsole", "Hold ten seconds to reset the %1 counter")
+                                  .arg(counter));
         top += RowStep;
     }
-    ui::setText(lblT3RAD, QStringLiteral("TUBE 3 RAD"));
+    ui::setText(lblT3RAD, QCoreApplication::translate("ctrMendoraConsole", "TUBE 3 RAD"));
     fraResetCounterConfirm =
         addFrame(fraExposureCounters, "fraResetCounterConfirm", QString(), 240, 3240, 7920, 660);
     ui::setBackColor(fraResetCounterConfirm, ui::DarkGrey);
-    ui::setAccessible(fraResetCounterConfirm, QStringLiteral("Reset question"));
+    ui::setAccessible(fraResetCounterConfirm,
+                      QCoreApplication::translate("ctrMendoraConsole", "Reset question"));
     // The question takes what the two short answers leave, so that it stays on one line.
     lblResetRADCounter = addLabel(fraResetCounterConfirm, "lblResetRADCounter", QString(), 9, true,
                                   120, 90, 5640, 480);
@@ -609,23 +618,26 @@ void ConsoleForm::buildForm() {
     pctLogo->setObjectName(QStringLiteral("pctLogo"));
     ui::setKind(pctLogo, ui::Kind::Image);
     ui::setPlace(pctLogo, 300, 300, 1440, 1080);
-    ui::setAccessible(pctLogo, QStringLiteral("Logo"));
+    ui::setAccessible(pctLogo, QCoreApplication::translate("ctrMendoraConsole", "Logo"));
     lblMendoraConsole =
-        addLabel(&console_, "lblMendoraConsole", QStringLiteral("Generator Service Mode"), 20, true,
-                 1860, 300, 6840, 1080);
+        addLabel(&console_, "lblMendoraConsole",
+                 QCoreApplication::translate("ctrMendoraConsole", "Generator Service Mode"), 20,
+                 true, 1860, 300, 6840, 1080);
     lblMendoraConsole->setAlignment(Qt::AlignCenter);
     imgMendoraConsole = new DrawnPicture(DrawnPicture::Subject::Splash, &console_);
     imgMendoraConsole->setObjectName(QStringLiteral("imgMendoraConsole"));
     ui::setKind(imgMendoraConsole, ui::Kind::Image);
     ui::setPlace(imgMendoraConsole, 300, 1620, 4200, 3000);
-    ui::setAccessible(imgMendoraConsole, QStringLiteral("Generator"));
+    ui::setAccessible(imgMendoraConsole,
+                      QCoreApplication::translate("ctrMendoraConsole", "Generator"));
     lblSoftwareVersion =
         addLabel(&console_, "lblSoftwareVersion", QString(), 10, true, 4680, 1620, 4020, 3000);
     lblSoftwareVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblSoftwareVersion->setFrameShape(QFrame::Box);
     lblSoftwareVersion->setWordWrap(true);
     lblSoftwareVersion->setMargin(TextBoxMargin);
-    ui::setReadout(lblSoftwareVersion, QStringLiteral("Software versions"));
+    ui::setReadout(lblSoftwareVersion,
+                   QCoreApplication::translate("ctrMendoraConsole", "Software versions"));
     ui::setBackColor(lblSoftwareVersion, ui::Black);
     ui::setForeColor(lblSoftwareVersion, ui::Yellow);
 
@@ -637,13 +649,13 @@ void ConsoleForm::buildForm() {
 
     // ---- right column ------------------------------------------------------------------------
     fraPrepExp = addFrame(&console_, "fraPrepExp", QString(), ColumnLeft, 60, ColumnWidth, 840);
-    ui::setAccessible(fraPrepExp, QStringLiteral("Indicators"));
+    ui::setAccessible(fraPrepExp, QCoreApplication::translate("ctrMendoraConsole", "Indicators"));
     cmdPrep = addButton(fraPrepExp, "cmdPrep", QString(), 8, 60, 60, 1380, 720);
-    cmdPrep->setAccessibleName(QStringLiteral("Preparation"));
-    cmdPrep->setToolTip(QStringLiteral("Preparation"));
+    cmdPrep->setAccessibleName(QCoreApplication::translate("ctrMendoraConsole", "Preparation"));
+    cmdPrep->setToolTip(QCoreApplication::translate("ctrMendoraConsole", "Preparation"));
     cmdExposure = addButton(fraPrepExp, "cmdExposure", QString(), 8, 1500, 60, 1380, 720);
-    cmdExposure->setAccessibleName(QStringLiteral("Exposure"));
-    cmdExposure->setToolTip(QStringLiteral("Exposure"));
+    cmdExposure->setAccessibleName(QCoreApplication::translate("ctrMendoraConsole", "Exposure"));
+    cmdExposure->setToolTip(QCoreApplication::translate("ctrMendoraConsole", "Exposure"));
     // The design pictures: the large ones, until a size is chosen.
     cmdPrep->setIcon(indicatorIcon(prepPicture(3)));
     cmdExposure->setIcon(indicatorIcon(exposurePicture(3)));
@@ -655,7 +667,7 @@ void ConsoleForm::buildForm() {
     lblError->setFrameShape(QFrame::Box);
     ui::setBackColor(lblError, ui::Black);
     ui::setForeColor(lblError, ui::Yellow);
-    ui::setReadout(lblError, QStringLiteral("Error code"));
+    ui::setReadout(lblError, QCoreApplication::translate("ctrMendoraConsole", "Error code"));
     cmbResetError = addButton(&console_, "cmbResetError", QString(), 10, ColumnLeft + 1080, 960,
                               ColumnWidth - 1080, 600);
     lblErrorDescription = addLabel(&console_, "lblErrorDescription", QString(), 9.75, true,
@@ -666,7 +678,8 @@ void ConsoleForm::buildForm() {
     lblErrorDescription->setFrameShape(QFrame::Box);
     ui::setBackColor(lblErrorDescription, ui::Black);
     ui::setForeColor(lblErrorDescription, ui::Yellow);
-    ui::setReadout(lblErrorDescription, QStringLiteral("Error description"));
+    ui::setReadout(lblErrorDescription,
+                   QCoreApplication::translate("ctrMendoraConsole", "Error description"));
     lblHelp =
         addLabel(&console_, "lblHelp", QString(), 12, true, ColumnLeft, 2340, ColumnWidth, 1020);
     lblHelp->setAlignment(Qt::AlignCenter);
@@ -675,11 +688,12 @@ void ConsoleForm::buildForm() {
     lblHelp->setFrameShape(QFrame::Box);
     ui::setBackColor(lblHelp, ui::Black);
     ui::setForeColor(lblHelp, ui::Yellow);
-    ui::setReadout(lblHelp, QStringLiteral("Help"));
+    ui::setReadout(lblHelp, QCoreApplication::translate("ctrMendoraConsole", "Help"));
 
     fraActualExposureParameters =
         addFrame(&console_, "fraActualExposureParameters",
-                 QStringLiteral("Actual Exposure Parameters"), ColumnLeft, 3420, ColumnWidth, 900);
+                 QCoreApplication::translate("ctrMendoraConsole", "Actual Exposure Parameters"),
+                 ColumnLeft, 3420, ColumnWidth, 900);
     struct Value {
         QLabel*& value;
         const char* valueId;
@@ -696,8 +710,9 @@ void ConsoleForm::buildForm() {
     };
     for (const Value& v : values) {
         v.value = addReadout(fraActualExposureParameters, v.valueId,
-                             QStringLiteral("Actual ") + QLatin1String(v.unit), 9, v.left, v.top,
-                             840, 240);
+                             QCoreApplication::translate("ctrMendoraConsole", "Actual %1")
+                                 .arg(QLatin1String(v.unit)),
+                             9, v.left, v.top, 840, 240);
         ui::setText(v.value, QString::fromLatin1(v.unit));
         addLabel(fraActualExposureParameters, v.unitId, QString::fromLatin1(v.unit), 9, true,
                  v.left + 900, v.top, 480, 240);
@@ -717,15 +732,19 @@ void ConsoleForm::buildForm() {
     cmbAutocalibration = addButton(&console_, "cmbAutocalibration", QString(), 10, ColumnLeft, y,
                                    ColumnWidth, ButtonHeight);
     // Shares the place of Auto Calibration, which manual calibration hides.
-    cmbGoToUserMode = addButton(&console_, "cmbGoToUserMode", QStringLiteral("Go to User Mode"), 10,
-                                ColumnLeft, y, ColumnWidth, ButtonHeight);
+    cmbGoToUserMode = addButton(&console_, "cmbGoToUserMode",
+                                QCoreApplication::translate("ctrMendoraConsole", "Go to User Mode"),
+                                10, ColumnLeft, y, ColumnWidth, ButtonHeight);
     cmbGoToUserMode->setEnabled(false);
     y += ButtonStep;
-    cmdVexa = addButton(&console_, "cmdVexa", QStringLiteral("Vexa Calibration"), 10, ColumnLeft, y,
-                        ColumnWidth, ButtonHeight);
+    cmdVexa = addButton(&console_, "cmdVexa",
+                        QCoreApplication::translate("ctrMendoraConsole", "Vexa Calibration"), 10,
+                        ColumnLeft, y, ColumnWidth, ButtonHeight);
     y += ButtonStep;
-    cmdVedurEzid = addButton(&console_, "cmdVedurEzid", QStringLiteral("VedurEzid Calibration"), 10,
-                             ColumnLeft, y, ColumnWidth, ButtonHeight);
+    cmdVedurEzid =
+        addButton(&console_, "cmdVedurEzid",
+                  QCoreApplication::translate("ctrMendoraConsole", "VedurEzid Calibration"), 10,
+                  ColumnLeft, y, ColumnWidth, ButtonHeight);
     // Offered only where the host says the positioner is fitted.
     cmdVexa->hide();
     cmdVedurEzid->hide();
@@ -742,11 +761,13 @@ void ConsoleForm::buildForm() {
     // Nothing else overlaps them, so the stacking is the designed one.
     fraVexa = addFrame(&console_, "fraVexa", QString(), 45, 30, 8835, 8940);
     ui::setBackColor(fraVexa, ui::LightBlue);
-    ui::setAccessible(fraVexa, QStringLiteral("Vexa calibration"));
+    ui::setAccessible(fraVexa,
+                      QCoreApplication::translate("ctrMendoraConsole", "Vexa calibration"));
     fraVexa->hide();
     fraRemote = addFrame(&console_, "fraRemote", QString(), 45, 30, 8835, 8940);
     ui::setBackColor(fraRemote, ui::LightBlue);
-    ui::setAccessible(fraRemote, QStringLiteral("VedurEzid calibration"));
+    ui::setAccessible(fraRemote,
+                      QCoreApplication::translate("ctrMendoraConsole", "VedurEzid calibration"));
     fraRemote->hide();
 }
 
@@ -928,9 +949,11 @@ void ConsoleForm::buildPositionerScreens() {
 }
 
 void ConsoleForm::buildVexaScreen() {
-    QLabel* title = addLabel(fraVexa, "lblVexaTitle",
-                             QStringLiteral("Vexa Autotracking Analog Signals Calibration"), 14,
-                             true, 240, 300, 8355, 600);
+    QLabel* title =
+        addLabel(fraVexa, "lblVexaTitle",
+                 QCoreApplication::translate("ctrMendoraConsole",
+                                             "Vexa Autotracking Analog Signals Calibration"),
+                 14, true, 240, 300, 8355, 600);
     title->setAlignment(Qt::AlignCenter);
 
     // The page buttons first, then the pages lying on top of each other.
@@ -965,7 +988,8 @@ void ConsoleForm::buildVexaScreen() {
         const QString stem = QString::fromLatin1(d.stem);
         addLabel(page.frame,
                  (latin(QStringLiteral("lbl") + stem + QStringLiteral("ADCHeading"))).constData(),
-                 QStringLiteral("ADC Readout"), 9, true, 3660, 1320, 1455, 360)
+                 QCoreApplication::translate("ctrMendoraConsole", "ADC Readout"), 9, true, 3660,
+                 1320, 1455, 360)
             ->setAlignment(Qt::AlignCenter);
 
         double top = VexaRowTop;
@@ -981,20 +1005,26 @@ void ConsoleForm::buildVexaScreen() {
                 r.zero ? QStringLiteral("000") : QString(), 12, 840, top, 1500, VexaRowHeight);
             row.value->setMaxLength(16);
             const QString point = QString::fromLatin1(r.caption);
-            ui::setAccessible(row.value, point + QStringLiteral(" point"));
+            ui::setAccessible(
+                row.value, QCoreApplication::translate("ctrMendoraConsole", "%1 point").arg(point));
             if (r.zero)
                 ui::setEnabled(row.value, false);
             row.set =
                 addButton(page.frame, latin(QStringLiteral("cmdSet") + stem + suffix).constData(),
-                          QStringLiteral("Set"), 10, 2460, top, 1080, VexaRowHeight);
-            ui::describe(row.set, QStringLiteral("Sends the %1 point").arg(point));
+                          QCoreApplication::translate("ctrMendoraConsole", "Set"), 10, 2460, top,
+                          1080, VexaRowHeight);
+            ui::describe(
+                row.set,
+                QCoreApplication::translate("ctrMendoraConsole", "Sends the %1 point").arg(point));
             row.readout = addTextBox(
                 page.frame,
                 latin(QStringLiteral("txt") + stem + suffix + QStringLiteral("ADC")).constData(),
                 QString(), 12, 3660, top, 1455, VexaRowHeight);
             ui::setEnabled(row.readout, false);
             row.readout->setReadOnly(true);
-            ui::setAccessible(row.readout, point + QStringLiteral(" ADC readout"));
+            ui::setAccessible(
+                row.readout,
+                QCoreApplication::translate("ctrMendoraConsole", "%1 ADC readout").arg(point));
             page.rows.push_back(row);
             top += VexaRowStep;
         }
@@ -1016,9 +1046,10 @@ void ConsoleForm::buildRemoteScreen() {
         controls_[static_cast<size_t>(control)] = w;
         return w;
     };
-    QLabel* title =
-        addLabel(fraRemote, "lblTitleWBCalib", QStringLiteral("REMOTE POSITIONER CONFIGURATION"),
-                 14, true, 240, 300, 8355, 600);
+    QLabel* title = addLabel(
+        fraRemote, "lblTitleWBCalib",
+        QCoreApplication::translate("ctrMendoraConsole", "REMOTE POSITIONER CONFIGURATION"), 14,
+        true, 240, 300, 8355, 600);
     title->setAlignment(Qt::AlignCenter);
 
     // The point being edited.
@@ -1029,33 +1060,41 @@ void ConsoleForm::buildRemoteScreen() {
                                                 14, EditLeft, 1680, 1800, BoxHeight));
     // Only the "+" and "-" buttons change the parameter, so what Store sends is what is shown.
     TxtParamCalib->setReadOnly(true);
-    ui::setAccessible(TxtParamCalib, QStringLiteral("Point parameter"));
+    ui::setAccessible(TxtParamCalib,
+                      QCoreApplication::translate("ctrMendoraConsole", "Point parameter"));
     QPushButton* cmdUpParameter =
         keep(Control::cmdUpParameter, addButton(fraRemote, "cmdUpParameter", QStringLiteral("+"),
                                                 14, 2160, 1680, 900, BoxHeight));
     QPushButton* cmdDownParameter = keep(
         Control::cmdDownParameter, addButton(fraRemote, "cmdDownParameter", QStringLiteral("-"), 14,
                                              3180, 1680, 900, BoxHeight));
-    ui::setAccessible(cmdUpParameter, QStringLiteral("Parameter up"));
-    ui::setAccessible(cmdDownParameter, QStringLiteral("Parameter down"));
-    addLabel(fraRemote, "lblADCValue", QStringLiteral("ADC Value"), 10, true, EditLeft, 2580, 1800,
-             420);
+    ui::setAccessible(cmdUpParameter,
+                      QCoreApplication::translate("ctrMendoraConsole", "Parameter up"));
+    ui::setAccessible(cmdDownParameter,
+                      QCoreApplication::translate("ctrMendoraConsole", "Parameter down"));
+    addLabel(fraRemote, "lblADCValue",
+             QCoreApplication::translate("ctrMendoraConsole", "ADC Value"), 10, true, EditLeft,
+             2580, 1800, 420);
     QLineEdit* TxtADCValueCalib =
         keep(Control::TxtADCValueCalib, addTextBox(fraRemote, "TxtADCValueCalib", QString(), 14,
                                                    EditLeft, 3000, 1800, BoxHeight));
     TxtADCValueCalib->setMaxLength(16);
-    ui::setAccessible(TxtADCValueCalib, QStringLiteral("ADC value"));
+    ui::setAccessible(TxtADCValueCalib,
+                      QCoreApplication::translate("ctrMendoraConsole", "ADC value"));
     QPushButton* cmdStoreCalibPoint =
         keep(Control::cmdStoreCalibPoint,
-             addButton(fraRemote, "cmdStoreCalibPoint", QStringLiteral("Store"), 10, 2160, 3000,
+             addButton(fraRemote, "cmdStoreCalibPoint",
+                       QCoreApplication::translate("ctrMendoraConsole", "Store"), 10, 2160, 3000,
                        1920, BoxHeight));
     QPushButton* cmdNextCalibPoint =
         keep(Control::cmdNextCalibPoint,
-             addButton(fraRemote, "cmdNextCalibPoint", QStringLiteral("Next Point"), 10, 2160, 3840,
-                       1920, BoxHeight));
+             addButton(fraRemote, "cmdNextCalibPoint",
+                       QCoreApplication::translate("ctrMendoraConsole", "Next Point"), 10, 2160,
+                       3840, 1920, BoxHeight));
 
     // The table as last read.
-    addLabel(fraRemote, "lblTableParameter", QStringLiteral("Parameter"), 10, true, 5280, 1140,
+    addLabel(fraRemote, "lblTableParameter",
+             QCoreApplication::translate("ctrMendoraConsole", "Parameter"), 10, true, 5280, 1140,
              1560, 420)
         ->setAlignment(Qt::AlignCenter);
     addLabel(fraRemote, "lblTableADC", QStringLiteral("ADC"), 10, true, 6960, 1140, 1560, 420)
@@ -1074,17 +1113,20 @@ void ConsoleForm::buildRemoteScreen() {
             ->setAlignment(Qt::AlignCenter);
         const QString point = QStringLiteral("PT%1").arg(p + 1);
         keep(tableField(2 * p),
-             addReadout(fraRemote, replyOrder[2 * p], point + QStringLiteral(" parameter"), 10,
-                        5280, top, 1560, 540));
+             addReadout(fraRemote, replyOrder[2 * p],
+                        QCoreApplication::translate("ctrMendoraConsole", "%1 parameter").arg(point),
+                        10, 5280, top, 1560, 540));
         keep(tableField(2 * p + 1),
-             addReadout(fraRemote, replyOrder[2 * p + 1], point + QStringLiteral(" ADC"), 10, 6960,
-                        top, 1560, 540));
+             addReadout(fraRemote, replyOrder[2 * p + 1],
+                        QCoreApplication::translate("ctrMendoraConsole", "%1 ADC").arg(point), 10,
+                        6960, top, 1560, 540));
     }
     for (int field = 0; field < 8; ++field)
         ui::setText(controls_[static_cast<size_t>(tableField(field))], QStringLiteral("---"));
     QPushButton* cmdCalibrationGet =
         keep(Control::cmdCalibrationGet,
-             addButton(fraRemote, "cmdCalibrationGet", QStringLiteral("Request calibration"), 10,
+             addButton(fraRemote, "cmdCalibrationGet",
+                       QCoreApplication::translate("ctrMendoraConsole", "Request calibration"), 10,
                        5280, 4200, 3240, BoxHeight));
 
     // The SID.
@@ -1100,24 +1142,28 @@ void ConsoleForm::buildRemoteScreen() {
     QPushButton* cmdDownSID =
         keep(Control::cmdDownSID, addButton(fraRemote, "cmdDownSID", QStringLiteral("-"), 14, 3180,
                                             5700, 900, BoxHeight));
-    ui::setAccessible(cmdUPSid, QStringLiteral("SID up"));
-    ui::setAccessible(cmdDownSID, QStringLiteral("SID down"));
-    QPushButton* cmdSetNewSID = keep(
-        Control::cmdSetNewSID, addButton(fraRemote, "cmdSetNewSID", QStringLiteral("Store New SID"),
-                                         10, EditLeft, 6600, 3840, BoxHeight));
-    addLabel(fraRemote, "lblStoredSID", QStringLiteral("Stored SID"), 10, true, 5280, 5280, 3240,
-             420)
+    ui::setAccessible(cmdUPSid, QCoreApplication::translate("ctrMendoraConsole", "SID up"));
+    ui::setAccessible(cmdDownSID, QCoreApplication::translate("ctrMendoraConsole", "SID down"));
+    QPushButton* cmdSetNewSID =
+        keep(Control::cmdSetNewSID,
+             addButton(fraRemote, "cmdSetNewSID",
+                       QCoreApplication::translate("ctrMendoraConsole", "Store New SID"), 10,
+                       EditLeft, 6600, 3840, BoxHeight));
+    addLabel(fraRemote, "lblStoredSID",
+             QCoreApplication::translate("ctrMendoraConsole", "Stored SID"), 10, true, 5280, 5280,
+             3240, 420)
         ->setAlignment(Qt::AlignCenter);
     QLineEdit* TxtStoredSID =
         keep(Control::TxtStoredSID,
              addTextBox(fraRemote, "TxtStoredSID", QString(), 14, 5280, 5700, 3240, BoxHeight));
     ui::setEnabled(TxtStoredSID, false);
     TxtStoredSID->setReadOnly(true);
-    ui::setAccessible(TxtStoredSID, QStringLiteral("Stored SID"));
+    ui::setAccessible(TxtStoredSID, QCoreApplication::translate("ctrMendoraConsole", "Stored SID"));
     QPushButton* cmdRequestSID =
         keep(Control::cmdRequestSID,
-             addButton(fraRemote, "cmdRequestSID", QStringLiteral("Request stored SID"), 10, 5280,
-                       6600, 3240, BoxHeight));
+             addButton(fraRemote, "cmdRequestSID",
+                       QCoreApplication::translate("ctrMendoraConsole", "Request stored SID"), 10,
+                       5280, 6600, 3240, BoxHeight));
 
     const std::pair<QPushButton*, Control> clicks[] = {
         {cmdUpParameter, Control::cmdUpParameter},

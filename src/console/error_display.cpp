@@ -108,9 +108,9 @@ void ctrMendoraConsole::cmbResetError_Click() {
     screen_->paint(C::cmbResetError, Paint::Off);
     // In configuration the generator takes no reset; the display is cleared all the same.
     if (state_.LastPhase != 8) {
-        BrontixSerial_->ResetError();
-        if (BrontixSerial_->TempUserMode())
-            BrontixSerial_->setRXEnable(true);
+        link_->ResetError();
+        if (link_->TempUserMode())
+            link_->setRXEnable(true);
     }
     screen_->setShown(C::fraActualExposureParameters, false);
 }

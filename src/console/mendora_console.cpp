@@ -1,5 +1,6 @@
 #include "console/mendora_console.h"
 
+#include "console/link_adapter.h"
 #include "console/visit_trace.h"
 #include "link/brontix_serial.h"
 #include "ui/controls.h"
@@ -23,6 +24,7 @@ ctrMendoraConsole::ctrMendoraConsole(const Platform& platform, QWidget* parent)
     form_ = std::make_unique<console::ConsoleForm>(*this, platform_, input);
     screen_ = form_.get();
     BrontixSerial_ = &form_->link();
+    link_ = std::make_unique<console::LinkAdapter>(*BrontixSerial_);
     setUpPositioners();
     connectLinkEvents();
     connectServiceModes();
@@ -141,7 +143,7 @@ void ctrMendoraConsole::clicked(console::Control control) {
         cmdNextCalibPoint_Click();
         break;
     case C::cmdCalibrationGet:
-        BrontixSerial_->URSCalibrationGet();
+        link_->URSCalibrationGet();
         break;
     case C::cmdUPSid:
         cmdUPSid_Click();
@@ -153,7 +155,7 @@ void ctrMendoraConsole::clicked(console::Control control) {
         cmdSetNewSID_Click();
         break;
     case C::cmdRequestSID:
-        BrontixSerial_->URSGetStoredSID();
+        link_->URSGetStoredSID();
         break;
     default:
         break;
@@ -233,7 +235,7 @@ void ctrMendoraConsole::createTimers() {
     tmrInitializationWatch = makeTimer("tmrInitializationWatch", InitializationWatchMs);
     tmrInitializationWatch->onTick([this] {
         if (state_.LastPhase == 1)
-            BrontixSerial_->GeneratorPhaseRequest();
+            link_->GeneratorPhaseRequest();
         else
             tmrInitializationWatch->stop();
     });
@@ -268,7 +270,7 @@ void ctrMendoraConsole::connectLinkEvents() {
             [this](const QString& NewValue) { state_.LastKVP = NewValue; });
     // A technique display arriving means the generator talks again: polling may resume.
     connect(e, &BrontixSerialEvents::MASChangeDisplay, this,
-            [this](const QString&) { BrontixSerial_->setStatusUpdateEnable(true); });
+            [this](const QString&) { link_->setStatusUpdateEnable(true); });
     connect(e, &BrontixSerialEvents::PostDisplay, this, &ctrMendoraConsole::onPostDisplay);
     connect(e, &BrontixSerialEvents::GeneratorSoftwareVersion, this,
             &ctrMendoraConsole::onGeneratorSoftwareVersion);
@@ -388,11 +390,11 @@ void ctrMendoraConsole::firstShow() {
     screen_->setShown(C::cmbGoToUserMode, false);
     screen_->setBorder(false);
 
-    BrontixSerial_->setEventEnabled(true);
-    BrontixSerial_->setDebugActive(false);
-    BrontixSerial_->setHandshaking(true);
-    BrontixSerial_->hide();
-    BrontixSerial_->setFromGUI(true);
+    link_->setEventEnabled(true);
+    link_->setDebugActive(false);
+    link_->setHandshaking(true);
+    screen_->setShown(C::BrontixSerial, false);
+    link_->setFromGUI(true);
     state_.ProtocolErrorSeen = false;
 
     screen_->setShown(C::fraBrontixSerial, false);
@@ -430,8 +432,8 @@ void ctrMendoraConsole::onDelayShowTick() {
 // ---- port --------------------------------------------------------------------------------------
 
 void ctrMendoraConsole::PortOpen(bool status) {
-    BrontixSerial_->setPortOpen(status);
-    if (status && !BrontixSerial_->PortOpen()) {
+    link_->setPortOpen(status);
+    if (status && !link_->PortOpen()) {
         screen_->setShown(C::fraExposureCounters, false);
         showHelp(portNotOpenText());
         tmrPortRetry->start();
@@ -445,13 +447,13 @@ void ctrMendoraConsole::PortOpen(bool status) {
 void ctrMendoraConsole::portReady() {
     state_.LastPhase = 1;
     refreshDue_ = true;
-    BrontixSerial_->GeneratorPhaseRequest();
-    BrontixSerial_->setStatusUpdateEnable(true);
+    link_->GeneratorPhaseRequest();
+    link_->setStatusUpdateEnable(true);
 }
 
 QString ctrMendoraConsole::portNotOpenText() const {
-    const QString device = BrontixSerial_->portDevice();
-    const QString reason = BrontixSerial_->lastPortError();
+    const QString device = link_->portDevice();
+    const QString reason = link_->lastPortError();
     QString where = device;
     if (!reason.isEmpty())
         where += (where.isEmpty() ? QString() : QStringLiteral(": ")) + reason;
@@ -466,9 +468,9 @@ void ctrMendoraConsole::onPortRetryTick() {
         return;
     }
     const QString said = portNotOpenText();
-    BrontixSerial_->setPortOpen(true);
+    link_->setPortOpen(true);
     const bool onScreen = screen_->isShown(C::lblHelp) && screen_->text(C::lblHelp) == said;
-    if (!BrontixSerial_->PortOpen()) {
+    if (!link_->PortOpen()) {
         // The reason may have changed (the adapter plugged in, but not allowed).
         if (onScreen)
             showHelp(portNotOpenText());
@@ -483,7 +485,7 @@ void ctrMendoraConsole::onPortRetryTick() {
 // ---- Close and the closing sequence ------------------------------------------------------------
 
 void ctrMendoraConsole::cmbClose_MouseDown() {
-    BrontixSerial_->setRXEnable(false);
+    link_->setRXEnable(false);
 }
 
 void ctrMendoraConsole::cmbClose_MouseUp() {
@@ -507,7 +509,7 @@ void ctrMendoraConsole::cmbClose_MouseUp() {
         ExposureCounterToggle();
         return;
     }
-    if (!BrontixSerial_->TempUserMode()) {
+    if (!link_->TempUserMode()) {
         if (state_.AutocalActive)
             return;
         showHelp(captions_.sClosing);
@@ -545,15 +547,15 @@ void ctrMendoraConsole::startClosing() {
     holdForClosing();
     // Requests queued ahead of the exposure enable (a refresh, the answer to a question), beyond
     // the press's own disable, go out before it: the port waits for them too.
-    const int ahead = std::max(0, BrontixSerial_->queuedMessages() - 1);
+    const int ahead = std::max(0, link_->queuedMessages() - 1);
     goodbyeGraceLimit_ =
         std::min(GoodbyeGraceMaxTicks, GoodbyeGraceTicks + GoodbyeGraceTicksPerQueued * ahead);
-    portLossesAtGoodbyeEnable_ = BrontixSerial_->PortLosses();
-    goodbyeEnableLineDown_ = BrontixSerial_->PortReconnecting();
-    BrontixSerial_->setRXEnable(true);
-    BrontixSerial_->setStatusUpdateEnable(false);
+    portLossesAtGoodbyeEnable_ = link_->PortLosses();
+    goodbyeEnableLineDown_ = link_->PortReconnecting();
+    link_->setRXEnable(true);
+    link_->setStatusUpdateEnable(false);
     goodbyeGraceTicks_ = 0;
-    goodbyeQueueSeen_ = BrontixSerial_->queuedMessages();
+    goodbyeQueueSeen_ = link_->queuedMessages();
     if (!tmrGoodbye->isActive())
         tmrGoodbye->restart(GoodbyeDelayMs);
 }
@@ -584,21 +586,21 @@ void ctrMendoraConsole::onGoodbyeTick() {
     // A request ahead of it that the generator leaves unanswered (a phase the console has not
     // seen, a lost acknowledgement) takes all its tries, longer than the second counted for it:
     // while the queue still moves toward the enable, the wait goes on, within the same bound.
-    const int queued = BrontixSerial_->queuedMessages();
+    const int queued = link_->queuedMessages();
     if (queued > 0 && queued < goodbyeQueueSeen_)
         keepGoodbyeGraceAhead();
     goodbyeQueueSeen_ = queued;
-    if ((goodbyeEnableLineDown_ || BrontixSerial_->PortLosses() != portLossesAtGoodbyeEnable_) &&
+    if ((goodbyeEnableLineDown_ || link_->PortLosses() != portLossesAtGoodbyeEnable_) &&
         goodbyeGraceTicks_ < GoodbyeLineDownMaxTicks) {
         // The line was down when the enable was asked, or went away since: the enable may have
         // gone nowhere. The link tries the port again meanwhile; once it is back the enable is
         // said again.
         waitOneGoodbyeTickMore();
         keepGoodbyeGraceAhead();
-        if (BrontixSerial_->PortOpen()) {
-            portLossesAtGoodbyeEnable_ = BrontixSerial_->PortLosses();
+        if (link_->PortOpen()) {
+            portLossesAtGoodbyeEnable_ = link_->PortLosses();
             goodbyeEnableLineDown_ = false;
-            BrontixSerial_->setRXEnable(true);
+            link_->setRXEnable(true);
         }
         return;
     }
@@ -610,13 +612,13 @@ void ctrMendoraConsole::onGoodbyeTick() {
         keepGoodbyeGraceAhead();
         if (phaseChangesSeen_ != phaseChangesAtRefusal_) {
             goodbyeEnableRefused_ = false;
-            BrontixSerial_->setRXEnable(true);
-        } else if (goodbyeGraceTicks_ % 4 == 0 && BrontixSerial_->queuedMessages() == 0) {
-            BrontixSerial_->GeneratorPhaseRequest();
+            link_->setRXEnable(true);
+        } else if (goodbyeGraceTicks_ % 4 == 0 && link_->queuedMessages() == 0) {
+            link_->GeneratorPhaseRequest();
         }
         return;
     }
-    if (BrontixSerial_->queuedMessages() > 0 && goodbyeGraceTicks_ < goodbyeGraceLimit_) {
+    if (link_->queuedMessages() > 0 && goodbyeGraceTicks_ < goodbyeGraceLimit_) {
         waitOneGoodbyeTickMore();
         return;
     }
@@ -628,7 +630,7 @@ void ctrMendoraConsole::finishClosing() {
     tmrGoodbye->stop();
     tmrGoodbye->setInterval(GoodbyeDelayMs);
     tmrShutDown->stop();
-    BrontixSerial_->setPortOpen(false);
+    link_->setPortOpen(false);
     saidGoodbye_ = true;
     emit Goodbye();
 }
@@ -678,7 +680,7 @@ void ctrMendoraConsole::ShutDown() {
     holdForClosing();
     showHelp(captions_.sClosing);
 
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     switch (state_.LastPhase) {
     case 8:
         link.Configuration(false);
@@ -707,7 +709,7 @@ void ctrMendoraConsole::onShutDownTick() {
             finishClosing();
         return;
     }
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     if (shutDownLeavesCalibration_ && state_.LastPhase == 6) {
         shutDownLeavesCalibration_ = false;
         link.calibration(false);

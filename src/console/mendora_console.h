@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/console_form.h"
+#include "console/flow/console_link.h"
 #include "console/flow/console_screen.h"
 #include "console/flow/console_state.h"
 #include "platform/clock.h"
@@ -440,6 +441,8 @@ private:
     std::unique_ptr<console::ConsoleForm> form_;
     console::ConsoleScreen* screen_ = nullptr;
     BrontixSerialV3_07_MDC1* BrontixSerial_ = nullptr;
+    // The link as the sequences see it.
+    std::unique_ptr<console::ConsoleLink> link_;
     bool shownOnce_ = false;
     // The generator has to be refreshed when it is next seen in Normal Operation: since the
     // port was opened, communication came back or it powered up, and until a refresh's wait

@@ -2,13 +2,18 @@
 
 #include "link/brontix_serial.h"
 
+#include <QCoreApplication>
+
 using C = console::Control;
 using console::Paint;
 
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-const QString Exit = QStringLiteral("Exit");
+// Looked up when shown: the translation is installed after static initialisation.
+QString exitCaption() {
+    return QCoreApplication::translate("ctrMendoraConsole", "Exit");
+}
 
 } // namespace
 
@@ -62,7 +67,7 @@ void ctrMendoraConsole::showHelp(const QString& text) {
 
 QString ctrMendoraConsole::idleCloseCaption() const {
     // In user mode Close leads back into calibration, not out of the program: it says so.
-    return BrontixSerial_->TempUserMode() ? Exit : captions_.scmbClose;
+    return link_->TempUserMode() ? exitCaption() : captions_.scmbClose;
 }
 
 void ctrMendoraConsole::clearHelp() {
@@ -142,7 +147,7 @@ void ctrMendoraConsole::phaseInitialization() {
 }
 
 void ctrMendoraConsole::phaseNormalOperation() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     const qint32 last = state_.LastPhase;
     // After a power-up or a lost communication user mode is over, and so is a user mode the
     // console ended in another phase: the link takes the end of it only in Normal Operation,
@@ -244,7 +249,7 @@ void ctrMendoraConsole::phasePreparation() {
     }
     if (state_.LastPhase == 2) {
         screen_->setShown(C::fraActualExposureParameters, false);
-        if (BrontixSerial_->TempUserMode())
+        if (link_->TempUserMode())
             clearActualValues();
     }
     light(C::cmdPrep, Paint::PrepLit, true);
@@ -285,7 +290,7 @@ void ctrMendoraConsole::phaseCalibration() {
         screen_->setShown(C::fraActualExposureParameters, false);
     }
     state_.ConsoleMode = 6;
-    screen_->setText(C::cmbClose, Exit);
+    screen_->setText(C::cmbClose, exitCaption());
 }
 
 void ctrMendoraConsole::phaseConfiguration() {
@@ -311,7 +316,7 @@ void ctrMendoraConsole::phaseConfiguration() {
     hideSplash();
     tmrDelay->start();
     state_.ConsoleMode = 8;
-    screen_->setText(C::cmbClose, Exit);
+    screen_->setText(C::cmbClose, exitCaption());
 }
 
 void ctrMendoraConsole::phaseAutocalibration() {
@@ -330,17 +335,17 @@ void ctrMendoraConsole::phaseAutocalibration() {
             screen_->setEnabled(C::cmbClose, true);
     }
     state_.ConsoleMode = 9;
-    screen_->setText(C::cmbClose, Exit);
+    screen_->setText(C::cmbClose, exitCaption());
 }
 
 // ---- refresh after power-up --------------------------------------------------------------------
 
 void ctrMendoraConsole::RefreshConsole() {
     state_.LastPhase = 2;
-    BrontixSerial_->FlRefresh();
-    BrontixSerial_->RADRefresh();
-    BrontixSerial_->TMReq();
-    BrontixSerial_->GeneratorSoftwareVersionRequest();
+    link_->FlRefresh();
+    link_->RADRefresh();
+    link_->TMReq();
+    link_->GeneratorSoftwareVersionRequest();
     tmrWaitRefresh->restart(10000);
 }
 
@@ -429,7 +434,7 @@ void ctrMendoraConsole::onExposureStatusChange(bool newStatus) {
 }
 
 void ctrMendoraConsole::onPostDisplay(const QString& mA, const QString& ms, const QString& MAS) {
-    if (!BrontixSerial_->TempUserMode())
+    if (!link_->TempUserMode())
         return;
     screen_->setShown(C::fraActualExposureParameters, true);
     screen_->setText(C::lblActKVP, state_.LastKVP);
@@ -451,9 +456,9 @@ void ctrMendoraConsole::onGeneratorSoftwareVersion(const QString& Version) {
 void ctrMendoraConsole::cmbGoToUserMode_Click() {
     if (errorDisplayed())
         return;
-    BrontixSerial_->setRXEnable(true);
+    link_->setRXEnable(true);
     userModeEndPending_ = false;
-    BrontixSerial_->setTempUserMode(true);
+    link_->setTempUserMode(true);
     ManualCalibrationToggle();
     tmrFlRefresh->start();
     tmrGotoUserMode->start();
@@ -462,26 +467,25 @@ void ctrMendoraConsole::cmbGoToUserMode_Click() {
 }
 
 void ctrMendoraConsole::endUserMode() {
-    BrontixSerial_->setTempUserMode(false);
+    link_->setTempUserMode(false);
     // In user mode proper a generator that has left Normal Operation meanwhile (an error)
     // refuses the end; the next Normal Operation ends it, whatever phases come between (an
     // end asked again in calibration on the way must not cancel it). On the way to user mode
     // the calibration phase refuses it too, and there user mode must go on.
-    userModeEndPending_ =
-        BrontixSerial_->TempUserMode() && (userModeEndPending_ || state_.ConsoleMode == 2);
+    userModeEndPending_ = link_->TempUserMode() && (userModeEndPending_ || state_.ConsoleMode == 2);
 }
 
 void ctrMendoraConsole::onFlRefreshTick() {
     tmrFlRefresh->stop();
-    BrontixSerial_->FlRefresh();
+    link_->FlRefresh();
 }
 
 void ctrMendoraConsole::onGotoUserModeTick() {
     tmrGotoUserMode->stop();
-    if (!BrontixSerial_->TempUserMode() || state_.ConsoleMode != 2) {
+    if (!link_->TempUserMode() || state_.ConsoleMode != 2) {
         // User mode ended on the way (an error there): Normal Operation held Close back for
         // it, and nothing else would give it.
-        if (state_.ConsoleMode == 2 && !BrontixSerial_->TempUserMode() && !modeButtonsHeld()) {
+        if (state_.ConsoleMode == 2 && !link_->TempUserMode() && !modeButtonsHeld()) {
             screen_->setEnabled(C::cmbClose, true);
             screen_->setText(C::cmbClose, idleCloseCaption());
         }
@@ -495,10 +499,10 @@ void ctrMendoraConsole::onGotoUserModeTick() {
     if (modeButtonsHeld(tmrCalOFF.get()))
         return;
     screen_->setEnabled(C::fraBrontixSerial, true);
-    BrontixSerial_->setRXEnable(true);
+    link_->setRXEnable(true);
     screen_->paint(C::cmbGoToUserMode, Paint::On);
     clearActualValues();
-    screen_->setText(C::cmbClose, Exit);
+    screen_->setText(C::cmbClose, exitCaption());
     screen_->setEnabled(C::cmbClose, true);
     screen_->setEnabled(C::cmbManualCalibration, true);
 }

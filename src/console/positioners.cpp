@@ -5,6 +5,8 @@
 #include "link/brontix_serial.h"
 #include "platform/numeric.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -33,7 +35,7 @@ C remoteTableField(qsizetype i) {
 
 void ctrMendoraConsole::setUpPositioners() {
     tmrRequestADC = makeTimer("tmrRequestADC", RequestADCIntervalMs);
-    tmrRequestADC->onTick([this] { BrontixSerial_->URSADCRequest(); });
+    tmrRequestADC->onTick([this] { link_->URSADCRequest(); });
 
     const BrontixSerialEvents* e = BrontixSerial_->events();
     connect(e, &BrontixSerialEvents::URSCalibrationGet, this,
@@ -134,9 +136,9 @@ void ctrMendoraConsole::setVexaPoint(int page, int rowIndex) {
         screen_->setVexaValue(page, rowIndex, QString());
         return;
     }
-    BrontixSerial_->SendMessage(QStringLiteral("URS") + QString::fromLatin1(design.code) +
-                                    QLatin1Char(sign) + digits,
-                                AllPhasesMask, true);
+    link_->SendMessage(QStringLiteral("URS") + QString::fromLatin1(design.code) +
+                           QLatin1Char(sign) + digits,
+                       AllPhasesMask, true);
 }
 
 void ctrMendoraConsole::fmessVexa(const QString& value) {
@@ -182,7 +184,7 @@ void ctrMendoraConsole::cmdVedurEzid_MouseDown() {
 
 void ctrMendoraConsole::openRemote() {
     form_->buildPositionerScreens();
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     positioners_.RemoteShown = true;
     screen_->setShown(C::fraRemote, true);
     tmrRequestADC->restart(RequestADCIntervalMs);
@@ -196,7 +198,7 @@ void ctrMendoraConsole::openRemote() {
 void ctrMendoraConsole::closeRemote() {
     positioners_.RemoteShown = false;
     screen_->setShown(C::fraRemote, false);
-    BrontixSerial_->URSEnterServiceMode(0);
+    link_->URSEnterServiceMode(0);
     tmrRequestADC->stop();
     giveBackModeButtons();
     backToFirstRemotePoint();
@@ -216,7 +218,8 @@ void ctrMendoraConsole::showRemotePoint(int point) {
         positioners_.RemotePoints[static_cast<size_t>(point - 1)].parameter / 10.0;
     // A stored 16-bit value divided by ten always fits.
     positioners_.RemoteParameter = numeric::roundToInt16(stored).value_or(0);
-    screen_->setText(C::lblURSWHCalib1lbl, QStringLiteral("PT%1 Parameter").arg(point));
+    screen_->setText(C::lblURSWHCalib1lbl,
+                     QCoreApplication::translate("ctrMendoraConsole", "PT%1 Parameter").arg(point));
     screen_->setText(C::TxtParamCalib, QString::number(positioners_.RemoteParameter));
 }
 
@@ -261,8 +264,8 @@ void ctrMendoraConsole::cmdStoreCalibPoint_Click() {
     }
     const int point = positioners_.RemotePoint;
     positioners_.RemotePoints[static_cast<size_t>(point - 1)].parameter = *parameter;
-    BrontixSerial_->URSCalibrationSet(QString::number(point - 1) + fourDigits(*parameter) +
-                                      fourDigits(*reading));
+    link_->URSCalibrationSet(QString::number(point - 1) + fourDigits(*parameter) +
+                             fourDigits(*reading));
 }
 
 void ctrMendoraConsole::cmdUPSid_Click() {
@@ -287,7 +290,7 @@ void ctrMendoraConsole::cmdSetNewSID_Click() {
                                             "nothing was stored."));
         return;
     }
-    BrontixSerial_->URSSetNewRemoteSID(*sid);
+    link_->URSSetNewRemoteSID(*sid);
 }
 
 void ctrMendoraConsole::onURSCalibrationGet(const QString& newmessage) {

@@ -2,6 +2,8 @@
 
 #include "link/brontix_serial.h"
 
+#include <QCoreApplication>
+
 using C = console::Control;
 using console::Paint;
 
@@ -14,7 +16,10 @@ using console::Paint;
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-const QString Exit = QStringLiteral("Exit");
+// Looked up when shown: the translation is installed after static initialisation.
+QString exitCaption() {
+    return QCoreApplication::translate("ctrMendoraConsole", "Exit");
+}
 
 constexpr qint32 NormalOperation = 2;
 constexpr qint32 CalibrationMode = 6;
@@ -73,7 +78,7 @@ void ctrMendoraConsole::cmbConfiguration_MouseUp() {
 }
 
 void ctrMendoraConsole::ConfigurationToggle() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     screen_->setEnabled(C::fraBrontixSerial, false);
     if (state_.ConsoleMode == NormalOperation) {
         ConfigStarting = true;
@@ -103,7 +108,7 @@ void ctrMendoraConsole::ConfigurationToggle() {
 
 void ctrMendoraConsole::onConfigONTick() {
     ConfigStarting = false;
-    BrontixSerial_->setStatusUpdateEnable(true);
+    link_->setStatusUpdateEnable(true);
     tmrConfigON->stop();
     const bool entered = state_.ConsoleMode == ConfigurationMode;
     if (entered) {
@@ -123,7 +128,7 @@ void ctrMendoraConsole::onConfigONTick() {
 
 void ctrMendoraConsole::onConfigOFFTick() {
     tmrConfigOFF->stop();
-    BrontixSerial_->setStatusUpdateEnable(true);
+    link_->setStatusUpdateEnable(true);
     const bool failed = state_.LastPhase != NormalOperation && state_.ProtocolErrorSeen;
     // The generator panel and the splash follow the generator's Normal Operation report. What
     // the technician started since (a calibration, the counters) keeps the buttons.
@@ -147,7 +152,7 @@ void ctrMendoraConsole::cmbManualCalibration_MouseUp() {
 }
 
 void ctrMendoraConsole::ManualCalibrationToggle() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     const qint32 mode = state_.ConsoleMode;
     if (mode != NormalOperation && mode != CalibrationMode)
         return;
@@ -217,7 +222,7 @@ void ctrMendoraConsole::onSelWSCalOK(qint16 WorkstationSelected) {
     screen_->closePanel(console::Panel::SelWSCal);
     state_.SelectedWorkstation = WorkstationSelected;
     showWaitText(captions_.sEnterCalibration);
-    BrontixSerial_->setStatusUpdateEnable(false);
+    link_->setStatusUpdateEnable(false);
     CalOnStep = 0;
     tmrCalON->restart(1000);
     state_.CalibrationStarting = true;
@@ -230,7 +235,7 @@ void ctrMendoraConsole::onSelWSCalOK(qint16 WorkstationSelected) {
 }
 
 void ctrMendoraConsole::onCalONTick() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     switch (CalOnStep) {
     case 0:
         link.Workstation(state_.SelectedWorkstation);
@@ -285,7 +290,7 @@ void ctrMendoraConsole::onCalONTick() {
 }
 
 void ctrMendoraConsole::onCalOFFTick() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     if (CalOffStep == 1) {
         link.calibration(false);
         CalOffStep = 2;
@@ -359,11 +364,11 @@ void ctrMendoraConsole::ExposureCounterToggle() {
         setModeButtonsAndClose(false);
         CountersComplete = false;
         CountersShown = true;
-        BrontixSerial_->setStatusUpdateEnable(false);
+        link_->setStatusUpdateEnable(false);
         showWaitText(captions_.sReadingExpCounters);
         tmrReadExposureCounters->restart(2000);
         CounterReadStep = 1;
-        screen_->setText(C::cmbClose, Exit);
+        screen_->setText(C::cmbClose, exitCaption());
         emit Busy(1);
         // The screen itself appears with the last counter.
         return;
@@ -380,7 +385,7 @@ void ctrMendoraConsole::ExposureCounterToggle() {
 }
 
 void ctrMendoraConsole::onReadExposureCountersTick() {
-    BrontixSerialV3_07_MDC1& link = *BrontixSerial_;
+    console::ConsoleLink& link = *link_;
     if (state_.ProtocolErrorSeen) {
         state_.ProtocolErrorSeen = false;
         setModeButtons(true, false, false);
@@ -425,7 +430,7 @@ void ctrMendoraConsole::onReadExposureCountersTick() {
             screen_->setEnabled(C::cmbReadExposureCounters, true);
             screen_->setShown(C::fraExposureCounters, true);
             ShowCalibrationButton(false);
-            screen_->setText(C::cmbClose, Exit);
+            screen_->setText(C::cmbClose, exitCaption());
             screen_->setEnabled(C::cmbClose, true);
             clearHelp();
             emit Busy(0);
@@ -449,7 +454,7 @@ void ctrMendoraConsole::dropCounterScreen() {
     screen_->setText(C::cmbClose, idleCloseCaption());
     // What the end of the reading would have done: the poll back, and the host told.
     if (reading)
-        BrontixSerial_->setStatusUpdateEnable(true);
+        link_->setStatusUpdateEnable(true);
     if (reading && !CountersComplete)
         emit Busy(0);
 }
@@ -542,8 +547,8 @@ void ctrMendoraConsole::cmdResetCounterYes_MouseDown() {
     if (counter >= Tube1Counter && counter <= Tube3Counter) {
         // The link's queue sends in order, each acknowledged before the next: the reset is on
         // the line before the read that shows its result.
-        BrontixSerial_->ResetExposureCounter(counter);
-        BrontixSerial_->ReadExposureCounter(counter);
+        link_->ResetExposureCounter(counter);
+        link_->ReadExposureCounter(counter, false);
     }
     screen_->setShown(C::fraResetCounterConfirm, false);
 }

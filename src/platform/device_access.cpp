@@ -1,5 +1,6 @@
 #include "platform/device_access.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -43,32 +44,43 @@ DeviceAccess deviceAccess(const QString& device) {
 
 QString permissionHint(const DeviceAccess& access) {
 #ifndef Q_OS_UNIX
-    return QStringLiteral("The user running Mendora must be allowed to use %1.").arg(access.device);
+    return QCoreApplication::translate("permissionHint",
+                                       "The user running Mendora must be allowed to use %1.")
+        .arg(access.device);
 #endif
     const QString intro =
-        QStringLiteral("The user running Mendora%1 is not allowed to use %2.")
+        QCoreApplication::translate("permissionHint",
+                                    "The user running Mendora%1 is not allowed to use %2.")
             .arg(access.user.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(access.user),
                  access.device);
     if (access.group.isEmpty())
-        return intro + QStringLiteral(" Serial devices usually belong to the group \"dialout\": "
-                                      "add the user to it with\n    sudo usermod -aG dialout "
-                                      "$USER\nthen log out and log in again.");
+        return intro + QCoreApplication::translate(
+                           "permissionHint",
+                           " Serial devices usually belong to the group \"dialout\": "
+                           "add the user to it with\n    sudo usermod -aG dialout "
+                           "$USER\nthen log out and log in again.");
     // Joining the owning group only helps where the group may read and write the device, and
     // never by joining root's group.
     if (!access.groupMayUse || access.group == QLatin1String("root"))
-        return intro +
-               QStringLiteral(" It belongs to the group \"%1\", which may not use it either: a "
-                              "udev rule must give it to a group such as \"dialout\".")
-                   .arg(access.group);
+        return intro + QCoreApplication::translate(
+                           "permissionHint",
+                           " It belongs to the group \"%1\", which may not use it either: a "
+                           "udev rule must give it to a group such as \"dialout\".")
+                           .arg(access.group);
     if (access.processInGroup)
-        return intro + QStringLiteral(" It belongs to the group \"%1\", which the user is in "
-                                      "already: something else keeps the device from the user.")
+        return intro + QCoreApplication::translate(
+                           "permissionHint",
+                           " It belongs to the group \"%1\", which the user is in "
+                           "already: something else keeps the device from the user.")
                            .arg(access.group);
     if (access.userListedInGroup)
-        return intro + QStringLiteral(" The user is in the group \"%1\" already, but this "
-                                      "session started before: log out and log in again.")
+        return intro + QCoreApplication::translate(
+                           "permissionHint", " The user is in the group \"%1\" already, but this "
+                                             "session started before: log out and log in again.")
                            .arg(access.group);
-    return intro + QStringLiteral(" It belongs to the group \"%1\": add the user to it with\n"
-                                  "    sudo usermod -aG %1 $USER\nthen log out and log in again.")
+    return intro + QCoreApplication::translate(
+                       "permissionHint",
+                       " It belongs to the group \"%1\": add the user to it with\n"
+                       "    sudo usermod -aG %1 $USER\nthen log out and log in again.")
                        .arg(access.group);
 }
