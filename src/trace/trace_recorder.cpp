@@ -24,8 +24,8 @@ QByteArray withoutFraming(QByteArrayView frame) {
 
 Recorder::Recorder(Clock* clock, Options options, QObject* parent)
     : QObject(parent), clock_(clock), options_(std::move(options)), origin_(clock->now()) {
+    header_ = options_.about;
     header_.started = options_.wallClock ? options_.wallClock() : QDateTime::currentDateTime();
-    header_.program = options_.program;
 }
 
 Recorder::~Recorder() {

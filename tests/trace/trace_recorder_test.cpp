@@ -23,7 +23,7 @@ struct Recorded {
     static trace::Recorder::Options options(const QString& folder) {
         trace::Recorder::Options o;
         o.folder = folder;
-        o.program = "Mendora test";
+        o.about.program = "Mendora test";
         return o;
     }
     QList<QByteArray> reads() const {
