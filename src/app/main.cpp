@@ -1,3 +1,4 @@
+#include "app/display_check.h"
 #include "app/first_expose.h"
 #include "app/frm_main.h"
 #include "app/info_options.h"
@@ -47,6 +48,17 @@ int main(int argc, char** argv) {
                               QStringLiteral("LANGUAGE"), QString());
     };
 
+    // A misspelt option is refused before anything starts, with or without a display.
+    if (const QString unknown = info::unknownOption(arguments); !unknown.isEmpty()) {
+        QCoreApplication core(argc, argv);
+        QTextStream err(stderr);
+        language::install(languageArgument, configuredLanguage(), QStringLiteral("mendora"), err);
+        err << "mendora: "
+            << QCoreApplication::translate("main", "unknown option %1").arg(unknown) << '\n'
+            << info::usageText();
+        return 2;
+    }
+
     // Answered before anything else, without a display: a QApplication would need one.
     if (info::asked(arguments)) {
         QCoreApplication core(argc, argv);
@@ -56,7 +68,18 @@ int main(int argc, char** argv) {
         return info::answer(arguments, out, err);
     }
 
+    // The console needs a window. Where there is no display Qt would abort (and dump core);
+    // the technician hears what to do instead.
+    if (!display::available(arguments)) {
+        QCoreApplication core(argc, argv);
+        QTextStream err(stderr);
+        language::install(languageArgument, configuredLanguage(), QStringLiteral("mendora"), err);
+        err << display::noDisplayText();
+        return 1;
+    }
+    display::catchPlatformFailure();
     QApplication app(argc, argv);
+    display::started();
     {
         QTextStream err(stderr);
         language::install(languageArgument, configuredLanguage(), QStringLiteral("mendora"), err);
