@@ -8,73 +8,73 @@ using C = console::Control;
 // ---- captions ----------------------------------------------------------------------------------
 
 void ctrMendoraConsole::setCaptionDefaults() {
-    captions_ = ConsoleCaptions{};
-    screen_->setText(C::cmbClose, captions_.scmbClose);
-    screen_->setText(C::cmbReadExposureCounters, captions_.scmbReadExposureCounters);
-    screen_->setText(C::cmbConfiguration, captions_.scmbConfiguration);
-    screen_->setText(C::cmbManualCalibration, captions_.scmbManualCalibration);
-    screen_->setText(C::cmbAutocalibration, captions_.scmbAutocalibration);
-    screen_->setText(C::cmbResetError, captions_.scmbResetError);
-    screen_->setText(C::lblExposureCounters, captions_.sExposureCounters);
-    screen_->setText(C::lblT1RAD, captions_.sTube1RADCounter);
-    screen_->setText(C::lblT2RAD, captions_.sTube2RADCounter);
-    screen_->setText(C::lblTFluoro, captions_.sTubeFluoroCounter);
+    flow_->captions() = ConsoleCaptions{};
+    form_->setText(C::cmbClose, flow_->captions().scmbClose);
+    form_->setText(C::cmbReadExposureCounters, flow_->captions().scmbReadExposureCounters);
+    form_->setText(C::cmbConfiguration, flow_->captions().scmbConfiguration);
+    form_->setText(C::cmbManualCalibration, flow_->captions().scmbManualCalibration);
+    form_->setText(C::cmbAutocalibration, flow_->captions().scmbAutocalibration);
+    form_->setText(C::cmbResetError, flow_->captions().scmbResetError);
+    form_->setText(C::lblExposureCounters, flow_->captions().sExposureCounters);
+    form_->setText(C::lblT1RAD, flow_->captions().sTube1RADCounter);
+    form_->setText(C::lblT2RAD, flow_->captions().sTube2RADCounter);
+    form_->setText(C::lblTFluoro, flow_->captions().sTubeFluoroCounter);
     // Put on the buttons once: a later change is only stored.
-    screen_->setText(C::cmdResetCounterYes, captions_.sResetCounterYes);
-    screen_->setText(C::cmdResetCounterNo, captions_.sResetCounterNo);
+    form_->setText(C::cmdResetCounterYes, flow_->captions().sResetCounterYes);
+    form_->setText(C::cmdResetCounterNo, flow_->captions().sResetCounterNo);
 }
 
 void ctrMendoraConsole::setscmbClose(const QString& text) {
-    captions_.scmbClose = text;
-    screen_->setText(C::cmbClose, text);
+    flow_->captions().scmbClose = text;
+    form_->setText(C::cmbClose, text);
 }
 
 void ctrMendoraConsole::setscmbReadExposureCounters(const QString& text) {
-    captions_.scmbReadExposureCounters = text;
-    screen_->setText(C::cmbReadExposureCounters, text);
+    flow_->captions().scmbReadExposureCounters = text;
+    form_->setText(C::cmbReadExposureCounters, text);
 }
 
 void ctrMendoraConsole::setscmbConfiguration(const QString& text) {
-    captions_.scmbConfiguration = text;
-    screen_->setText(C::cmbConfiguration, text);
+    flow_->captions().scmbConfiguration = text;
+    form_->setText(C::cmbConfiguration, text);
 }
 
 void ctrMendoraConsole::setscmbManualCalibration(const QString& text) {
-    captions_.scmbManualCalibration = text;
-    screen_->setText(C::cmbManualCalibration, text);
+    flow_->captions().scmbManualCalibration = text;
+    form_->setText(C::cmbManualCalibration, text);
 }
 
 void ctrMendoraConsole::setscmbAutocalibration(const QString& text) {
-    captions_.scmbAutocalibration = text;
-    screen_->setText(C::cmbAutocalibration, text);
+    flow_->captions().scmbAutocalibration = text;
+    form_->setText(C::cmbAutocalibration, text);
 }
 
 void ctrMendoraConsole::setscmbResetError(const QString& text) {
-    captions_.scmbResetError = text;
-    screen_->setText(C::cmbResetError, text);
+    flow_->captions().scmbResetError = text;
+    form_->setText(C::cmbResetError, text);
 }
 
 void ctrMendoraConsole::setsExposureCounters(const QString& text) {
-    captions_.sExposureCounters = text;
-    screen_->setText(C::lblExposureCounters, text);
+    flow_->captions().sExposureCounters = text;
+    form_->setText(C::lblExposureCounters, text);
 }
 
 void ctrMendoraConsole::setsTube1RADCounter(const QString& text) {
-    captions_.sTube1RADCounter = text;
-    screen_->setText(C::lblT1RAD, text);
+    flow_->captions().sTube1RADCounter = text;
+    form_->setText(C::lblT1RAD, text);
 }
 
 void ctrMendoraConsole::setsTube2RADCounter(const QString& text) {
-    captions_.sTube2RADCounter = text;
-    screen_->setText(C::lblT2RAD, text);
+    flow_->captions().sTube2RADCounter = text;
+    form_->setText(C::lblT2RAD, text);
 }
 
 void ctrMendoraConsole::setsTubeFluoroCounter(const QString& text) {
-    captions_.sTubeFluoroCounter = text;
-    screen_->setText(C::lblTFluoro, text);
+    flow_->captions().sTubeFluoroCounter = text;
+    form_->setText(C::lblTFluoro, text);
 }
 
 void ctrMendoraConsole::setsResetTubeCounter(const QString& text) {
     for (C b : {C::cmdResetT1, C::cmdResetT2, C::cmdResetFluoro, C::cmdResetT3})
-        screen_->setText(b, text);
+        form_->setText(b, text);
 }

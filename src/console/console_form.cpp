@@ -126,13 +126,29 @@ QString panelName(Panel panel) {
     return QString();
 }
 
+// Where presses go while no sequence listens (the console being taken down).
+class NoInput final : public ConsoleInput {
+public:
+    void pressed(Control) override {}
+    void released(Control) override {}
+    void pressEnded(Control) override {}
+    void clicked(Control) override {}
+    void vexaPagePressed(int) override {}
+    void vexaSetPressed(int, int) override {}
+    void workstationChosen(Panel, qint16) override {}
+    void focusOrParameterChosen(const std::optional<AutocalChoice>&) override {}
+    void focusOrParameterCancelled() override {}
+    void autocalWarningAnswered(bool) override {}
+    void errorPanelClosed() override {}
+};
+
 constexpr Panel AllPanels[] = {Panel::SelWSAutocal, Panel::AutocalWarning,
                                Panel::AutocalSelFocusOrParameter, Panel::SelWSCal, Panel::Error};
 
 } // namespace
 
-ConsoleForm::ConsoleForm(QFrame& console, const Platform& platform, ConsoleInput& input)
-    : console_(console), platform_(platform), input_(input) {
+ConsoleForm::ConsoleForm(QFrame& console, const Platform& platform)
+    : console_(console), platform_(platform) {
     buildForm();
     const std::pair<Control, QWidget*> built[] = {
         {Control::fraExposureCounters, fraExposureCounters},
@@ -188,15 +204,20 @@ ConsoleForm::ConsoleForm(QFrame& console, const Platform& platform, ConsoleInput
 
 ConsoleForm::~ConsoleForm() = default;
 
+ConsoleInput& ConsoleForm::input() const {
+    static NoInput none;
+    return input_ ? *input_ : none;
+}
+
 void ConsoleForm::connectInput() {
     // Presses are reported from the button's own watcher, so that a finger sliding off and back
     // presses nothing twice.
     QObject* context = &console_;
     const auto onPress = [this, context](QPushButton* b, Control c) {
-        ui::onPress(b, context, [this, c] { input_.pressed(c); });
+        ui::onPress(b, context, [this, c] { input().pressed(c); });
     };
     const auto onRelease = [this, context](QPushButton* b, Control c) {
-        ui::onRelease(b, context, [this, c] { input_.released(c); });
+        ui::onRelease(b, context, [this, c] { input().released(c); });
     };
     onPress(cmdVexa, Control::cmdVexa);
     onPress(cmdVedurEzid, Control::cmdVedurEzid);
@@ -210,7 +231,7 @@ void ConsoleForm::connectInput() {
     for (const auto& [button, control] : resets) {
         onPress(button, control);
         // A copy of its own: clang 14 (the fuzz build) cannot capture a structured binding.
-        ui::onPressEnd(button, context, [this, c = control] { input_.pressEnded(c); });
+        ui::onPressEnd(button, context, [this, c = control] { input().pressEnded(c); });
     }
     onPress(cmdResetCounterYes, Control::cmdResetCounterYes);
     onPress(cmdResetCounterNo, Control::cmdResetCounterNo);
@@ -218,9 +239,9 @@ void ConsoleForm::connectInput() {
     onPress(cmbClose, Control::cmbClose);
     onRelease(cmbClose, Control::cmbClose);
     connect(cmbGoToUserMode, &QPushButton::clicked, context,
-            [this] { input_.clicked(Control::cmbGoToUserMode); });
+            [this] { input().clicked(Control::cmbGoToUserMode); });
     connect(cmbResetError, &QPushButton::clicked, context,
-            [this] { input_.clicked(Control::cmbResetError); });
+            [this] { input().clicked(Control::cmbResetError); });
 }
 
 // ---- the screen --------------------------------------------------------------------------------
@@ -416,11 +437,11 @@ bool ConsoleForm::anyPanelOpen() const {
 }
 
 void ConsoleForm::onSelWSCalOK(qint16& workstation) {
-    input_.workstationChosen(Panel::SelWSCal, workstation);
+    input().workstationChosen(Panel::SelWSCal, workstation);
 }
 
 void ConsoleForm::onSelWSAutocalOK(qint16& workstation) {
-    input_.workstationChosen(Panel::SelWSAutocal, workstation);
+    input().workstationChosen(Panel::SelWSAutocal, workstation);
 }
 
 void ConsoleForm::onFocusOrParameterOK() {
@@ -432,26 +453,26 @@ void ConsoleForm::onFocusOrParameterOK() {
         choice.SmallFocus = panel->SmallFocus();
         choice.LargeFocus = panel->LargeFocus();
         choice.AutocalParameter = panel->AutocalParameter();
-        input_.focusOrParameterChosen(choice);
+        input().focusOrParameterChosen(choice);
         return;
     }
-    input_.focusOrParameterChosen(std::nullopt);
+    input().focusOrParameterChosen(std::nullopt);
 }
 
 void ConsoleForm::onFocusOrParameterCancel() {
-    input_.focusOrParameterCancelled();
+    input().focusOrParameterCancelled();
 }
 
 void ConsoleForm::onWarningOK() {
-    input_.autocalWarningAnswered(true);
+    input().autocalWarningAnswered(true);
 }
 
 void ConsoleForm::onWarningCancel() {
-    input_.autocalWarningAnswered(false);
+    input().autocalWarningAnswered(false);
 }
 
 void ConsoleForm::onErrorPanelOK() {
-    input_.errorPanelClosed();
+    input().errorPanelClosed();
 }
 
 // ---- the autotracking screen's pages -----------------------------------------------------------
@@ -971,7 +992,7 @@ void ConsoleForm::buildVexaScreen() {
                      PageButtonWidth, PageButtonHeight);
         vexaPages_[i].button = b;
         const int page = static_cast<int>(i);
-        ui::onPress(b, &console_, [this, page] { input_.vexaPagePressed(page); });
+        ui::onPress(b, &console_, [this, page] { input().vexaPagePressed(page); });
     }
 
     for (size_t i = 0; i < std::size(VexaPages); ++i) {
@@ -1032,7 +1053,7 @@ void ConsoleForm::buildVexaScreen() {
         for (size_t r = 0; r < page.rows.size(); ++r)
             ui::onPress(page.rows[r].set, &console_,
                         [this, p = static_cast<int>(i), row = static_cast<int>(r)] {
-                            input_.vexaSetPressed(p, row);
+                            input().vexaSetPressed(p, row);
                         });
         // Page selection shows one page and hides the others, which for these opaque frames
         // is bringing it to the front without changing the control order.
@@ -1178,7 +1199,7 @@ void ConsoleForm::buildRemoteScreen() {
     };
     for (const auto& [button, control] : clicks)
         connect(button, &QPushButton::clicked, &console_,
-                [this, c = control] { input_.clicked(c); });
+                [this, c = control] { input().clicked(c); });
 }
 
 } // namespace console

@@ -38,10 +38,12 @@ public:
     static constexpr ui::ColorValue PrepLitColor = 0x80FF80;
     static constexpr ui::ColorValue ExposureLitColor = 0x80FFFF;
 
-    ConsoleForm(QFrame& console, const Platform& platform, ConsoleInput& input);
+    ConsoleForm(QFrame& console, const Platform& platform);
     ~ConsoleForm() override;
 
     BrontixSerialV3_07_MDC1& link() const { return *BrontixSerial_; }
+    // Where the technician's presses and answers go; none, and they go nowhere.
+    void setInput(ConsoleInput* input) { input_ = input; }
 
     // ---- the screen -------------------------------------------------------------------------
     void setEnabled(Control control, bool enabled) override;
@@ -69,6 +71,7 @@ public:
     void setVexaValue(int page, int row, const QString& text) override;
     void setVexaReadout(int page, int row, const QString& text) override;
     void markInvalid(Control box, const QString& why) override;
+    void needPositionerScreens() override { buildPositionerScreens(); }
 
     // The panels the console has, by name, for taking them away at the end.
     void removePanels();
@@ -136,6 +139,7 @@ private:
     // The widget of a control; one of the positioner screens builds them first.
     QWidget* widget(Control control) const;
     void placePanel(QWidget* panel);
+    ConsoleInput& input() const;
     // The answers of the panels.
     void onSelWSCalOK(qint16& workstation);
     void onSelWSAutocalOK(qint16& workstation);
@@ -147,7 +151,7 @@ private:
 
     QFrame& console_;
     const Platform platform_;
-    ConsoleInput& input_;
+    ConsoleInput* input_ = nullptr;
     std::array<QWidget*, ControlCount> controls_{};
 
     // Layout and colours.

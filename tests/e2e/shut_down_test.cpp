@@ -1,5 +1,7 @@
 #include "generator_rig.h"
 
+#include "console/flow/closing.h"
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -70,8 +72,8 @@ TEST(ShutDown, TheGeneratorIsLedOutOfItsModeAndExposuresEnabledBeforeThePortClos
         rig.console().ShutDown();
         rig.console().ShutDown(); // said twice, done once
         EXPECT_TRUE(rig.advanceUntil([&] { return !goodbye.isEmpty(); },
-                                     ctrMendoraConsole::ShutDownMaxMs + 500));
-        EXPECT_LE(rig.clock().now() - t0, ctrMendoraConsole::ShutDownMaxMs);
+                                     console::Closing::ShutDownMaxMs + 500));
+        EXPECT_LE(rig.clock().now() - t0, console::Closing::ShutDownMaxMs);
         EXPECT_EQ(goodbye.size(), 1);
         QList<QByteArray> commands = rig.commands();
         commands.removeAll("RX0"); // the press on Close says it too, and so may the leave
@@ -96,8 +98,8 @@ TEST(ShutDown, AGeneratorThatNoLongerAnswersHoldsItNoLongerThanTheBound) {
     const qint64 t0 = rig.clock().now();
     rig.console().ShutDown();
     EXPECT_TRUE(rig.advanceUntil([&] { return !goodbye.isEmpty(); },
-                                 ctrMendoraConsole::ShutDownMaxMs + 500));
-    EXPECT_LE(rig.clock().now() - t0, ctrMendoraConsole::ShutDownMaxMs);
+                                 console::Closing::ShutDownMaxMs + 500));
+    EXPECT_LE(rig.clock().now() - t0, console::Closing::ShutDownMaxMs);
     EXPECT_FALSE(rig.link().PortOpen());
 }
 
@@ -116,8 +118,8 @@ TEST(ShutDown, AClosingAlreadyUnderWayIsBoundedToo) {
     const qint64 t0 = rig.clock().now();
     rig.console().ShutDown();
     EXPECT_TRUE(rig.advanceUntil([&] { return !goodbye.isEmpty(); },
-                                 ctrMendoraConsole::ShutDownMaxMs + 500));
-    EXPECT_LE(rig.clock().now() - t0, ctrMendoraConsole::ShutDownMaxMs);
+                                 console::Closing::ShutDownMaxMs + 500));
+    EXPECT_LE(rig.clock().now() - t0, console::Closing::ShutDownMaxMs);
 }
 
 } // namespace

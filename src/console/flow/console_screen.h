@@ -153,6 +153,8 @@ public:
     virtual void setVexaReadout(int page, int row, const QString& text) = 0;
     // A box whose content was refused, with why, until its next edit.
     virtual void markInvalid(Control box, const QString& why) = 0;
+    // The positioner screens are about to be needed (a reply for them arrived).
+    virtual void needPositionerScreens() = 0;
 };
 
 // What the technician does on the screen, as the form reports it.

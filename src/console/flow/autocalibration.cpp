@@ -1,10 +1,7 @@
-#include "console/mendora_console.h"
+#include "console/flow/autocalibration.h"
 
-#include "link/brontix_serial.h"
-
-using C = console::Control;
-using console::Paint;
-using console::Panel;
+#include "console/flow/console_flow.h"
+#include "platform/clock.h"
 
 // Auto calibration of the mA stations of one focus or of one extended memory location. Three
 // panels ask for the workstation, the focus or location and a last confirmation; then the
@@ -12,6 +9,10 @@ using console::Panel;
 // display to the choice, starts the generator's auto calibration and waits for it. The
 // technician confirms or dismisses on the generator panel and makes the exposures. Every way
 // out of the sequence hands the status poll back, so a generator lost afterwards is noticed.
+
+namespace console {
+
+using C = Control;
 
 namespace {
 
@@ -34,137 +35,164 @@ bool isAutocalPhase(qint32 phase) {
 
 } // namespace
 
-void ctrMendoraConsole::connectAutocalibration() {
+AutoCalibration::AutoCalibration(ConsoleFlow& flow)
+    : Sequence(flow), tmrAutocalON(makeTimer("tmrAutocalON", 500)),
+      tmrAutocalOFF(makeTimer("tmrAutocalOFF", 1000)),
+      tmrDelayAutocal(makeTimer("tmrDelayAutocal", 4500)),
+      tmrIniAutocal(makeTimer("tmrIniAutocal", 500)) {
     tmrAutocalON->onTick([this] { onAutocalONTick(); });
     tmrAutocalOFF->onTick([this] { onAutocalOFFTick(); });
     tmrDelayAutocal->onTick([this] { onDelayAutocalTick(); });
     tmrIniAutocal->onTick([this] { onIniAutocalTick(); });
+}
 
-    const BrontixSerialEvents* e = BrontixSerial_->events();
-    connect(e, &BrontixSerialEvents::AutocalConfirmDismiss, this,
-            &ctrMendoraConsole::onAutocalConfirmDismiss);
-    connect(e, &BrontixSerialEvents::AutocalibrationConfirm, this,
-            &ctrMendoraConsole::onAutocalibrationConfirm);
-    connect(e, &BrontixSerialEvents::AutocalibrationDismiss, this,
-            &ctrMendoraConsole::onAutocalibrationDismiss);
-    connect(e, &BrontixSerialEvents::AutocalibrationACK, this,
-            &ctrMendoraConsole::onAutocalibrationACK);
+AutoCalibration::~AutoCalibration() = default;
+
+void AutoCalibration::firstShow() {
+    tmrAutocalON->stop();
+    tmrAutocalOFF->stop();
+    tmrDelayAutocal->stop();
+    AutocalOffStep = 2;
+}
+
+void AutoCalibration::stopForClosing() {
+    tmrAutocalON->stop();
+    tmrAutocalOFF->stop();
+    tmrDelayAutocal->stop();
+    tmrIniAutocal->stop();
+}
+
+bool AutoCalibration::entering() const {
+    return tmrAutocalON->isActive();
+}
+
+bool AutoCalibration::leaving() const {
+    return tmrAutocalOFF->isActive();
+}
+
+bool AutoCalibration::delaying() const {
+    return tmrDelayAutocal->isActive();
+}
+
+void AutoCalibration::startDelay() {
+    tmrDelayAutocal->start();
+}
+
+void AutoCalibration::onAutocalRetry(bool asked) {
     // A failed series may end in the generator asking whether to retry. Nothing on the screen
     // puts that question, and unanswered it holds the generator in auto calibration with every
     // button locked: it is answered with the auto calibration retry option of temp.ini.
-    connect(e, &BrontixSerialEvents::AutocalRetry, this, [this](bool asked) {
-        if (asked)
-            link_->AutocalRetry(link_->AutocalibrationRetry());
-    });
+    if (asked)
+        link().AutocalRetry(link().AutocalibrationRetry());
 }
 
-QString ctrMendoraConsole::autocalLeaveText() const {
-    if (state_.LastPhase == AutocalOK)
-        return captions_.sExitAutocal;
+QString AutoCalibration::autocalLeaveText() const {
+    if (state().LastPhase == AutocalOK)
+        return captions().sExitAutocal;
     // An mA calibration that did not finish is aborted; a location keeps what it has.
-    return link_->CalibrationType() == 0 ? captions_.sStopAutocal : captions_.sExitAutocal;
+    return link().CalibrationType() == 0 ? captions().sStopAutocal : captions().sExitAutocal;
 }
 
 // ---- the button and the three panels -----------------------------------------------------------
 
-void ctrMendoraConsole::cmbAutocalibration_MouseUp() {
-    if (errorDisplayed())
+void AutoCalibration::cmbAutocalibration_MouseUp() {
+    if (flow_.errors().errorDisplayed())
         return;
-    state_.ProtocolErrorSeen = false;
+    state().ProtocolErrorSeen = false;
     AutocalibrationToggle();
 }
 
-void ctrMendoraConsole::AutocalibrationToggle() {
-    console::ConsoleLink& link = *link_;
-    if (state_.ConsoleMode == NormalOperation) {
+void AutoCalibration::AutocalibrationToggle() {
+    ConsoleLink& link = this->link();
+    if (state().ConsoleMode == NormalOperation) {
         link.setStatusUpdateEnable(false);
-        screen_->setEnabled(C::fraBrontixSerial, false);
+        screen().setEnabled(C::fraBrontixSerial, false);
         // A new entry: the generator's end of an earlier run means nothing to the panels.
         AutocalOnStep = 0;
-        emit Busy(1);
-        screen_->openWorkstationPanel(Panel::SelWSAutocal);
-        ShowCalibrationButton(false);
-    } else if (state_.ConsoleMode == AutocalibrationMode) {
-        screen_->setEnabled(C::fraBrontixSerial, false);
-        showWaitText(autocalLeaveText());
-        state_.CalibrationStarting = false;
+        emitBusy(1);
+        screen().openWorkstationPanel(Panel::SelWSAutocal);
+        flow_.positioners().ShowCalibrationButton(false);
+    } else if (state().ConsoleMode == AutocalibrationMode) {
+        screen().setEnabled(C::fraBrontixSerial, false);
+        steps().showWaitText(autocalLeaveText());
+        state().CalibrationStarting = false;
         startAutocalLeave(0);
-        setModeButtonsAndClose(false);
-        emit Busy(1);
+        steps().setModeButtonsAndClose(false);
+        emitBusy(1);
     }
 }
 
-void ctrMendoraConsole::onAutocalPanelAnswered() {
-    screen_->setEnabled(C::cmdExposure, true);
-    screen_->setEnabled(C::cmdPrep, true);
+void AutoCalibration::onAutocalPanelAnswered() {
+    screen().setEnabled(C::cmdExposure, true);
+    screen().setEnabled(C::cmdPrep, true);
 }
 
-void ctrMendoraConsole::onSelWSAutocalOK(qint16 WorkstationSelected) {
-    console::ConsoleLink& link = *link_;
-    screen_->closePanel(Panel::SelWSAutocal);
-    state_.SelectedWorkstation = WorkstationSelected;
-    screen_->openFocusOrParameterPanel(link.SmallFocus(), link.LargeFocus());
-    ShowCalibrationButton(false);
+void AutoCalibration::onSelWSAutocalOK(qint16 WorkstationSelected) {
+    ConsoleLink& link = this->link();
+    screen().closePanel(Panel::SelWSAutocal);
+    state().SelectedWorkstation = WorkstationSelected;
+    screen().openFocusOrParameterPanel(link.SmallFocus(), link.LargeFocus());
+    flow_.positioners().ShowCalibrationButton(false);
     onAutocalPanelAnswered();
 }
 
-void ctrMendoraConsole::onAutocalSelFocusOrParameterOK(
-    const std::optional<console::AutocalChoice>& choice) {
+void AutoCalibration::onAutocalSelFocusOrParameterOK(const std::optional<AutocalChoice>& choice) {
     if (choice)
         autocalChoice_ = *choice;
-    screen_->closePanel(Panel::AutocalSelFocusOrParameter);
-    screen_->openAutocalWarning();
+    screen().closePanel(Panel::AutocalSelFocusOrParameter);
+    screen().openAutocalWarning();
     onAutocalPanelAnswered();
 }
 
-void ctrMendoraConsole::onAutocalSelFocusOrParameterCancel() {
-    emit Busy(0);
-    screen_->closePanel(Panel::AutocalSelFocusOrParameter);
-    ShowCalibrationButton(true);
-    link_->setStatusUpdateEnable(true);
+void AutoCalibration::onAutocalSelFocusOrParameterCancel() {
+    emitBusy(0);
+    screen().closePanel(Panel::AutocalSelFocusOrParameter);
+    flow_.positioners().ShowCalibrationButton(true);
+    link().setStatusUpdateEnable(true);
     giveBackIdleButtons();
     onAutocalPanelAnswered();
 }
 
-void ctrMendoraConsole::onAutocalWarningCancel() {
-    emit Busy(0);
-    screen_->closePanel(Panel::AutocalWarning);
-    ShowCalibrationButton(true);
-    link_->setStatusUpdateEnable(true);
+void AutoCalibration::onAutocalWarningCancel() {
+    emitBusy(0);
+    screen().closePanel(Panel::AutocalWarning);
+    flow_.positioners().ShowCalibrationButton(true);
+    link().setStatusUpdateEnable(true);
     giveBackIdleButtons();
     onAutocalPanelAnswered();
 }
 
-void ctrMendoraConsole::giveBackIdleButtons() {
+void AutoCalibration::giveBackIdleButtons() {
     // The questions get the idle screen back as they found it, unless the generator went
     // through a power-up meanwhile: its refresh ended under them and left the mode buttons to
     // them. Still on the way (the refresh or its wait to come), the refresh gives them.
-    if (state_.ConsoleMode == NormalOperation && state_.LastPhase == NormalOperation &&
-        !tmrWaitStartGenerator->isActive() && !tmrWaitRefresh->isActive() && !modeButtonsHeld())
-        setModeButtons(true, false, false);
+    if (state().ConsoleMode == NormalOperation && state().LastPhase == NormalOperation &&
+        !flow_.refresh().waitingForGenerator() && !flow_.refresh().waiting() &&
+        !flow_.modeButtonsHeld())
+        steps().setModeButtons(true, false, false);
 }
 
-void ctrMendoraConsole::onAutocalWarningOK() {
-    screen_->closePanel(Panel::AutocalWarning);
-    screen_->setEnabled(C::fraBrontixSerial, false);
-    showWaitText(captions_.sEnterAutocal);
-    link_->setStatusUpdateEnable(false);
-    state_.AutocalActive = true;
+void AutoCalibration::onAutocalWarningOK() {
+    screen().closePanel(Panel::AutocalWarning);
+    screen().setEnabled(C::fraBrontixSerial, false);
+    steps().showWaitText(captions().sEnterAutocal);
+    link().setStatusUpdateEnable(false);
+    state().AutocalActive = true;
     AutocalOnStep = 1;
     autocalMoves_ = 0;
     autocalPhaseAsked_ = false;
     tmrAutocalON->restart(500);
-    setModeButtonsAndClose(false);
+    steps().setModeButtonsAndClose(false);
     onAutocalPanelAnswered();
 }
 
 // ---- the entry ---------------------------------------------------------------------------------
 
-void ctrMendoraConsole::onAutocalONTick() {
-    console::ConsoleLink& link = *link_;
+void AutoCalibration::onAutocalONTick() {
+    ConsoleLink& link = this->link();
     switch (AutocalOnStep) {
     case 1:
-        link.Workstation(state_.SelectedWorkstation);
+        link.Workstation(state().SelectedWorkstation);
         AutocalOnStep = 2;
         tmrAutocalON->restart(3000);
         return;
@@ -174,7 +202,7 @@ void ctrMendoraConsole::onAutocalONTick() {
         tmrAutocalON->restart(3000);
         return;
     case 3:
-        if (state_.ConsoleMode != CalibrationMode)
+        if (state().ConsoleMode != CalibrationMode)
             return autocalEntryFailed();
         return stepToAutocalChoice();
     case 4:
@@ -193,16 +221,16 @@ void ctrMendoraConsole::onAutocalONTick() {
     link.setRXEnable(true);
     ++AutocalWaitTicks;
     // The technician decides on the generator panel, as long as it takes.
-    if (state_.LastPhase == ConfirmDismiss) {
+    if (state().LastPhase == ConfirmDismiss) {
         AutocalWaitTicks = 0;
         return;
     }
-    const bool mode9 = state_.ConsoleMode == AutocalibrationMode;
+    const bool mode9 = state().ConsoleMode == AutocalibrationMode;
     // Back in Normal Operation (calibration left, after an error reset or on the generator's
     // own switch) the generator will not reach Autocalibration: waiting out the ticks would
     // keep every button locked for nothing.
-    const bool calibrationLeft = state_.ConsoleMode == NormalOperation;
-    if ((!mode9 && state_.ProtocolErrorSeen) || AutocalWaitTicks >= AutocalMaxWaitTicks ||
+    const bool calibrationLeft = state().ConsoleMode == NormalOperation;
+    if ((!mode9 && state().ProtocolErrorSeen) || AutocalWaitTicks >= AutocalMaxWaitTicks ||
         calibrationLeft)
         return autocalWaitFailed();
     if (!mode9) {
@@ -217,16 +245,16 @@ void ctrMendoraConsole::onAutocalONTick() {
     tmrIniAutocal->stop();
     link.setStatusUpdateEnable(true);
     tmrAutocalON->stop();
-    screen_->setEnabled(C::fraBrontixSerial, true);
+    screen().setEnabled(C::fraBrontixSerial, true);
     // The blinking ends; once the delay after reaching Autocalibration is over, the
     // instruction takes its place.
-    if (!state_.AutocalActive && !tmrDelayAutocal->isActive())
+    if (!state().AutocalActive && !tmrDelayAutocal->isActive())
         showPressPrepExpose();
 }
 
-void ctrMendoraConsole::stepToAutocalChoice() {
-    console::ConsoleLink& link = *link_;
-    const console::AutocalChoice& choice = autocalChoice_;
+void AutoCalibration::stepToAutocalChoice() {
+    ConsoleLink& link = this->link();
+    const AutocalChoice& choice = autocalChoice_;
     const bool locationShown = link.CalibrationType() != 0;
     if (choice.SelAutocalmA) {
         if ((link.LargeFocus() && choice.LargeFocus) || (link.SmallFocus() && choice.SmallFocus)) {
@@ -275,103 +303,103 @@ void ctrMendoraConsole::stepToAutocalChoice() {
         link.MADown();
 }
 
-void ctrMendoraConsole::autocalEntryFailed() {
-    emit Busy(0);
-    state_.AutocalActive = false;
-    setModeButtonsAndClose(true);
+void AutoCalibration::autocalEntryFailed() {
+    emitBusy(0);
+    state().AutocalActive = false;
+    steps().setModeButtonsAndClose(true);
     AutocalOffStep = 2;
     tmrAutocalON->stop();
-    clearHelp();
-    link_->setStatusUpdateEnable(true);
-    ErrorMessage(state_.ProtocolErrorSeen ? 0 : 1);
+    steps().clearHelp();
+    link().setStatusUpdateEnable(true);
+    flow_.errors().ErrorMessage(state().ProtocolErrorSeen ? 0 : 1);
 }
 
-void ctrMendoraConsole::autocalWaitFailed() {
+void AutoCalibration::autocalWaitFailed() {
     tmrAutocalON->stop();
     tmrIniAutocal->stop();
-    emit Busy(0);
-    state_.AutocalActive = false;
-    setModeButtonsAndClose(true);
+    emitBusy(0);
+    state().AutocalActive = false;
+    steps().setModeButtonsAndClose(true);
     AutocalOffStep = 2;
-    clearHelp();
-    screen_->setShown(C::fraBrontixSerial, false);
-    ShowCalibrationButton(true);
-    link_->setStatusUpdateEnable(true);
-    ErrorMessage(0);
+    steps().clearHelp();
+    screen().setShown(C::fraBrontixSerial, false);
+    flow_.positioners().ShowCalibrationButton(true);
+    link().setStatusUpdateEnable(true);
+    flow_.errors().ErrorMessage(0);
 }
 
 // ---- what the generator and its panel report during the entry ----------------------------------
 
-void ctrMendoraConsole::onAutocalConfirmDismiss() {
+void AutoCalibration::onAutocalConfirmDismiss() {
     // The technician answers on the generator panel's Confirm and Dismiss.
-    screen_->setEnabled(C::fraBrontixSerial, true);
-    const QString question = captions_.sPressConfirm + CrLf + captions_.sPressDismiss;
+    screen().setEnabled(C::fraBrontixSerial, true);
+    const QString question = captions().sPressConfirm + CrLf + captions().sPressDismiss;
     // Asked again while the generator still waits for the answer: the one given went unanswered
     // (the link has stopped waiting for it), which the technician must see before answering.
-    if (state_.LastPhase == ConfirmDismiss) {
+    if (state().LastPhase == ConfirmDismiss) {
         tmrIniAutocal->stop();
-        showHelp(captions_.sNoAnswer + CrLf + question);
+        steps().showHelp(captions().sNoAnswer + CrLf + question);
         return;
     }
-    showHelp(question);
+    steps().showHelp(question);
 }
 
-void ctrMendoraConsole::onAutocalibrationConfirm() {
-    screen_->setEnabled(C::fraBrontixSerial, false);
-    showHelp(captions_.sInitAutocal + CrLf + captions_.sPleaseWait);
+void AutoCalibration::onAutocalibrationConfirm() {
+    screen().setEnabled(C::fraBrontixSerial, false);
+    steps().showHelp(captions().sInitAutocal + CrLf + captions().sPleaseWait);
     tmrIniAutocal->start();
 }
 
-void ctrMendoraConsole::onIniAutocalTick() {
-    if (screen_->text(C::lblHelp).isEmpty())
-        screen_->setText(C::lblHelp, captions_.sInitAutocal + CrLf + captions_.sPleaseWait);
+void AutoCalibration::onIniAutocalTick() {
+    if (screen().text(C::lblHelp).isEmpty())
+        screen().setText(C::lblHelp, captions().sInitAutocal + CrLf + captions().sPleaseWait);
     else
-        screen_->setText(C::lblHelp, QString());
+        screen().setText(C::lblHelp, QString());
 }
 
-void ctrMendoraConsole::onAutocalibrationDismiss() {
-    screen_->setEnabled(C::fraBrontixSerial, false);
-    showWaitText(captions_.sStopAutocal);
+void AutoCalibration::onAutocalibrationDismiss() {
+    screen().setEnabled(C::fraBrontixSerial, false);
+    steps().showWaitText(captions().sStopAutocal);
 }
 
-void ctrMendoraConsole::onDelayAutocalTick() {
-    state_.AutocalActive = false;
+void AutoCalibration::onDelayAutocalTick() {
+    state().AutocalActive = false;
     tmrDelayAutocal->stop();
-    screen_->paint(C::cmbAutocalibration, Paint::On);
+    screen().paint(C::cmbAutocalibration, Paint::On);
     // From here on the button leaves auto calibration.
-    screen_->setEnabled(C::cmbAutocalibration, true);
-    screen_->setEnabled(C::cmbClose, true);
-    link_->setStatusUpdateEnable(true);
+    screen().setEnabled(C::cmbAutocalibration, true);
+    screen().setEnabled(C::cmbClose, true);
+    link().setStatusUpdateEnable(true);
     showPressPrepExpose();
-    emit Busy(0);
+    emitBusy(0);
 }
 
-void ctrMendoraConsole::showPressPrepExpose() {
+void AutoCalibration::showPressPrepExpose() {
     // Not over the Confirm/Dismiss question, the blinking initialization or the result.
-    const qint32 phase = state_.LastPhase;
+    const qint32 phase = state().LastPhase;
     if (phase == ConfirmDismiss || phase == AutocalError || phase == AutocalOK ||
         tmrIniAutocal->isActive())
         return;
-    showHelp(captions_.sPressPrepExpose);
+    steps().showHelp(captions().sPressPrepExpose);
 }
 
-void ctrMendoraConsole::onAutocalibrationACK(bool status) {
+void AutoCalibration::onAutocalibrationACK(bool status) {
     // The generator's own end of the auto calibration. The answer to the console's own stop
     // comes while its leave is already under way, which keeps its waits.
     if (status || AutocalOnStep != 5 || tmrAutocalOFF->isActive())
         return;
-    screen_->setEnabled(C::fraBrontixSerial, false);
-    showWaitText(autocalLeaveText());
+    screen().setEnabled(C::fraBrontixSerial, false);
+    steps().showWaitText(autocalLeaveText());
     startAutocalLeave(1);
     // A leave like any other for the host, whoever started it.
-    emit Busy(1);
+    emitBusy(1);
 }
 
 // ---- the leave ---------------------------------------------------------------------------------
 
-void ctrMendoraConsole::startAutocalLeave(qint32 step) {
-    state_.AutocalActive = false;
-    link_->setStatusUpdateEnable(false);
+void AutoCalibration::startAutocalLeave(qint32 step) {
+    state().AutocalActive = false;
+    link().setStatusUpdateEnable(false);
     // Nothing of the entry may tick into the leave's screen.
     tmrAutocalON->stop();
     tmrIniAutocal->stop();
@@ -380,12 +408,12 @@ void ctrMendoraConsole::startAutocalLeave(qint32 step) {
     tmrAutocalOFF->restart(1000);
 }
 
-int ctrMendoraConsole::autocalLeaveWaitMs() const {
+int AutoCalibration::autocalLeaveWaitMs() const {
     return autocalChoice_.SelAutocalmA ? 15000 : 20000;
 }
 
-void ctrMendoraConsole::onAutocalOFFTick() {
-    console::ConsoleLink& link = *link_;
+void AutoCalibration::onAutocalOFFTick() {
+    ConsoleLink& link = this->link();
     switch (AutocalOffStep) {
     case 0:
         link.Autocalibration(false);
@@ -394,14 +422,14 @@ void ctrMendoraConsole::onAutocalOFFTick() {
         return;
     case 1:
     case 3:
-        if (state_.LastPhase == CalibrationMode || state_.LastPhase == ErrorPhase) {
+        if (state().LastPhase == CalibrationMode || state().LastPhase == ErrorPhase) {
             link.calibration(false);
             if (AutocalOffStep == 3)
                 tmrAutocalOFF->restart(autocalLeaveWaitMs());
             AutocalOffStep = 2;
             return;
         }
-        if (AutocalOffStep == 1 && isAutocalPhase(state_.LastPhase)) {
+        if (AutocalOffStep == 1 && isAutocalPhase(state().LastPhase)) {
             // The stop took the generator nowhere, as far as the console knows: it went
             // unanswered, or the report of where it led was lost with the poll off for the
             // leave (an unplugged line). Ended on that phase, the leave would leave the console
@@ -413,20 +441,20 @@ void ctrMendoraConsole::onAutocalOFFTick() {
             return;
         }
         // Already out of calibration: the leave ends here.
-        emit Busy(0);
-        state_.AutocalActive = false;
+        emitBusy(0);
+        state().AutocalActive = false;
         // In configuration (entered unasked meanwhile) its own screen stays: its button and
         // Close lead out of it.
-        if (state_.ConsoleMode != ConfigurationMode)
-            setModeButtons(true, false, false);
-        screen_->paint(C::cmbAutocalibration, Paint::Off);
-        screen_->setEnabled(C::cmbClose, true);
+        if (state().ConsoleMode != ConfigurationMode)
+            steps().setModeButtons(true, false, false);
+        screen().paint(C::cmbAutocalibration, Paint::Off);
+        screen().setEnabled(C::cmbClose, true);
         tmrAutocalOFF->stop();
         AutocalOffStep = 2;
-        clearHelp();
+        steps().clearHelp();
         link.setStatusUpdateEnable(true);
-        if (state_.ProtocolErrorSeen)
-            ErrorMessage(0);
+        if (state().ProtocolErrorSeen)
+            flow_.errors().ErrorMessage(0);
         return;
     default:
         endAutocalLeave();
@@ -434,31 +462,33 @@ void ctrMendoraConsole::onAutocalOFFTick() {
     }
 }
 
-void ctrMendoraConsole::dropAutocalLeave() {
+void AutoCalibration::dropAutocalLeave() {
     if (!tmrAutocalOFF->isActive())
         return;
     tmrAutocalOFF->stop();
     AutocalOffStep = 2;
-    screen_->paint(C::cmbAutocalibration, Paint::Off);
+    screen().paint(C::cmbAutocalibration, Paint::Off);
 }
 
-void ctrMendoraConsole::endAutocalLeave() {
-    console::ConsoleLink& link = *link_;
+void AutoCalibration::endAutocalLeave() {
+    ConsoleLink& link = this->link();
     link.setRXEnable(false);
     tmrAutocalOFF->stop();
-    emit Busy(0);
-    screen_->paint(C::cmbAutocalibration, Paint::Off);
-    state_.AutocalActive = false;
+    emitBusy(0);
+    screen().paint(C::cmbAutocalibration, Paint::Off);
+    state().AutocalActive = false;
     AutocalOffStep = 2;
     tmrAutocalON->stop();
-    if (!modeButtonsHeld())
-        setModeButtonsAndClose(true);
-    clearHelp();
+    if (!flow_.modeButtonsHeld())
+        steps().setModeButtonsAndClose(true);
+    steps().clearHelp();
     link.setStatusUpdateEnable(true);
-    if (state_.LastPhase == NormalOperation)
+    if (state().LastPhase == NormalOperation)
         return;
-    screen_->setShown(C::fraBrontixSerial, false);
-    ShowCalibrationButton(true);
-    if (state_.ProtocolErrorSeen)
-        ErrorMessage(0);
+    screen().setShown(C::fraBrontixSerial, false);
+    flow_.positioners().ShowCalibrationButton(true);
+    if (state().ProtocolErrorSeen)
+        flow_.errors().ErrorMessage(0);
 }
+
+} // namespace console
