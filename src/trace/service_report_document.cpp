@@ -448,8 +448,10 @@ QString ServiceReport::body(bool withMark) const {
     } else {
         QList<QStringList> rows;
         for (const ErrorShown& e : errors_) {
-            QString description =
-                QString(e.description).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            // As the description file has it, but for the blanks around its fields.
+            const QString description = QString(e.description)
+                                            .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+                                            .trimmed();
             QString shown = esc(description);
             if (description.isEmpty())
                 shown = missing(
