@@ -168,7 +168,7 @@ void AutoCalibration::giveBackIdleButtons() {
     // them. Still on the way (the refresh or its wait to come), the refresh gives them.
     if (state().ConsoleMode == NormalOperation && state().LastPhase == NormalOperation &&
         !flow_.refresh().waitingForGenerator() && !flow_.refresh().waiting() &&
-        !flow_.modeButtonsHeld())
+        !flow_.arbiter().held())
         steps().setModeButtons(true, false, false);
 }
 
@@ -479,7 +479,7 @@ void AutoCalibration::endAutocalLeave() {
     state().AutocalActive = false;
     AutocalOffStep = 2;
     tmrAutocalON->stop();
-    if (!flow_.modeButtonsHeld())
+    if (!flow_.arbiter().held())
         steps().setModeButtonsAndClose(true);
     steps().clearHelp();
     link.setStatusUpdateEnable(true);

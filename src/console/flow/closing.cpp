@@ -78,16 +78,8 @@ void Closing::cmbClose_MouseUp() {
 }
 
 void Closing::startClosing() {
-    // The exposure enable is the last word to the generator: a sequence still under way (the
-    // last ticks of a leave, an entry, the counter reading, a refresh) would otherwise send
-    // after it, and disable exposures again or start a mode, once the program has gone.
-    flow_.configuration().stopForClosing();
-    flow_.manualCalibration().stopForClosing();
-    flow_.autocalibration().stopForClosing();
-    flow_.counters().stopForClosing();
-    flow_.refresh().stopForClosing();
-    flow_.userMode().stop();
-    flow_.positioners().stopForClosing();
+    // The exposure enable is the last word to the generator: every other sequence ends first.
+    flow_.arbiter().takeOver(Arbiter::Taker::Closing);
     closing_ = true;
     goodbyeEnableRefused_ = false;
     // Nothing more is started once the program is ending: a mode entered or a positioner put

@@ -95,12 +95,7 @@ void ManualCalibration::ManualCalibrationToggle() {
 
     emitBusy(1);
     tmrCalOFF->stop();
-    // An auto calibration leave whose generator is already back in Normal Operation has only
-    // its last wait left (in user mode Exit and Manual Calibration are offered during it). It
-    // ends here: its ticks would otherwise send the calibration off or the exposure disable
-    // into the calibration entered now, and its end take the generator panel from that
-    // calibration, or keep its screen once the generator has left it on its own.
-    flow_.autocalibration().dropAutocalLeave();
+    flow_.arbiter().takeOver(Arbiter::Taker::CalibrationEntry);
     link.setStatusUpdateEnable(false);
     if (!link.TempUserMode()) {
         // The buttons are locked before the panel is shown: its lock gives back what it found,
@@ -210,7 +205,7 @@ void ManualCalibration::onCalOFFTick() {
     // when it closes.
     // What the technician started since (another mode, the counters) keeps the buttons until
     // it ends.
-    if (flow_.modeButtonsHeld(true)) {
+    if (flow_.arbiter().heldBesidesCalibrationLeave()) {
         link.setStatusUpdateEnable(true);
         if (state().ConsoleMode == NormalOperation) {
             tmrCalOFF->stop();

@@ -101,7 +101,7 @@ void PhaseTracking::phaseInitialization() {
     screen().setEnabled(C::fraBrontixSerial, false);
     steps().setModeButtons(false, true, true);
     screen().setShown(C::fraExposureCounters, false);
-    flow_.counters().dropCounterScreen();
+    flow_.arbiter().takeOver(Arbiter::Taker::PanelPhase);
     screen().paint(C::cmbGoToUserMode, Paint::Off);
     screen().setShown(C::cmbGoToUserMode, false);
     steps().showSplash(true);
@@ -144,7 +144,7 @@ void PhaseTracking::phaseNormalOperation() {
     } else if (!refresh.waiting() && !flow_.configuration().leaving() &&
                !flow_.manualCalibration().leaving() && !flow_.autocalibration().leaving() &&
                !screen().isShown(C::fraExposureCounters) && !link.TempUserMode() &&
-               !flow_.modeButtonsHeld()) {
+               !flow_.arbiter().held()) {
         // (An entry under way, an open question or the counters hold the buttons too: an
         // exposure made meanwhile must not hand them out in the middle of it.)
         // Preparation took all four mode buttons away; back in the idle screen after the
@@ -245,7 +245,7 @@ void PhaseTracking::phaseCalibration() {
             flow_.manualCalibration().stopEntering();
             screen().setShown(C::fraActualExposureParameters, false);
             screen().setShown(C::fraExposureCounters, false);
-            flow_.counters().dropCounterScreen();
+            flow_.arbiter().takeOver(Arbiter::Taker::PanelPhase);
         }
     }
     if (state().ConsoleMode != 9) {
@@ -264,7 +264,7 @@ void PhaseTracking::phaseConfiguration() {
     flow_.startup().stopDelayShow();
     // The generator panel takes the screen, as in calibration: the counter screen ends.
     screen().setShown(C::fraExposureCounters, false);
-    flow_.counters().dropCounterScreen();
+    flow_.arbiter().takeOver(Arbiter::Taker::PanelPhase);
     screen().setEnabled(C::fraBrontixSerial, true);
     screen().setEnabled(C::cmbConfiguration, true);
     screen().setShown(C::cmbConfiguration, true);
