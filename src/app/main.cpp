@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<SimulatedGenerator> generator;
     if (recorded)
         replayed = std::make_unique<ReplayedGenerator>(&clock, QFileInfo(replay.trace).fileName(),
-                                                       recorded->events);
+                                                       recorded->events, recorded->ended);
     else if (simulate)
         generator = std::make_unique<SimulatedGenerator>(&clock);
     const ProgramDirectory directory = locateProgramDirectory();

@@ -303,7 +303,7 @@ QString ServiceReport::body(bool withMark) const {
         {QCoreApplication::translate("ServiceReport", "Generator"),
          header_.simulated
              ? warning(QCoreApplication::translate("ServiceReport", SimulatedMark))
-             : esc(QCoreApplication::translate("ServiceReport", "on the serial line below"))},
+             : esc(QCoreApplication::translate("ServiceReport", "on the serial port below"))},
         {QCoreApplication::translate("ServiceReport", "Generator software"),
          versions_.isEmpty() ? missing(QCoreApplication::translate("ServiceReport", "not read"))
                              : esc(versions_.join(QStringLiteral(", ")))},
