@@ -675,8 +675,8 @@ Danach folgt der Verkehr, eine Zeile je Telegramm: &quot;&gt;&gt; ST&quot; empfa
         <translation>GENERATOR EINSCHALTEN</translation>
     </message>
     <message>
-        <source>CANNOT OPEN PORT COM</source>
-        <translation>PORT NICHT ZU ÖFFNEN: COM</translation>
+        <source>NOT OPEN</source>
+        <translation>NICHT OFFEN</translation>
     </message>
     <message>
         <source>Trying again ...</source>

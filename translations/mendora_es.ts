@@ -675,8 +675,8 @@ Después sigue el tráfico, una línea por trama: &quot;&gt;&gt; ST&quot; recibi
         <translation>ENCIENDA EL GENERADOR</translation>
     </message>
     <message>
-        <source>CANNOT OPEN PORT COM</source>
-        <translation>NO SE PUEDE ABRIR EL PUERTO COM</translation>
+        <source>NOT OPEN</source>
+        <translation>NO ABIERTO</translation>
     </message>
     <message>
         <source>Trying again ...</source>

@@ -675,8 +675,8 @@ Le trafic suit, une ligne par trame : &quot;&gt;&gt; ST&quot; reçu, &quot;&lt;&
         <translation>ALLUMEZ LE GÉNÉRATEUR</translation>
     </message>
     <message>
-        <source>CANNOT OPEN PORT COM</source>
-        <translation>IMPOSSIBLE D&apos;OUVRIR LE PORT COM</translation>
+        <source>NOT OPEN</source>
+        <translation>NON OUVERT</translation>
     </message>
     <message>
         <source>Trying again ...</source>

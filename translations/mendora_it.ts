@@ -675,12 +675,12 @@ Segue il traffico, una riga per frame: &quot;&gt;&gt; ST&quot; ricevuto, &quot;&
         <translation>ACCENDERE IL GENERATORE</translation>
     </message>
     <message>
-        <source>CANNOT OPEN PORT COM</source>
-        <translation>IMPOSSIBILE APRIRE LA PORTA COM</translation>
+        <source>NOT OPEN</source>
+        <translation>NON APERTA</translation>
     </message>
     <message>
         <source>Trying again ...</source>
-        <translation>Nuovo tentativo ...</translation>
+        <translation>Riprovo ...</translation>
     </message>
     <message>
         <source>Close</source>

@@ -675,12 +675,12 @@ Em seguida vem o tráfego, uma linha por quadro: &quot;&gt;&gt; ST&quot; recebid
         <translation>LIGUE O GERADOR</translation>
     </message>
     <message>
-        <source>CANNOT OPEN PORT COM</source>
-        <translation>NÃO É POSSÍVEL ABRIR A PORTA COM</translation>
+        <source>NOT OPEN</source>
+        <translation>NÃO ABERTA</translation>
     </message>
     <message>
         <source>Trying again ...</source>
-        <translation>Tentando novamente ...</translation>
+        <translation>Nova tentativa ...</translation>
     </message>
     <message>
         <source>Close</source>

@@ -138,7 +138,7 @@ public:
     void setsNoAnswer(const QString& text) { flow_->captions().sNoAnswer = text; }
     void setsPressPrepExpose(const QString& text) { flow_->captions().sPressPrepExpose = text; }
     void setsPowerUpGenerator(const QString& text) { flow_->captions().sPowerUpGenerator = text; }
-    void setsCannotOpenPort(const QString& text) { flow_->captions().sCannotOpenPort = text; }
+    void setsPortNotOpen(const QString& text) { flow_->captions().sPortNotOpen = text; }
     void setsTryingAgain(const QString& text) { flow_->captions().sTryingAgain = text; }
     void setscmbClose(const QString& text);
     void setscmbCancel(const QString& text) { flow_->captions().scmbCancel = text; }

@@ -87,14 +87,16 @@ TEST(ConsoleStartUp, APortThatCannotBeOpenedIsSaidAndTriedAgainUntilItOpens) {
     EXPECT_EQ(f.console().state().LastPhase, 0);
     EXPECT_FALSE(f.link().StatusUpdateEnable());
     f.host().show();
-    const QString notOpen =
-        QStringLiteral("CANNOT OPEN PORT COM3\r\nfake:3: Permission denied\r\nTrying again ...");
+    const QString notOpen = QStringLiteral("COM3 NOT OPEN\r\nTrying again ...");
     EXPECT_TRUE(f.shown("lblHelp"));
     EXPECT_EQ(f.text("lblHelp"), notOpen);
+    EXPECT_TRUE(f.shown("lblErrorDescription"));
+    EXPECT_EQ(f.text("lblErrorDescription"), QStringLiteral("Permission denied"));
     // Still so after the start-up text's moment: the line is what is wrong, not the generator.
     f.advance(5000);
     EXPECT_TRUE(f.writtenTexts().isEmpty());
     EXPECT_EQ(f.text("lblHelp"), notOpen);
+    EXPECT_EQ(f.text("lblErrorDescription"), QStringLiteral("Permission denied"));
     EXPECT_EQ(f.serial().openCount(), 3) << "tried again every two seconds";
     EXPECT_EQ(cannot.count(), 1) << "the box comes once";
 
@@ -104,6 +106,7 @@ TEST(ConsoleStartUp, APortThatCannotBeOpenedIsSaidAndTriedAgainUntilItOpens) {
     f.advance(1000);
     EXPECT_TRUE(f.link().PortOpen());
     EXPECT_EQ(f.text("lblHelp"), QStringLiteral("POWER UP THE GENERATOR"));
+    EXPECT_FALSE(f.shown("lblErrorDescription"));
     EXPECT_EQ(f.console().state().LastPhase, 1);
     EXPECT_TRUE(f.link().StatusUpdateEnable());
     f.advance(350);

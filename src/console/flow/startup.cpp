@@ -67,7 +67,7 @@ void Startup::onDelayShowTick() {
     screen().setShown(C::cmbGoToUserMode, false);
     if (tmrPortRetry->isActive()) {
         // Asked to power up, the technician would look for the fault at the generator.
-        steps().showHelp(portNotOpenText());
+        showPortNotOpen();
     } else if (state().LastPhase != 2) {
         // A generator already reporting its power-up is not asked to be powered up.
         if (state().LastPhase == 1 && state().PowerUpSeen)
@@ -84,7 +84,7 @@ void Startup::PortOpen(bool status) {
     link().setPortOpen(status);
     if (status && !link().PortOpen()) {
         screen().setShown(C::fraExposureCounters, false);
-        steps().showHelp(portNotOpenText());
+        showPortNotOpen();
         tmrPortRetry->start();
         emit flow_.CannotOpenPort();
         return;
@@ -100,12 +100,14 @@ void Startup::portReady() {
     link().setStatusUpdateEnable(true);
 }
 
-QString Startup::portNotOpenText() const {
-    QString where = link().portDevice();
-    if (const QString reason = link().lastPortError(); !reason.isEmpty())
-        where += (where.isEmpty() ? QString() : QStringLiteral(": ")) + reason;
-    return captions().sCannotOpenPort + QString::number(link().port()) + QStringLiteral("\r\n") +
-           where + QStringLiteral("\r\n") + captions().sTryingAgain;
+void Startup::showPortNotOpen() {
+    // Two short lines in the help label, the reason under the error code where a generator's
+    // error description would stand; the device's own path is in the message box and the trace.
+    steps().showHelp(QStringLiteral("COM%1 ").arg(link().port()) + captions().sPortNotOpen +
+                     QStringLiteral("\r\n") + captions().sTryingAgain);
+    const QString reason = link().lastPortError();
+    screen().setText(C::lblErrorDescription, reason);
+    screen().setShown(C::lblErrorDescription, !reason.isEmpty());
 }
 
 void Startup::onPortRetryTick() {
@@ -114,19 +116,23 @@ void Startup::onPortRetryTick() {
         tmrPortRetry->stop();
         return;
     }
-    const QString said = portNotOpenText();
+    const QString reason = link().lastPortError();
     link().setPortOpen(true);
-    const bool onScreen = screen().isShown(C::lblHelp) && screen().text(C::lblHelp) == said;
+    const bool onScreen =
+        screen().isShown(C::lblErrorDescription) && screen().text(C::lblErrorDescription) == reason;
     if (!link().PortOpen()) {
         // The reason may have changed (the adapter plugged in, but not allowed).
         if (onScreen)
-            steps().showHelp(portNotOpenText());
+            showPortNotOpen();
         return;
     }
     tmrPortRetry->stop();
     portReady();
-    if (onScreen)
+    if (onScreen) {
+        screen().setText(C::lblErrorDescription, QString());
+        screen().setShown(C::lblErrorDescription, false);
         steps().showHelp(captions().sPowerUpGenerator);
+    }
 }
 
 } // namespace console

@@ -2,8 +2,6 @@
 
 #include "console/flow/sequence.h"
 
-#include <QString>
-
 #include <memory>
 
 class Timer;
@@ -33,8 +31,8 @@ private:
     // The port is open (or a close was asked for): the phase is asked and the poll started.
     void portReady();
     void onPortRetryTick();
-    // "CANNOT OPEN PORT COMn", the device and the reason, and that it is tried again.
-    QString portNotOpenText() const;
+    // "COMn NOT OPEN", that it is tried again, and why.
+    void showPortNotOpen();
 
     std::unique_ptr<Timer> tmrDelayShow;
     std::unique_ptr<Timer> tmrPortRetry;
