@@ -103,11 +103,12 @@ void Closing::startClosing() {
 }
 
 void Closing::holdForClosing() {
-    if (!screen().holding(console::Hold::Closing))
-        screen().hold(console::Hold::Closing,
-                      {C::cmbReadExposureCounters, C::cmbConfiguration, C::cmbManualCalibration,
-                       C::cmbAutocalibration, C::cmbClose, C::cmbGoToUserMode, C::cmdVexa,
-                       C::cmdVedurEzid});
+    if (!buttonsHeld_) {
+        buttonsHeld_ = true;
+        screen().hold(Hold::Closing, {C::cmbReadExposureCounters, C::cmbConfiguration,
+                                      C::cmbManualCalibration, C::cmbAutocalibration, C::cmbClose,
+                                      C::cmbGoToUserMode, C::cmdVexa, C::cmdVedurEzid});
+    }
 }
 
 void Closing::waitOneGoodbyeTickMore() {
@@ -209,7 +210,7 @@ void Closing::shutDown() {
                               Panel::AutocalSelFocusOrParameter, Panel::SelWSCal, Panel::Error})
         screen().closePanel(panel);
     flow_.positioners().closeScreens();
-    screen().setShown(C::fraExposureCounters, false);
+    flow_.counters().showFrame(false);
     flow_.counters().dropCounterScreen();
     flow_.userMode().endUserMode();
     state().AutocalActive = false;

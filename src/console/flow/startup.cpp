@@ -55,7 +55,7 @@ void Startup::firstShow() {
     screen().setEnabled(C::fraBrontixSerial, false);
 
     state().AutocalActive = false;
-    screen().setShown(C::fraExposureCounters, false);
+    flow_.counters().showFrame(false);
 
     tmrDelayShow->start();
 }
@@ -63,7 +63,7 @@ void Startup::firstShow() {
 void Startup::onDelayShowTick() {
     tmrDelayShow->stop();
     screen().setShown(C::lblErrorDescription, false);
-    screen().setShown(C::lblHelp, false);
+    steps().hideHelp();
     screen().setShown(C::cmbGoToUserMode, false);
     if (tmrPortRetry->isActive()) {
         // Asked to power up, the technician would look for the fault at the generator.
@@ -77,13 +77,13 @@ void Startup::onDelayShowTick() {
         else
             steps().showHelp(captions().sPowerUpGenerator);
     }
-    screen().setShown(C::fraExposureCounters, false);
+    flow_.counters().showFrame(false);
 }
 
 void Startup::PortOpen(bool status) {
     link().setPortOpen(status);
     if (status && !link().PortOpen()) {
-        screen().setShown(C::fraExposureCounters, false);
+        flow_.counters().showFrame(false);
         showPortNotOpen();
         tmrPortRetry->start();
         emit flow_.CannotOpenPort();
@@ -100,11 +100,15 @@ void Startup::portReady() {
     link().setStatusUpdateEnable(true);
 }
 
+QString Startup::portNotOpenText() const {
+    return QStringLiteral("COM%1 ").arg(link().port()) + captions().sPortNotOpen +
+           QStringLiteral("\r\n") + captions().sTryingAgain;
+}
+
 void Startup::showPortNotOpen() {
     // Two short lines in the help label, the reason under the error code where a generator's
     // error description would stand; the device's own path is in the message box and the trace.
-    steps().showHelp(QStringLiteral("COM%1 ").arg(link().port()) + captions().sPortNotOpen +
-                     QStringLiteral("\r\n") + captions().sTryingAgain);
+    steps().showHelp(portNotOpenText());
     const QString reason = link().lastPortError();
     screen().setText(C::lblErrorDescription, reason);
     screen().setShown(C::lblErrorDescription, !reason.isEmpty());
@@ -116,10 +120,8 @@ void Startup::onPortRetryTick() {
         tmrPortRetry->stop();
         return;
     }
-    const QString reason = link().lastPortError();
     link().setPortOpen(true);
-    const bool onScreen =
-        screen().isShown(C::lblErrorDescription) && screen().text(C::lblErrorDescription) == reason;
+    const bool onScreen = steps().helpShown() && steps().helpText() == portNotOpenText();
     if (!link().PortOpen()) {
         // The reason may have changed (the adapter plugged in, but not allowed).
         if (onScreen)

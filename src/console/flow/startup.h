@@ -2,6 +2,8 @@
 
 #include "console/flow/sequence.h"
 
+#include <QString>
+
 #include <memory>
 
 class Timer;
@@ -31,7 +33,8 @@ private:
     // The port is open (or a close was asked for): the phase is asked and the poll started.
     void portReady();
     void onPortRetryTick();
-    // "COMn NOT OPEN", that it is tried again, and why.
+    // "COMn NOT OPEN" and that it is tried again, in the help; why, under the error code.
+    QString portNotOpenText() const;
     void showPortNotOpen();
 
     std::unique_ptr<Timer> tmrDelayShow;
