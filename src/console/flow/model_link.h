@@ -14,6 +14,9 @@ public:
     bool PortOpen() const override { return model_.PortOpen(); }
     void setPortOpen(bool open) override { model_.setPortOpen(open); }
     quint32 PortLosses() const override { return model_.PortLosses(); }
+    qint16 port() const override { return model_.port(); }
+    QString portDevice() const override { return model_.portDevice(); }
+    QString lastPortError() const override { return model_.lastPortError(); }
     bool PortReconnecting() const override { return model_.PortReconnecting(); }
     int queuedMessages() const override { return model_.queuedMessages(); }
     bool StatusUpdateEnable() const override { return model_.StatusUpdateEnable(); }
