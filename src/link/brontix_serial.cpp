@@ -1,69 +1,66 @@
 #include "link/brontix_serial.h"
 
-#include "platform/serial_port.h"
 #include "ui/controls.h"
 
 BrontixSerialV3_07_MDC1::BrontixSerialV3_07_MDC1(const Platform& platform, QWidget* parent)
-    : QWidget(parent), platform_(platform), events_(new BrontixSerialEvents(this)),
-      engine_(platform, *this), catalogue_(engine_.catalogue()),
-      parentTable_(engine_.parentTable()), receive_(engine_.receiveState()),
-      transmit_(engine_.transmitState()), line_(engine_.lineState()),
-      settings_(engine_.settingsState()), errorCatalogue_(std::make_unique<cGeneratorError>()) {
+    : QWidget(parent), model_(platform) {
     setObjectName(QStringLiteral("BrontixSerial"));
     ui::setKind(this, ui::Kind::Link);
     ui::setContainer(this);
-
-    Clock* clock = platform_.clock;
-    timerStatusUpdate = clock->createTimer(QStringLiteral("timerStatusUpdate"));
-    tmrBlink = clock->createTimer(QStringLiteral("tmrBlink"));
-    tmrBlink->setInterval(500);
-    tmrAutoRepeat = clock->createTimer(QStringLiteral("tmrAutoRepeat"));
-
-    // The panel's controls exist before anything else, as a designed form's would.
     ui::setPlace(this, 0, 0, GeneratorPanel::DesignWidth, GeneratorPanel::DesignHeight);
-    panel_.build(this);
-    wireCommPage();
-
-    // The order in which a new control has always been set up.
-    ReadInitConfiguration();
-    engine_.buildOwnTable();
-    engine_.clearParentTable();
-    // Each model and panel file creates its own timers and puts its state at its start.
-    setUpPhaseStatus();
-    setUpTechnique();
-    setUpErrorsWarnings();
-    setUpFluoroscopy();
-    setUpPanelInput();
-    setUpPanelLayout();
-    timerStatusUpdate->stop();
-    tmrBlink->stop();
-    transmit_.numretries = 4;
-    transmit_.retriesInterval = 200;
-    engine_.transmitTimer().stop();
-    softVersion_ = QStringLiteral("BrontixSerial_V3_07_MDC1");
-    ControlMensajes();
-    setLogActive(platform_.commandLine.contains(QLatin1String("-logFile"), Qt::CaseInsensitive));
-    transmit_.queue.clear();
-    transmit_.immediatePending = false;
-    tmrAutoRepeat->stop();
-    applyStartupDefaults();
-    engine_.addURSEntry();
-    bindReplyHandlers();
-    ReadProperties(defaultStoredProperties());
 }
 
-// The engine lets go of the serial component and closes its port.
-BrontixSerialV3_07_MDC1::~BrontixSerialV3_07_MDC1() = default;
+BrontixSerialV3_07_MDC1::~BrontixSerialV3_07_MDC1() {
+    // The items outlive the panel's controls: nothing is shown into them as they go.
+    model_.items().setChangeCallback({});
+}
 
-void BrontixSerialV3_07_MDC1::applyStartupDefaults() {
-    settings_.kvpAutorepeatSlowInterval = 400;
-    settings_.kvpAutorepeatFastInterval = 500;
-    settings_.maAutorepeatSlowInterval = 400;
-    settings_.masAutorepeatSlowInterval = 400;
-    settings_.brightnessSlowInterval = 400;
-    settings_.brightnessFastInterval = 300;
-    settings_.flppsSlowInterval = 400;
-    settings_.densitySlowInterval = 500;
-    transmit_.flkvpDoubleHandshaking = false;
-    settings_.statusRequestInFluoro = true;
+GeneratorPanel& BrontixSerialV3_07_MDC1::panel() {
+    buildPanel();
+    return panel_;
+}
+
+const GeneratorPanel& BrontixSerialV3_07_MDC1::panel() const {
+    // Building the panel changes nothing the control's container can see but the controls.
+    const_cast<BrontixSerialV3_07_MDC1*>(this)->buildPanel();
+    return panel_;
+}
+
+void BrontixSerialV3_07_MDC1::buildPanel() {
+    if (panel_.isBuilt())
+        return;
+    const QList<QWidget*> before = findChildren<QWidget*>();
+    panel_.build(this, model_.items());
+    panel_.connectTo(model_);
+    setUpPanelLayout();
+    QList<QWidget*> built;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!before.contains(w))
+            built.append(w);
+    placeInFocusChain(built);
+    model_.items().setChangeCallback([this] { panel_.showChanges(); });
+}
+
+void BrontixSerialV3_07_MDC1::placeInFocusChain(const QList<QWidget*>& built) {
+    // New controls join the window's focus chain at its end; made with the control they would
+    // have followed it, before whatever the container made after it. The tab order moves them
+    // behind the last control before this one that takes the focus; with none (the control is
+    // the first of its window) the end is where they belong.
+    QWidget* before = previousInFocusChain();
+    while (before != this && (before->focusPolicy() == Qt::NoFocus || isAncestorOf(before)))
+        before = before->previousInFocusChain();
+    if (before == this || before == window())
+        return;
+    // Walked in the chain's own order: the order the controls were made in.
+    QList<QWidget*> inOrder;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (built.contains(w) && w->focusPolicy() != Qt::NoFocus)
+            inOrder.append(w);
+        if (w == window())
+            break;
+    }
+    for (QWidget* w : inOrder) {
+        QWidget::setTabOrder(before, w);
+        before = w;
+    }
 }

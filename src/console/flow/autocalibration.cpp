@@ -114,7 +114,7 @@ void AutoCalibration::AutocalibrationToggle() {
         // A new entry: the generator's end of an earlier run means nothing to the panels.
         AutocalOnStep = 0;
         emitBusy(1);
-        screen().openWorkstationPanel(Panel::SelWSAutocal);
+        steps().openWorkstationPanel(Panel::SelWSAutocal);
         flow_.positioners().ShowCalibrationButton(false);
     } else if (state().ConsoleMode == AutocalibrationMode) {
         screen().setEnabled(C::fraBrontixSerial, false);
@@ -133,9 +133,9 @@ void AutoCalibration::onAutocalPanelAnswered() {
 
 void AutoCalibration::onSelWSAutocalOK(qint16 WorkstationSelected) {
     ConsoleLink& link = this->link();
-    screen().closePanel(Panel::SelWSAutocal);
+    steps().closePanel(Panel::SelWSAutocal);
     state().SelectedWorkstation = WorkstationSelected;
-    screen().openFocusOrParameterPanel(link.SmallFocus(), link.LargeFocus());
+    steps().openFocusOrParameterPanel(link.SmallFocus(), link.LargeFocus());
     flow_.positioners().ShowCalibrationButton(false);
     onAutocalPanelAnswered();
 }
@@ -143,23 +143,22 @@ void AutoCalibration::onSelWSAutocalOK(qint16 WorkstationSelected) {
 void AutoCalibration::onAutocalSelFocusOrParameterOK(const std::optional<AutocalChoice>& choice) {
     if (choice)
         autocalChoice_ = *choice;
-    screen().closePanel(Panel::AutocalSelFocusOrParameter);
-    screen().openAutocalWarning();
+    steps().closePanel(Panel::AutocalSelFocusOrParameter);
+    steps().openAutocalWarning();
     onAutocalPanelAnswered();
 }
 
 void AutoCalibration::onAutocalSelFocusOrParameterCancel() {
-    emitBusy(0);
-    screen().closePanel(Panel::AutocalSelFocusOrParameter);
-    flow_.positioners().ShowCalibrationButton(true);
-    link().setStatusUpdateEnable(true);
-    giveBackIdleButtons();
-    onAutocalPanelAnswered();
+    questionCancelled(Panel::AutocalSelFocusOrParameter);
 }
 
 void AutoCalibration::onAutocalWarningCancel() {
+    questionCancelled(Panel::AutocalWarning);
+}
+
+void AutoCalibration::questionCancelled(Panel question) {
     emitBusy(0);
-    screen().closePanel(Panel::AutocalWarning);
+    steps().closePanel(question);
     flow_.positioners().ShowCalibrationButton(true);
     link().setStatusUpdateEnable(true);
     giveBackIdleButtons();
@@ -172,12 +171,12 @@ void AutoCalibration::giveBackIdleButtons() {
     // them. Still on the way (the refresh or its wait to come), the refresh gives them.
     if (state().ConsoleMode == NormalOperation && state().LastPhase == NormalOperation &&
         !flow_.refresh().waitingForGenerator() && !flow_.refresh().waiting() &&
-        !flow_.modeButtonsHeld())
+        !flow_.arbiter().held())
         steps().setModeButtons(true, false, false);
 }
 
 void AutoCalibration::onAutocalWarningOK() {
-    screen().closePanel(Panel::AutocalWarning);
+    steps().closePanel(Panel::AutocalWarning);
     screen().setEnabled(C::fraBrontixSerial, false);
     steps().showWaitText(captions().sEnterAutocal);
     link().setStatusUpdateEnable(false);
@@ -355,10 +354,10 @@ void AutoCalibration::onAutocalibrationConfirm() {
 }
 
 void AutoCalibration::onIniAutocalTick() {
-    if (screen().text(C::lblHelp).isEmpty())
-        screen().setText(C::lblHelp, captions().sInitAutocal + CrLf + captions().sPleaseWait);
+    if (steps().helpText().isEmpty())
+        steps().setHelpText(captions().sInitAutocal + CrLf + captions().sPleaseWait);
     else
-        screen().setText(C::lblHelp, QString());
+        steps().setHelpText(QString());
 }
 
 void AutoCalibration::onAutocalibrationDismiss() {
@@ -483,7 +482,7 @@ void AutoCalibration::endAutocalLeave() {
     state().AutocalActive = false;
     AutocalOffStep = 2;
     tmrAutocalON->stop();
-    if (!flow_.modeButtonsHeld())
+    if (!flow_.arbiter().held())
         steps().setModeButtonsAndClose(true);
     steps().clearHelp();
     link.setStatusUpdateEnable(true);

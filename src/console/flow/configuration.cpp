@@ -68,10 +68,7 @@ void Configuration::ConfigurationToggle() {
         tmrConfigON->restart(3000);
     } else if (state().ConsoleMode == ConfigurationMode) {
         tmrConfigON->stop();
-        // An auto calibration leave that found the generator in configuration (entered unasked,
-        // its report lost) has nothing left to lead out of: its end would give Close and the
-        // poll back in the middle of this leave.
-        flow_.autocalibration().dropAutocalLeave();
+        flow_.arbiter().takeOver(Arbiter::Taker::ConfigurationLeave);
         steps().showWaitText(captions().sExitConfiguration);
         link.setStatusUpdateEnable(false);
         link.Configuration(false);
@@ -110,7 +107,7 @@ void Configuration::onConfigOFFTick() {
     const bool failed = state().LastPhase != NormalOperation && state().ProtocolErrorSeen;
     // The generator panel and the splash follow the generator's Normal Operation report. What
     // the technician started since (a calibration, the counters) keeps the buttons.
-    if (!flow_.modeButtonsHeld()) {
+    if (!flow_.arbiter().held()) {
         steps().setModeButtons(true, true, false);
         screen().setEnabled(C::cmbClose, true);
     }

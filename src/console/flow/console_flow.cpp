@@ -7,10 +7,10 @@ namespace console {
 using C = Control;
 
 ConsoleFlow::ConsoleFlow(Clock& clock, TraceSink& trace, ConsoleLink& link, ConsoleScreen& screen)
-    : clock_(clock), trace_(trace), link_(link), screen_(screen), steps_(*this), startup_(*this),
-      refresh_(*this), phases_(*this), userMode_(*this), closing_(*this), errors_(*this),
-      configuration_(*this), manualCalibration_(*this), counters_(*this), autocalibration_(*this),
-      positioners_(*this) {}
+    : clock_(clock), trace_(trace), link_(link), screen_(screen), steps_(*this), arbiter_(*this),
+      startup_(*this), refresh_(*this), phases_(*this), userMode_(*this), closing_(*this),
+      errors_(*this), configuration_(*this), manualCalibration_(*this), counters_(*this),
+      autocalibration_(*this), positioners_(*this) {}
 
 ConsoleFlow::~ConsoleFlow() = default;
 
@@ -27,16 +27,6 @@ std::unique_ptr<Timer> ConsoleFlow::makeTimer(const char* name, int interval) {
     t->stop();
     timers_.push_back(t.get());
     return t;
-}
-
-bool ConsoleFlow::modeButtonsHeld(bool exceptCalibrationLeave) const {
-    if (counters_.shown() || state_.AutocalActive)
-        return true;
-    if (configuration_.entering() || configuration_.leaving() || manualCalibration_.entering() ||
-        (manualCalibration_.leaving() && !exceptCalibrationLeave) || autocalibration_.entering() ||
-        autocalibration_.leaving())
-        return true;
-    return screen_.anyPanelOpen();
 }
 
 // ---- the link's events -------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/flow/arbiter.h"
 #include "console/flow/autocalibration.h"
 #include "console/flow/closing.h"
 #include "console/flow/configuration.h"
@@ -60,13 +61,15 @@ public:
     AutoCalibration& autocalibration() { return autocalibration_; }
     ErrorDisplay& errors() { return errors_; }
     Positioners& positioners() { return positioners_; }
+    const Configuration& configuration() const { return configuration_; }
+    const ManualCalibration& manualCalibration() const { return manualCalibration_; }
+    const ExposureCounters& counters() const { return counters_; }
+    const AutoCalibration& autocalibration() const { return autocalibration_; }
     Closing& closing() { return closing_; }
     const ErrorDisplay& errors() const { return errors_; }
     const Positioners& positioners() const { return positioners_; }
 
-    // A mode, the counter screen or a question holds the mode buttons (and gives them back);
-    // the calibration leave does not count when it is the one that asks.
-    bool modeButtonsHeld(bool exceptCalibrationLeave = false) const;
+    Arbiter& arbiter() { return arbiter_; }
 
     // ---- the link's events ----------------------------------------------------------------------
     void onGeneratorPhaseChange(qint32 newStatus);
@@ -101,6 +104,7 @@ private:
     std::vector<Timer*> timers_;
 
     ScreenSteps steps_;
+    Arbiter arbiter_;
     Startup startup_;
     Refresh refresh_;
     PhaseTracking phases_;

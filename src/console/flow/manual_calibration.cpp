@@ -95,18 +95,13 @@ void ManualCalibration::ManualCalibrationToggle() {
 
     emitBusy(1);
     tmrCalOFF->stop();
-    // An auto calibration leave whose generator is already back in Normal Operation has only
-    // its last wait left (in user mode Exit and Manual Calibration are offered during it). It
-    // ends here: its ticks would otherwise send the calibration off or the exposure disable
-    // into the calibration entered now, and its end take the generator panel from that
-    // calibration, or keep its screen once the generator has left it on its own.
-    flow_.autocalibration().dropAutocalLeave();
+    flow_.arbiter().takeOver(Arbiter::Taker::CalibrationEntry);
     link.setStatusUpdateEnable(false);
     if (!link.TempUserMode()) {
         // The buttons are locked before the panel is shown: its lock gives back what it found,
         // and the entry must not be left open to Close or a second Manual Calibration.
         lockButtons();
-        screen().openWorkstationPanel(console::Panel::SelWSCal);
+        steps().openWorkstationPanel(console::Panel::SelWSCal);
         flow_.positioners().ShowCalibrationButton(false);
         return;
     }
@@ -126,7 +121,7 @@ void ManualCalibration::ManualCalibrationToggle() {
 }
 
 void ManualCalibration::onSelWSCalOK(qint16 WorkstationSelected) {
-    screen().closePanel(console::Panel::SelWSCal);
+    steps().closePanel(console::Panel::SelWSCal);
     state().SelectedWorkstation = WorkstationSelected;
     steps().showWaitText(captions().sEnterCalibration);
     link().setStatusUpdateEnable(false);
@@ -210,7 +205,7 @@ void ManualCalibration::onCalOFFTick() {
     // when it closes.
     // What the technician started since (another mode, the counters) keeps the buttons until
     // it ends.
-    if (flow_.modeButtonsHeld(true)) {
+    if (flow_.arbiter().heldBesidesCalibrationLeave()) {
         link.setStatusUpdateEnable(true);
         if (state().ConsoleMode == NormalOperation) {
             tmrCalOFF->stop();

@@ -58,7 +58,7 @@ void Refresh::onWaitRefreshTick() {
     // Normal Operation refreshes again.
     if (state().LastPhase == 2)
         refreshDue_ = false;
-    if (state().LastPhase == 2 && !flow_.modeButtonsHeld())
+    if (state().LastPhase == 2 && !flow_.arbiter().held())
         steps().setModeButtons(true, true, false);
     tmrWaitRefresh->stop();
     // On the way to user mode its wait is cut short here, and the screen it would have given

@@ -65,7 +65,7 @@ void UserMode::onGotoUserModeTick() {
     if (!link().TempUserMode() || state().ConsoleMode != 2) {
         // User mode ended on the way (an error there): Normal Operation held Close back for
         // it, and nothing else would give it.
-        if (state().ConsoleMode == 2 && !link().TempUserMode() && !flow_.modeButtonsHeld()) {
+        if (state().ConsoleMode == 2 && !link().TempUserMode() && !flow_.arbiter().held()) {
             screen().setEnabled(C::cmbClose, true);
             screen().setText(C::cmbClose, steps().idleCloseCaption());
         }
@@ -76,7 +76,7 @@ void UserMode::onGotoUserModeTick() {
     // generator panel, and gives them back when it ends: Exit and Manual Calibration handed
     // out in the middle of an entry would leave its calibration with user mode kept on for the
     // idle screen after it. The way's own calibration leave, still repeating, holds nothing.
-    if (flow_.modeButtonsHeld(true))
+    if (flow_.arbiter().heldBesidesCalibrationLeave())
         return;
     screen().setEnabled(C::fraBrontixSerial, true);
     link().setRXEnable(true);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // The sequences on the virtual clock with no window: what they say to the link, when, and what
 // they show.
 
@@ -282,6 +284,66 @@ TEST(FlowAutocalibration, TheEntryStepsOnTheClockAfterTheThreeQuestions) {
                                                {start + 3500, "ToggleCalibrationFeature"},
                                                {start + 8500, "ToggleAutocalibrationFeature"}}));
     EXPECT_EQ(r.busy(), QList<qint16>{1});
+}
+
+} // namespace
+} // namespace flowtest
+
+namespace flowtest {
+namespace {
+
+TEST(FlowArbiter, SaysWhichSequenceHoldsTheModeButtons) {
+    const struct {
+        const char* what;
+        std::function<void(FlowRig&)> start;
+        bool held;
+        bool heldBesidesCalibrationLeave;
+    } cases[] = {
+        {"the idle screen", [](FlowRig&) {}, false, false},
+        {"a configuration entry", [](FlowRig& r) { r.click(Control::cmbConfiguration); }, true,
+         true},
+        {"the counter reading", [](FlowRig& r) { r.click(Control::cmbReadExposureCounters); }, true,
+         true},
+        {"an open question", [](FlowRig& r) { r.click(Control::cmbAutocalibration); }, true, true},
+        {"the calibration leave",
+         [](FlowRig& r) {
+             r.click(Control::cmbManualCalibration);
+             r.flow().workstationChosen(console::Panel::SelWSCal, 1);
+             r.phase(6);
+             r.advance(4500);
+             r.click(Control::cmbClose);
+         },
+         true, false},
+    };
+    for (const auto& c : cases) {
+        FlowRig r;
+        r.bringUpIdle();
+        c.start(r);
+        EXPECT_EQ(r.flow().arbiter().held(), c.held) << c.what;
+        EXPECT_EQ(r.flow().arbiter().heldBesidesCalibrationLeave(), c.heldBesidesCalibrationLeave)
+            << c.what;
+    }
+}
+
+// A sequence taking over ends what yields to it: the calibration entered during an auto
+// calibration leave's last wait ends that leave, which then sends nothing more.
+TEST(FlowArbiter, ACalibrationEntryEndsTheAutocalibrationLeave) {
+    FlowRig r;
+    r.bringUpIdle();
+    r.phase(9);
+    r.advance(1000);
+    r.click(Control::cmbAutocalibration);
+    EXPECT_TRUE(r.flow().autocalibration().leaving());
+    r.advance(1000);
+    r.phase(2);
+    r.click(Control::cmbManualCalibration);
+    EXPECT_FALSE(r.flow().autocalibration().leaving());
+    r.link().clear();
+    r.flow().workstationChosen(console::Panel::SelWSCal, 1);
+    r.phase(6);
+    r.advance(30000);
+    EXPECT_FALSE(r.link().calls().contains(QStringLiteral("calibration(0)")));
+    EXPECT_FALSE(r.link().calls().contains(QStringLiteral("RXEnable(0)")));
 }
 
 } // namespace
