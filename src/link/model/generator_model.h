@@ -589,7 +589,7 @@ public:
     void setIconized(bool on);
 
 private:
-    friend class LinkTestAccess;
+    friend class ModelTestAccess;
 
     // ---- Shared by the model files ------------------------------------------------------------
     // Sends a catalogue entry's text followed by value, with the entry's mask. False when the
