@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 Timer& ModelTestAccess::timerOf(GeneratorModel& m, const QString& name) {
-    for (Timer* t : {&m.engine_.transmitTimer(), &m.engine_.waitAfterRxTimer(),
-                     m.timerStatusUpdate.get(), m.tmrBlink.get(), m.tmrAutoRepeat.get(),
-                     m.tmrAutorepFlKVP.get(), m.tmrConfirm.get(), m.tmrDismiss.get(),
-                     &m.engine_.reopenTimer(), m.tmrWarning.get(), m.tmrBlinking.get(),
-                     m.tmrBlinkingOff.get()})
+    for (Timer* t :
+         {&m.engine_.transmitTimer(), &m.engine_.waitAfterRxTimer(), m.timerStatusUpdate.get(),
+          m.tmrBlink.get(), m.tmrAutoRepeat.get(), m.tmrAutorepFlKVP.get(), m.tmrConfirm.get(),
+          m.tmrDismiss.get(), &m.engine_.reopenTimer(), m.tmrWarning.get(), m.tmrBlinking.get(),
+          m.tmrBlinkingOff.get()})
         if (t && t->name() == name)
             return *t;
     throw std::out_of_range(name.toStdString());
@@ -58,7 +58,7 @@ QList<LineFixture::Frame> LineFixture::written() const {
 }
 
 ModelFixture::ModelFixture(const Files& files, const QString& commandLine, TraceSink* trace)
-    : LineFixture(files, commandLine, trace),
-      model_(std::make_unique<GeneratorModel>(platform())) {}
+    : LineFixture(files, commandLine, trace), model_(std::make_unique<GeneratorModel>(platform())) {
+}
 
 ModelFixture::~ModelFixture() = default;

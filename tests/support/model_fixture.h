@@ -25,7 +25,9 @@ public:
     }
     template <typename M> static qint32 noAnswerCount(const M& m) { return of(m).noAnswerCount_; }
     template <typename M> static void setNoAnswerCount(M& m, qint32 n) { of(m).noAnswerCount_ = n; }
-    template <typename M> static const QByteArray& chunk(const M& m) { return of(m).receive_.chunk; }
+    template <typename M> static const QByteArray& chunk(const M& m) {
+        return of(m).receive_.chunk;
+    }
     template <typename M> static qint16 byteCount(const M& m) { return of(m).receive_.byteCount; }
     // The model's or its engine's timer of that name.
     template <typename M> static Timer& timer(M& m, const QString& name) {
@@ -44,7 +46,9 @@ public:
     template <typename M> static auto& autocalSequence(M& m) { return of(m).autocalSequence_; }
     template <typename M> static qint32 phaseMask(const M& m) { return of(m).currentPhaseMask_; }
     template <typename M> static bool pollRelease(const M& m) { return of(m).phase_.pollRelease; }
-    template <typename M> static void setPollRelease(M& m, bool on) { of(m).phase_.pollRelease = on; }
+    template <typename M> static void setPollRelease(M& m, bool on) {
+        of(m).phase_.pollRelease = on;
+    }
     // The records waiting in the send queue, head first.
     template <typename M> static QList<MessageRecord> queued(const M& m) { return queuedOf(of(m)); }
     // Forgets every queued message, as if each had been sent and answered.
