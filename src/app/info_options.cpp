@@ -26,6 +26,19 @@ namespace info {
 
 namespace {
 
+// Where the platform keeps what the help text names.
+#ifdef Q_OS_WIN
+#define MENDORA_USER_DATA "%LOCALAPPDATA%\\Mendora"
+#define MENDORA_DEVICE_EXAMPLE "MENDORA_COM1=COM7"
+#define MENDORA_DEFAULT_DEVICE "COM<n>"
+#define MENDORA_SEE_ALSO ""
+#else
+#define MENDORA_USER_DATA "~/.local/share/Mendora"
+#define MENDORA_DEVICE_EXAMPLE "MENDORA_COM1=/dev/ttyUSB0"
+#define MENDORA_DEFAULT_DEVICE "/dev/ttyS<n-1>"
+#define MENDORA_SEE_ALSO "\nSee mendora(1).\n"
+#endif
+
 const QString Help = QStringLiteral("--help");
 const QString Version = QStringLiteral("--version");
 const QString Paths = QStringLiteral("--paths");
@@ -61,6 +74,12 @@ QString sourceOf(const ProgramDirectory& dir, const QString& executableDir) {
 // What stands at a device's path, for the port table: where a link leads, and what keeps the
 // console from using it.
 QString deviceState(const QString& device, QString& problem) {
+#ifdef Q_OS_WIN
+    // A COM port is no file to look at: the system's list of ports says whether it is there.
+    if (QSerialPortInfo(device).isNull())
+        problem = QStringLiteral("missing, no such port on this PC");
+    return {};
+#endif
     const QFileInfo info(device);
     const QString leadsTo =
         info.isSymLink() ? QStringLiteral(" -> %1").arg(info.symLinkTarget()) : QString();
@@ -124,23 +143,23 @@ QString helpText() {
         "\n"
         "Environment:\n"
         "  MENDORA_HOME    the program directory\n"
-        "  MENDORA_COM<n>  the device of port number n (MENDORA_COM1=/dev/ttyUSB0)\n"
+        "  MENDORA_COM<n>  the device of port number n (" MENDORA_DEVICE_EXAMPLE ")\n"
         "\n"
         "The program directory is MENDORA_HOME when set; else the program's own folder when it\n"
-        "holds Mendora.ini; else the per-user data folder (~/.local/share/Mendora), made on first\n"
+        "holds Mendora.ini; else the per-user data folder (" MENDORA_USER_DATA "), made on first\n"
         "start. It holds Mendora.ini (start-up settings, [CONFIG] and [PORTS]), temp.ini\n"
         "(generator options), error_info.txt (error descriptions) and log.txt (traffic log).\n"
         "Without MENDORA_COM<n> the device of port n is key COM<n> of [PORTS] in Mendora.ini,\n"
-        "else /dev/ttyS<n-1>.\n"
-        "\n"
-        "See mendora(1).\n");
+        "else " MENDORA_DEFAULT_DEVICE ".\n" MENDORA_SEE_ALSO);
 }
 
 int paths(QTextStream& out, QTextStream& err) {
     const QString executableDir = QCoreApplication::applicationDirPath();
     const ProgramDirectory dir = locateProgramDirectory();
-    out << "Program directory: " << orDash(dir.path) << '\n';
-    out << "  " << sourceOf(dir, executableDir) << '\n';
+    // Paths as the platform writes them: C:\Users\... on Windows.
+    const auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
+    out << "Program directory: " << orDash(native(dir.path)) << '\n';
+    out << "  " << sourceOf(dir, native(executableDir)) << '\n';
     const struct {
         const char* name;
         const char* role;
@@ -157,17 +176,22 @@ int paths(QTextStream& out, QTextStream& err) {
         const QString path = QDir(dir.path).filePath(QLatin1String(f.name));
         const QFileInfo info(path);
         out << QStringLiteral("  %1 %2 (%3; %4)\n")
-                   .arg(QString::fromLatin1(f.name).leftJustified(15), path, QLatin1String(f.role),
+                   .arg(QString::fromLatin1(f.name).leftJustified(15), native(path),
+                        QLatin1String(f.role),
                         info.exists() ? QStringLiteral("present")
                                       : QString::fromLatin1(f.whenMissing));
     }
     const QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mendora"),
                           QStringLiteral("Mendora"));
     out << "Per-user settings: " << store.fileName() << '\n';
+#ifdef Q_OS_WIN
+    const QString example = executableDir + QStringLiteral("/examples/Mendora.ini");
+#else
     const QString example = QDir::cleanPath(
         executableDir + QStringLiteral("/../share/doc/mendora/examples/Mendora.ini"));
+#endif
     if (QFileInfo::exists(example))
-        out << "Example Mendora.ini: " << example << '\n';
+        out << "Example Mendora.ini: " << native(example) << '\n';
     if (!dir.usable()) {
         out.flush();
         err << "mendora: the program directory cannot be used: " << dir.problem << '\n';
@@ -188,7 +212,12 @@ QList<SystemPort> systemPorts() {
     QList<SystemPort> ports;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         SystemPort p;
+        // The name a technician gives on Windows is "COM3", not its "\\.\COM3".
+#ifdef Q_OS_WIN
+        p.device = info.portName();
+#else
         p.device = info.systemLocation();
+#endif
         p.description = info.description();
         p.manufacturer = info.manufacturer();
         p.serialNumber = info.serialNumber();

@@ -13,6 +13,7 @@
 #include "platform/qt_clock.h"
 #include "platform/qt_serial_port.h"
 #include "platform/settings_store.h"
+#include "platform/terminal.h"
 #include "trace/trace_reader.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (info::asked(arguments)) {
+        printToStartingTerminal();
         QCoreApplication core(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
         if (!replay.trace.isEmpty())
             recorded = trace::readTraceFile(replay.trace, &error);
         if (!recorded) {
+            printToStartingTerminal();
             QTextStream(stderr) << "mendora: " << replay.trace
                                 << (replay.trace.isEmpty() ? "" : ": ") << error << '\n';
             return 2;

@@ -11,6 +11,17 @@ namespace sim {
 
 namespace {
 
+#ifdef Q_OS_UNIX
+#define SIM_SERVES                                                                                 \
+    "Without --device it serves a new pseudo-terminal and prints its path first; start the "      \
+    "console against it with MENDORA_COM1=<path> mendora -P1.\n"
+#else
+#define SIM_SERVES                                                                                 \
+    "It serves the COM port named by --device and prints its name first: one end of a "          \
+    "null-modem cable or of a pair of virtual COM ports, the console on the other end "           \
+    "(MENDORA_COM1=COM<n> mendora -P1).\n"
+#endif
+
 struct Reader {
     QCommandLineParser& parser;
     SimCommandLine& out;
@@ -53,9 +64,7 @@ SimCommandLine parseSimCommandLine(const QStringList& arguments) {
     SimCommandLine out;
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral(
-        "Plays the X-ray generator on a serial line for the service console.\n"
-        "Without --device it serves a new pseudo-terminal and prints its path first; start the "
-        "console against it with MENDORA_COM1=<path> mendora -P1.\n"
+        "Plays the X-ray generator on a serial line for the service console.\n" SIM_SERVES
         "The traffic follows, one line each: \">> ST\" received, \"<< ST2\" sent, \"!! ...\" a "
         "protocol violation by the console."));
     p.addHelpOption();
@@ -189,6 +198,11 @@ SimCommandLine parseSimCommandLine(const QStringList& arguments) {
     out.quiet = p.isSet(QStringLiteral("quiet"));
     if (out.error.isEmpty() && p.isSet(QStringLiteral("tube3-in-tube2")) && !o.thirdTube)
         out.error = QStringLiteral("--tube3-in-tube2 needs --third-tube");
+#ifndef Q_OS_UNIX
+    // Windows has no pseudo-terminals to make up a line of our own.
+    if (out.error.isEmpty() && out.device.isEmpty())
+        out.error = QStringLiteral("name the COM port to serve with --device COM<n>");
+#endif
     return out;
 }
 

@@ -153,6 +153,10 @@ TEST(ServiceReport, ErrorsLossesAndTheLineAreCounted) {
     EXPECT_TRUE(r.ended());
 }
 
+#ifndef Q_OS_WIN
+// Poppler reads the PDF here. A Windows test cannot wait for the build machine's programs
+// under wine (their process ends at once for it): scripts/windows reads the installed
+// console's report with them instead.
 QString run(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
@@ -240,6 +244,8 @@ TEST(ServiceReport, ALongVisitGoesOnOverMorePages) {
     EXPECT_TRUE(pdf.text.contains("The serial device went away"))
         << "the last table, after the errors";
 }
+
+#endif
 
 TEST(ServiceReport, AReportIsWrittenOnlyIntoItsFolderAndSaysWhyWhenItCannot) {
     QTemporaryDir dir;
