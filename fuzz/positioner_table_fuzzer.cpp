@@ -1,7 +1,7 @@
 #include "fuzz_common.h"
 
 #include "console/mendora_console.h"
-#include "console/positioner_table.h"
+#include "console/flow/positioner_table.h"
 #include "link/brontix_serial.h"
 #include "platform/ini_file.h"
 #include "platform/settings_store.h"

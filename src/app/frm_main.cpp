@@ -1,5 +1,6 @@
 #include "app/frm_main.h"
 
+#include "app/console_captions.h"
 #include "console/mendora_console.h"
 #include "link/brontix_serial.h"
 #include "platform/device_access.h"
@@ -26,8 +27,10 @@ frmMain::frmMain(const Platform& platform, QWidget* parent)
     // A fixed single border without minimize or maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromLatin1(DesignCaption));
+    setWindowTitle(tr(DesignCaption));
     Mendora_->setObjectName(QStringLiteral("Mendora"));
+    // The host gives the console its texts in the language of the run.
+    captions::translateConsole(*Mendora_);
     setClientSizeUnits(ConsoleWidth, ConsoleHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -80,20 +83,20 @@ void frmMain::load() {
     MessageBoxes* boxes = platform_.messages;
     if (boxes && !settings_.ignored.isEmpty())
         boxes->show(settings_.settingsFileRead
-                        ? QStringLiteral("Some settings of Mendora.ini were ignored.")
-                        : QStringLiteral("Some switches of the command line were ignored."),
+                        ? tr("Some settings of Mendora.ini were ignored.")
+                        : tr("Some switches of the command line were ignored."),
                     Title, MessageBoxes::Icon::Warning, settings_.ignored.join(QLatin1Char('\n')));
 
     if (settings_.port >= 1 && settings_.port <= 6) {
         console.setPort(static_cast<qint16>(settings_.port));
     } else if (boxes) {
-        boxes->show(QStringLiteral("Cannot open port COM%1").arg(settings_.port), Title,
+        boxes->show(tr("Cannot open port COM%1").arg(settings_.port), Title,
                     MessageBoxes::Icon::Warning);
     }
     if (settings_.baudRate == 9600 || settings_.baudRate == 19200) {
         console.setBaudrate(static_cast<qint16>(settings_.baudRate));
     } else if (boxes) {
-        boxes->show(QStringLiteral("Not a valid baudrate: %1").arg(settings_.baudRate), Title,
+        boxes->show(tr("Not a valid baudrate: %1").arg(settings_.baudRate), Title,
                     MessageBoxes::Icon::Warning);
     }
 
@@ -102,7 +105,7 @@ void frmMain::load() {
 
     // The line actually in use: a rejected port or baud rate leaves the console's own.
     setWindowTitle(QStringLiteral("%1 (COM%2, %3, %4, %5)")
-                       .arg(QString::fromLatin1(DesignCaption))
+                       .arg(tr(DesignCaption))
                        .arg(console.port())
                        .arg(console.baudrate())
                        .arg(console.DataBits())
@@ -166,12 +169,12 @@ void frmMain::onCannotOpenPort() {
     const BrontixSerialV3_07_MDC1* link = Mendora_->BrontixSerial();
     const QString device = link->portDevice();
     const QString reason = link->lastPortError();
-    QString detail = QStringLiteral("Device: %1\nReason: %2")
-                         .arg(device.isEmpty() ? QStringLiteral("(none)") : device,
-                              reason.isEmpty() ? QStringLiteral("unknown") : reason);
+    QString detail = tr("Device: %1\nReason: %2")
+                         .arg(device.isEmpty() ? tr("(none)") : device,
+                              reason.isEmpty() ? tr("unknown") : reason);
     const QString hint = portOpenHint(device, reason);
     if (!hint.isEmpty())
         detail += QLatin1Char('\n') + hint;
-    platform_.messages->show(QStringLiteral("Cannot Open Port: %1").arg(Mendora_->port()), Title,
+    platform_.messages->show(tr("Cannot Open Port: %1").arg(Mendora_->port()), Title,
                              MessageBoxes::Icon::Critical, detail);
 }

@@ -12,7 +12,8 @@ class ctrMendoraConsole;
 class frmMain : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char* DesignCaption = "Brontix Generator Service  Application";
+    static constexpr const char* DesignCaption =
+        QT_TR_NOOP("Brontix Generator Service  Application");
     // The designed window and the console filling it, in layout units.
     static constexpr double DesignWidth = 9510;
     static constexpr double DesignHeight = 6840;

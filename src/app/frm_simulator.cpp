@@ -48,88 +48,86 @@ bool isPoll(const QByteArray& text) {
 } // namespace
 
 QString frmSimulator::phaseName(int phase) {
-    static const char* const names[] = {"Initialization", "Normal Operation", "Preparation",
-                                        "RAD Exposure",   "FL Exposure",      "Calibration",
-                                        "ERROR",          "Configuration",    "Autocalibration",
-                                        "Tube Too Hot",   "Confirm/Dismiss",  "Autocal error",
-                                        "Autocal OK"};
+    static const char* const names[] = {
+        QT_TR_NOOP("Initialization"), QT_TR_NOOP("Normal Operation"), QT_TR_NOOP("Preparation"),
+        QT_TR_NOOP("RAD Exposure"),   QT_TR_NOOP("FL Exposure"),      QT_TR_NOOP("Calibration"),
+        QT_TR_NOOP("ERROR"),          QT_TR_NOOP("Configuration"),    QT_TR_NOOP("Autocalibration"),
+        QT_TR_NOOP("Tube Too Hot"),   QT_TR_NOOP("Confirm/Dismiss"),  QT_TR_NOOP("Autocal error"),
+        QT_TR_NOOP("Autocal OK")};
     if (phase < FirstPhase || phase > LastPhase)
         return QString();
-    return QString::fromLatin1(names[phase - FirstPhase]);
+    return tr(names[phase - FirstPhase]);
 }
 
 frmSimulator::frmSimulator(sim::GeneratorSimulator& generator, QWidget* parent)
     : QWidget(parent), generator_(generator) {
     setObjectName(QStringLiteral("frmSimulator"));
     setWindowFlag(Qt::Window);
-    setWindowTitle(QString::fromLatin1(Caption));
+    setWindowTitle(tr(Caption));
 
     auto* layout = new QVBoxLayout(this);
 
-    auto* power = new QGroupBox(QStringLiteral("Generator"), this);
+    auto* power = new QGroupBox(tr("Generator"), this);
     auto* powerGrid = new QGridLayout(power);
     lblSimState = named(new QLabel(power), "lblSimState");
     lblSimHeat = named(new QLabel(power), "lblSimHeat");
-    ui::setReadout(lblSimState, QStringLiteral("Generator state"));
-    ui::setReadout(lblSimHeat, QStringLiteral("Tube heat"));
-    cmdSimPowerUp = button("cmdSimPowerUp", QStringLiteral("Power Up"), power);
-    cmdSimPowerDown = button("cmdSimPowerDown", QStringLiteral("Power Down"), power);
+    ui::setReadout(lblSimState, tr("Generator state"));
+    ui::setReadout(lblSimHeat, tr("Tube heat"));
+    cmdSimPowerUp = button("cmdSimPowerUp", tr("Power Up"), power);
+    cmdSimPowerDown = button("cmdSimPowerDown", tr("Power Down"), power);
     powerGrid->addWidget(lblSimState, 0, 0, 1, 2);
     powerGrid->addWidget(lblSimHeat, 1, 0, 1, 2);
     powerGrid->addWidget(cmdSimPowerUp, 2, 0);
     powerGrid->addWidget(cmdSimPowerDown, 2, 1);
     layout->addWidget(power);
 
-    auto* exposures = new QGroupBox(QStringLiteral("Exposures"), this);
+    auto* exposures = new QGroupBox(tr("Exposures"), this);
     auto* exposureGrid = new QGridLayout(exposures);
-    cmdSimExposure = button("cmdSimExposure", QStringLiteral("RAD Exposure"), exposures);
-    cmdSimFluoroscopy = button("cmdSimFluoroscopy", QStringLiteral("Fluoroscopy"), exposures);
+    cmdSimExposure = button("cmdSimExposure", tr("RAD Exposure"), exposures);
+    cmdSimFluoroscopy = button("cmdSimFluoroscopy", tr("Fluoroscopy"), exposures);
     spnSimFluoroSeconds = named(new QSpinBox(exposures), "spnSimFluoroSeconds");
     spnSimFluoroSeconds->setRange(1, MaxFluoroSeconds);
     spnSimFluoroSeconds->setValue(DefaultFluoroSeconds);
     spnSimFluoroSeconds->setSuffix(QStringLiteral(" s"));
     spnSimFluoroSeconds->setMinimumHeight(TouchHeight);
-    ui::setAccessible(spnSimFluoroSeconds, QStringLiteral("Fluoroscopy time"));
+    ui::setAccessible(spnSimFluoroSeconds, tr("Fluoroscopy time"));
     exposureGrid->addWidget(cmdSimExposure, 0, 0, 1, 2);
     exposureGrid->addWidget(cmdSimFluoroscopy, 1, 0);
     exposureGrid->addWidget(spnSimFluoroSeconds, 1, 1);
     layout->addWidget(exposures);
 
-    auto* faults = new QGroupBox(QStringLiteral("Errors and phases"), this);
+    auto* faults = new QGroupBox(tr("Errors and phases"), this);
     auto* faultGrid = new QGridLayout(faults);
     spnSimErrorCode = named(new QSpinBox(faults), "spnSimErrorCode");
     spnSimErrorCode->setRange(1, 9999);
     spnSimErrorCode->setValue(DefaultErrorCode);
-    spnSimErrorCode->setPrefix(QStringLiteral("Code "));
+    spnSimErrorCode->setPrefix(tr("Code "));
     spnSimErrorCode->setMinimumHeight(TouchHeight);
-    ui::setAccessible(spnSimErrorCode, QStringLiteral("Error code"));
-    cmdSimRaiseError = button("cmdSimRaiseError", QStringLiteral("Raise Error"), faults);
+    ui::setAccessible(spnSimErrorCode, tr("Error code"));
+    cmdSimRaiseError = button("cmdSimRaiseError", tr("Raise Error"), faults);
     cmbSimPhase = named(new QComboBox(faults), "cmbSimPhase");
     for (int p = FirstPhase; p <= LastPhase; ++p)
         cmbSimPhase->addItem(QStringLiteral("%1 %2").arg(p).arg(phaseName(p)), p);
     cmbSimPhase->setCurrentIndex(10 - FirstPhase);
     cmbSimPhase->setMinimumHeight(TouchHeight);
-    ui::setAccessible(cmbSimPhase, QStringLiteral("Phase"),
-                      QStringLiteral("The phase that Go to Phase reports"));
-    cmdSimGoToPhase = button("cmdSimGoToPhase", QStringLiteral("Go to Phase"), faults);
+    ui::setAccessible(cmbSimPhase, tr("Phase"), tr("The phase that Go to Phase reports"));
+    cmdSimGoToPhase = button("cmdSimGoToPhase", tr("Go to Phase"), faults);
     faultGrid->addWidget(spnSimErrorCode, 0, 0);
     faultGrid->addWidget(cmdSimRaiseError, 0, 1);
     faultGrid->addWidget(cmbSimPhase, 1, 0);
     faultGrid->addWidget(cmdSimGoToPhase, 1, 1);
     layout->addWidget(faults);
 
-    auto* line = new QGroupBox(QStringLiteral("Line"), this);
+    auto* line = new QGroupBox(tr("Line"), this);
     auto* lineLayout = new QVBoxLayout(line);
     chkSimSilent =
-        named(new QCheckBox(QStringLiteral("Silent: the generator stops answering"), line),
-              "chkSimSilent");
+        named(new QCheckBox(tr("Silent: the generator stops answering"), line), "chkSimSilent");
     lblSimViolations = named(new QLabel(line), "lblSimViolations");
     lblSimViolations->setWordWrap(true);
-    ui::setReadout(lblSimViolations, QStringLiteral("Protocol violations"));
+    ui::setReadout(lblSimViolations, tr("Protocol violations"));
     auto* trafficHeader = new QHBoxLayout;
-    chkSimShowPolls =
-        named(new QCheckBox(QStringLiteral("Show status polls"), line), "chkSimShowPolls");
-    auto* trafficCaption = new QLabel(QStringLiteral("Traffic"), line);
+    chkSimShowPolls = named(new QCheckBox(tr("Show status polls"), line), "chkSimShowPolls");
+    auto* trafficCaption = new QLabel(tr("Traffic"), line);
     trafficHeader->addWidget(trafficCaption);
     trafficHeader->addStretch();
     trafficHeader->addWidget(chkSimShowPolls);
@@ -139,7 +137,7 @@ frmSimulator::frmSimulator(sim::GeneratorSimulator& generator, QWidget* parent)
     txtSimTraffic->setFont(QFont(QStringLiteral("Monospace")));
     txtSimTraffic->setMinimumHeight(160);
     trafficCaption->setBuddy(txtSimTraffic);
-    ui::setAccessible(txtSimTraffic, QStringLiteral("Traffic"));
+    ui::setAccessible(txtSimTraffic, tr("Traffic"));
     lineLayout->addWidget(chkSimSilent);
     lineLayout->addWidget(lblSimViolations);
     lineLayout->addLayout(trafficHeader);
@@ -148,8 +146,8 @@ frmSimulator::frmSimulator(sim::GeneratorSimulator& generator, QWidget* parent)
 
     lblSimMessage = named(new QLabel(this), "lblSimMessage");
     lblSimMessage->setWordWrap(true);
-    ui::setReadout(lblSimMessage, QStringLiteral("Message"));
-    cmdSimReport = button("cmdSimReport", QStringLiteral("Report"), this);
+    ui::setReadout(lblSimMessage, tr("Message"));
+    cmdSimReport = button("cmdSimReport", tr("Report"), this);
     cmdSimReport->hide();
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(lblSimMessage, 1);
@@ -200,53 +198,53 @@ void frmSimulator::setReportAction(std::function<QString()> action) {
 
 void frmSimulator::powerUp() {
     generator_.powerUp();
-    say(QStringLiteral("Powering up: silent for a moment, then Initialization."));
+    say(tr("Powering up: silent for a moment, then Initialization."));
     refresh();
 }
 
 void frmSimulator::powerDown() {
     generator_.powerDown();
-    say(QStringLiteral("Switched off: nothing answers on the line."));
+    say(tr("Switched off: nothing answers on the line."));
     refresh();
 }
 
 void frmSimulator::raiseError() {
     generator_.raiseError(spnSimErrorCode->value());
-    say(QStringLiteral("Error %1 raised.").arg(spnSimErrorCode->value()));
+    say(tr("Error %1 raised.").arg(spnSimErrorCode->value()));
     refresh();
 }
 
 void frmSimulator::makeExposure() {
     if (generator_.makeExposure())
-        say(QStringLiteral("RAD exposure with the current technique."));
+        say(tr("RAD exposure with the current technique."));
     else
-        say(QStringLiteral("No exposure: the generator must be idle in Normal Operation or "
-                           "Calibration, with exposures enabled by the console."));
+        say(tr("No exposure: the generator must be idle in Normal Operation or "
+               "Calibration, with exposures enabled by the console."));
     refresh();
 }
 
 void frmSimulator::makeFluoroscopy() {
     const int seconds = spnSimFluoroSeconds->value();
     if (generator_.makeFluoroscopy(seconds * 1000))
-        say(QStringLiteral("Fluoroscopy for %1 s.").arg(seconds));
+        say(tr("Fluoroscopy for %1 s.").arg(seconds));
     else
-        say(QStringLiteral("No fluoroscopy: the generator must be idle in Normal Operation, "
-                           "with exposures enabled by the console."));
+        say(tr("No fluoroscopy: the generator must be idle in Normal Operation, "
+               "with exposures enabled by the console."));
     refresh();
 }
 
 void frmSimulator::goToPhase() {
     const int phase = cmbSimPhase->currentData().toInt();
     generator_.goToPhase(phase);
-    say(QStringLiteral("Reported phase %1 %2.").arg(phase).arg(phaseName(phase)));
+    say(tr("Reported phase %1 %2.").arg(phase).arg(phaseName(phase)));
     refresh();
 }
 
 void frmSimulator::setSilent(bool silent) {
     generator_.setSilent(silent);
-    say(silent ? QStringLiteral("Silent: the console should report a communications error "
-                                "after about 30 seconds.")
-               : QStringLiteral("Answering again."));
+    say(silent ? tr("Silent: the console should report a communications error "
+                    "after about 30 seconds.")
+               : tr("Answering again."));
     refresh();
 }
 
@@ -293,21 +291,21 @@ void frmSimulator::refresh() {
     QString state;
     switch (s.power) {
     case sim::Power::Off:
-        state = QStringLiteral("Off");
+        state = tr("Off");
         break;
     case sim::Power::Booting:
-        state = QStringLiteral("Powered, not answering yet");
+        state = tr("Powered, not answering yet");
         break;
     case sim::Power::Initializing:
     case sim::Power::On:
-        state = QStringLiteral("Phase %1 %2").arg(s.phase).arg(phaseName(s.phase));
+        state = tr("Phase %1 %2").arg(s.phase).arg(phaseName(s.phase));
         break;
     }
     if (generator_.isSilent())
-        state += QStringLiteral(" (silent)");
+        state += tr(" (silent)");
     lblSimState->setText(state);
-    lblSimHeat->setText(
-        talking ? QStringLiteral("Tube heat %1 %").arg(std::lround(generator_.heat())) : QString());
+    lblSimHeat->setText(talking ? tr("Tube heat %1 %").arg(std::lround(generator_.heat()))
+                                : QString());
 
     cmdSimPowerUp->setEnabled(s.power == sim::Power::Off);
     cmdSimPowerDown->setEnabled(s.power != sim::Power::Off);
@@ -317,11 +315,11 @@ void frmSimulator::refresh() {
 
     const int count = generator_.violationCount();
     if (count == 0) {
-        lblSimViolations->setText(QStringLiteral("No protocol violation by the console."));
+        lblSimViolations->setText(tr("No protocol violation by the console."));
     } else {
         const sim::ProtocolViolation& last = generator_.violations().constLast();
-        lblSimViolations->setText(QStringLiteral("Protocol violations by the console: %1; last: "
-                                                 "%2 in phase %3 (%4)")
+        lblSimViolations->setText(tr("Protocol violations by the console: %1; last: "
+                                     "%2 in phase %3 (%4)")
                                       .arg(count)
                                       .arg(sim::printable(last.text))
                                       .arg(last.phase)

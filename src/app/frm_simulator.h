@@ -22,7 +22,7 @@ struct ProtocolViolation;
 class frmSimulator : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char* Caption = "Generator Simulator";
+    static constexpr const char* Caption = QT_TR_NOOP("Generator Simulator");
     // Lines kept in the traffic view; older ones scroll away.
     static constexpr int TrafficLines = 500;
 

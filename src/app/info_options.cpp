@@ -26,19 +26,6 @@ namespace info {
 
 namespace {
 
-// Where the platform keeps what the help text names.
-#ifdef Q_OS_WIN
-#define MENDORA_USER_DATA "%LOCALAPPDATA%\\Mendora"
-#define MENDORA_DEVICE_EXAMPLE "MENDORA_COM1=COM7"
-#define MENDORA_DEFAULT_DEVICE "COM<n>"
-#define MENDORA_SEE_ALSO ""
-#else
-#define MENDORA_USER_DATA "~/.local/share/Mendora"
-#define MENDORA_DEVICE_EXAMPLE "MENDORA_COM1=/dev/ttyUSB0"
-#define MENDORA_DEFAULT_DEVICE "/dev/ttyS<n-1>"
-#define MENDORA_SEE_ALSO "\nSee mendora(1).\n"
-#endif
-
 const QString Help = QStringLiteral("--help");
 const QString Version = QStringLiteral("--version");
 const QString Paths = QStringLiteral("--paths");
@@ -114,7 +101,8 @@ QString versionText() {
 }
 
 QString helpText() {
-    return QStringLiteral(
+    QString text = QCoreApplication::translate(
+        "mendora --help",
         "Usage: mendora [-P<digit>] [-S<baud>] [-FitToScreen] [-ResetCounters] [-VEXA]\n"
         "               [-Simulate] [-replay TRACE] [-logFile] [-swsync]\n"
         "       mendora --help | --version | --paths | --list-ports\n"
@@ -141,16 +129,36 @@ QString helpText() {
         "  --list-ports    print the serial ports of this system and the device of each port\n"
         "                  number\n"
         "\n"
+        "Language (a whole argument too):\n"
+        "  --language CODE the language of the texts: de, es, fr, it, pt_BR, or en for English\n"
+        "                  (default: LANGUAGE in [CONFIG] of Mendora.ini, else the desktop's)\n"
+        "\n"
         "Environment:\n"
         "  MENDORA_HOME    the program directory\n"
-        "  MENDORA_COM<n>  the device of port number n (" MENDORA_DEVICE_EXAMPLE ")\n"
+        "  MENDORA_COM<n>  the device of port number n (MENDORA_COM1=/dev/ttyUSB0)\n"
         "\n"
         "The program directory is MENDORA_HOME when set; else the program's own folder when it\n"
-        "holds Mendora.ini; else the per-user data folder (" MENDORA_USER_DATA "), made on first\n"
+        "holds Mendora.ini; else the per-user data folder (~/.local/share/Mendora), made on first\n"
         "start. It holds Mendora.ini (start-up settings, [CONFIG] and [PORTS]), temp.ini\n"
         "(generator options), error_info.txt (error descriptions) and log.txt (traffic log).\n"
         "Without MENDORA_COM<n> the device of port n is key COM<n> of [PORTS] in Mendora.ini,\n"
-        "else " MENDORA_DEFAULT_DEVICE ".\n" MENDORA_SEE_ALSO);
+        "else /dev/ttyS<n-1>.\n"
+        "\n"
+        "See mendora(1).\n");
+#ifdef Q_OS_WIN
+    // The same text with Windows' names in it, so that every language's text serves; Windows
+    // has no manual pages.
+    QStringList lines = text.split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) { return line.contains(QLatin1String("mendora(1)")); });
+    if (lines.size() > 2 && lines[lines.size() - 2].isEmpty())
+        lines.removeAt(lines.size() - 2);
+    text = lines.join(QLatin1Char('\n'))
+               .replace(QLatin1String("~/.local/share/Mendora"),
+                        QLatin1String("%LOCALAPPDATA%\\Mendora"))
+               .replace(QLatin1String("MENDORA_COM1=/dev/ttyUSB0"), QLatin1String("MENDORA_COM1=COM7"))
+               .replace(QLatin1String("/dev/ttyS<n-1>"), QLatin1String("COM<n>"));
+#endif
+    return text;
 }
 
 int paths(QTextStream& out, QTextStream& err) {

@@ -9,8 +9,9 @@
 #include "console/pictures.h"
 #include "platform/environment.h"
 #include "platform/ini_file.h"
-#include "platform/qt_message_boxes.h"
+#include "platform/language.h"
 #include "platform/qt_clock.h"
+#include "platform/qt_message_boxes.h"
 #include "platform/qt_serial_port.h"
 #include "platform/settings_store.h"
 #include "platform/terminal.h"
@@ -30,27 +31,43 @@ int main(int argc, char** argv) {
     // Named before anything looks for the per-user data folder, which carries this name.
     QCoreApplication::setApplicationName(QStringLiteral("Mendora"));
 
-    // Answered before anything else, without a display: a QApplication would need one.
-    QStringList arguments;
+    // "--language CODE" is the program's, not the console's: the console's command line is
+    // what is left.
+    QStringList given;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        given.append(QString::fromLocal8Bit(argv[i]));
+    const language::LanguageArgument languageArgument = language::LanguageArgument::take(given);
+    const QStringList& arguments = languageArgument.rest;
+    // The language of Mendora.ini counts whatever the command line holds, like its ports.
+    const auto configuredLanguage = [] {
+        return IniFile().read(programFile(QStringLiteral("Mendora.ini")), QStringLiteral("CONFIG"),
+                              QStringLiteral("LANGUAGE"), QString());
+    };
+
+    // Answered before anything else, without a display: a QApplication would need one.
     if (info::asked(arguments)) {
         printToStartingTerminal();
         QCoreApplication core(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return info::answer(QCoreApplication::arguments().mid(1), out, err);
+        language::install(languageArgument, configuredLanguage(), QStringLiteral("mendora"), err);
+        return info::answer(arguments, out, err);
     }
 
     QApplication app(argc, argv);
+    {
+        QTextStream err(stderr);
+        language::install(languageArgument, configuredLanguage(), QStringLiteral("mendora"), err);
+    }
     // The desktop matches the window to its launcher by this name; the window shows the
     // launcher's picture.
     QGuiApplication::setDesktopFileName(QStringLiteral(MENDORA_APP_ID));
     // Fusion draws the background colours the console relies on on every platform.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    const ReplayArgument replay = ReplayArgument::take(QCoreApplication::arguments());
-    const QString line = replay.given ? replay.rest : commandLine();
+    const ReplayArgument replay =
+        ReplayArgument::take(QStringList{QCoreApplication::applicationFilePath()} + arguments);
+    const QString line = replay.given ? replay.rest : arguments.join(QLatin1Char(' '));
     // "-Simulate" is a switch after a "-", so the settings file has no say in it.
     const bool simulate = StartupSettings::read(line, {}).simulate;
     std::optional<trace::Trace> recorded;
@@ -102,12 +119,14 @@ int main(int argc, char** argv) {
         // would write (the traffic log) are not kept.
         const QString detail =
             directory.problem +
-            QStringLiteral("\n\nMendora starts with its default settings and keeps no files. "
-                           "Remove what is in the way, or name a folder with MENDORA_HOME, "
-                           "and start Mendora again.");
+            QCoreApplication::translate(
+                "main", "\n\nMendora starts with its default settings and keeps no files. "
+                        "Remove what is in the way, or name a folder with MENDORA_HOME, "
+                        "and start Mendora again.");
         std::fprintf(stderr, "mendora: %s\n", qPrintable(directory.problem));
-        messages.show(QStringLiteral("The folder for Mendora's files cannot be used."),
-                      QStringLiteral("Mendora"), MessageBoxes::Icon::Warning, detail);
+        messages.show(
+            QCoreApplication::translate("main", "The folder for Mendora's files cannot be used."),
+            QStringLiteral("Mendora"), MessageBoxes::Icon::Warning, detail);
     }
     if (generator)
         generator->showBeside(window);

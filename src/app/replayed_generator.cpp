@@ -12,13 +12,13 @@ ReplayedGenerator::ReplayedGenerator(Clock* clock, const QString& traceName,
     : QWidget(parent), line_(clock), replay_(clock, line_.simulatorEnd(), events) {
     setObjectName(QStringLiteral("frmReplay"));
     setWindowFlag(Qt::Window);
-    setWindowTitle(QString::fromLatin1(Caption));
+    setWindowTitle(tr(Caption));
     auto* layout = new QVBoxLayout(this);
-    lblReplayState = new QLabel(
-        QStringLiteral("Playing the generator's side of %1 (%2 frames of the console to compare).")
-            .arg(traceName)
-            .arg(replay_.recordedFrames()),
-        this);
+    lblReplayState =
+        new QLabel(tr("Playing the generator's side of %1 (%2 frames of the console to compare).")
+                       .arg(traceName)
+                       .arg(replay_.recordedFrames()),
+                   this);
     lblReplayState->setObjectName(QStringLiteral("lblReplayState"));
     lblReplayState->setWordWrap(true);
     txtReplay = new QPlainTextEdit(this);
@@ -29,9 +29,7 @@ ReplayedGenerator::ReplayedGenerator(Clock* clock, const QString& traceName,
     layout->addWidget(txtReplay, 1);
 
     connect(&replay_, &sim::TraceReplay::technician, this, [this](const QString& what) {
-        add(QStringLiteral("%1 s  the technician: %2")
-                .arg(replay_.elapsedMs() / 1000.0, 0, 'f', 1)
-                .arg(what));
+        add(tr("%1 s  the technician: %2").arg(replay_.elapsedMs() / 1000.0, 0, 'f', 1).arg(what));
     });
     connect(&replay_, &sim::TraceReplay::differenceFound, this,
             [this](const sim::ReplayDifference& d) {
@@ -39,10 +37,9 @@ ReplayedGenerator::ReplayedGenerator(Clock* clock, const QString& traceName,
                 QTextStream(stderr) << "mendora: replay: " << d.describe() << '\n';
             });
     connect(&replay_, &sim::TraceReplay::finished, this, [this](int differences) {
-        const QString summary =
-            differences == 0
-                ? QStringLiteral("The trace is played: no difference.")
-                : QStringLiteral("The trace is played: %1 difference(s).").arg(differences);
+        const QString summary = differences == 0
+                                    ? tr("The trace is played: no difference.")
+                                    : tr("The trace is played: %1 difference(s).").arg(differences);
         lblReplayState->setText(summary);
         QTextStream(stderr) << "mendora: replay: " << summary << '\n';
     });

@@ -16,7 +16,7 @@ class SerialPort;
 class ReplayedGenerator final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char* Caption = "Trace Replay";
+    static constexpr const char* Caption = QT_TR_NOOP("Trace Replay");
 
     ReplayedGenerator(Clock* clock, const QString& traceName,
                       const std::vector<trace::Event>& events, QWidget* parent = nullptr);

@@ -11,19 +11,26 @@
 #include "console/mendora_console.h"
 #include "link/brontix_serial.h"
 #include "platform/ini_file.h"
+#include "platform/language.h"
 #include "platform/settings_store.h"
+#include "platform/testing/pseudo_translator.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/virtual_clock.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/text_fit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -46,6 +53,56 @@ QTextStream& err() {
 // Shown controls without an accessible name, over every screen taken.
 int namelessFound = 0;
 
+// The texts that do not fit their controls, and (in the pseudo-language) those shown as they
+// were written, each said once over every screen taken.
+bool checkingFit = false;
+bool pseudoLanguage = false;
+QSet<QString> overflowsFound;
+QSet<QString> untranslatedFound;
+
+// Texts that are not the program's to translate: values, the generator's own words (its error
+// descriptions, its versions), and abbreviations of the protocol on their own.
+bool needsTranslation(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    return word.match(text).hasMatch();
+}
+
+void checkTexts(const QWidget* window, const QString& shot) {
+    if (checkingFit)
+        for (const ui::TextOverflow& o : ui::textOverflows(window)) {
+            const QString line = ui::describe(o);
+            if (!overflowsFound.contains(line)) {
+                overflowsFound.insert(line);
+                err() << shot << ": does not fit: " << line << '\n';
+            }
+        }
+    if (!pseudoLanguage)
+        return;
+    QList<const QWidget*> widgets{window};
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisibleTo(window))
+            widgets.append(w);
+    for (const QWidget* w : widgets) {
+        QString text;
+        if (qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+            qobject_cast<const QGroupBox*>(w))
+            text = ui::text(w);
+        if (w->isWindow())
+            text = w->windowTitle();
+        if (text.isEmpty() || PseudoTranslator::looksPseudo(text) || !needsTranslation(text))
+            continue;
+        const QString line =
+            QStringLiteral("%1 \"%2\"")
+                .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                               : w->objectName(),
+                     text);
+        if (!untranslatedFound.contains(line)) {
+            untranslatedFound.insert(line);
+            err() << shot << ": not translated: " << line << '\n';
+        }
+    }
+}
+
 class Shots {
 public:
     Shots(const QString& folder, bool fromScreen) : dir_(folder), fromScreen_(fromScreen) {}
@@ -56,6 +113,7 @@ public:
             err() << name << ": no accessible name: " << control << '\n';
             ++namelessFound;
         }
+        checkTexts(w->window(), name);
         QPixmap picture;
         if (fromScreen_ && w->isVisible() && w->screen()) {
             // What the X server shows in the widget's place, not what the widget would paint.
@@ -287,10 +345,29 @@ void sessionShots(const QString& home, const QString& folder, bool fromScreen,
     s.click(s.control("cmbClose"));
     s.runUntil([&] { return s.idle(); }, 30000, "idle after calibration");
 
+    // Auto calibration's questions, the last one answered No.
+    s.click(s.control("cmbAutocalibration"));
+    s.runUntil([&] { return s.popup("SelWSAutocal") != nullptr; }, 2000,
+               "the auto calibration workstation panel");
+    if (QWidget* ok = s.popupControl("SelWSAutocal", "cmdOK"))
+        s.click(ok);
+    s.runUntil([&] { return s.popup("AutocalSelFocusOrParameter") != nullptr; }, 2000,
+               "the focus or parameter panel");
+    shot("13_autocal_focus_or_parameter");
+    if (QWidget* ok = s.popupControl("AutocalSelFocusOrParameter", "cmbOKFocus"))
+        s.click(ok);
+    s.runUntil([&] { return s.popup("AutocalWarning") != nullptr; }, 2000,
+               "the auto calibration warning");
+    shot("14_autocal_warning");
+    if (QWidget* no = s.popupControl("AutocalWarning", "cmbAutocalNo"))
+        s.click(no);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    s.runUntil([&] { return s.idle(); }, 30000, "idle after the auto calibration questions");
+
     s.generator().setSilent(true);
     s.runUntil([&] { return s.text("lblHelp") == s.console().captions().sCommError; }, 60000,
                "communications error");
-    shot("13_comm_error");
+    shot("15_comm_error");
 
     const int violations = s.generator().violationCount();
     if (violations > 0)
@@ -305,12 +382,25 @@ int main(int argc, char** argv) {
         args << QString::fromLocal8Bit(argv[i]);
     const bool x11 = args.removeAll(QStringLiteral("--x11")) > 0;
     const bool checkAccessibility = args.removeAll(QStringLiteral("--check-accessibility")) > 0;
+    checkingFit = args.removeAll(QStringLiteral("--check-fit")) > 0;
+    pseudoLanguage = args.removeAll(QStringLiteral("--pseudo")) > 0;
+    const language::LanguageArgument languageArgument = language::LanguageArgument::take(args);
+    args = languageArgument.rest;
     if (x11)
         qputenv("QT_QPA_PLATFORM", "xcb");
     else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The language is the one named, never the desktop's: the same pictures on every machine.
+    PseudoTranslator pseudo;
+    if (pseudoLanguage) {
+        QCoreApplication::installTranslator(&pseudo);
+    } else if (languageArgument.given) {
+        QTextStream errors(stderr);
+        language::install(languageArgument, QString(), QStringLiteral("mendora-screenshot"),
+                          errors);
+    }
     const QString folder = args.isEmpty() ? QStringLiteral("out/screenshots") : args.first();
     if (!QDir().mkpath(folder)) {
         err() << "cannot create " << folder << '\n';
@@ -331,6 +421,15 @@ int main(int argc, char** argv) {
                      QStringLiteral("design"));
         sessionShots(home.path(), folder, true, QStringLiteral("-P1 -FitToScreen"), QSize(),
                      QStringLiteral("fullscreen"));
+    } else if (checkingFit || pseudoLanguage) {
+        // The designed window, and the smallest the console is laid out for: fitted to a
+        // 640x480 screen (less the margin and the caption), where it picks its smallest
+        // pictures. Smaller still, the whole-point fonts of the proportional layout no longer
+        // keep the English texts inside their controls either.
+        sessionShots(home.path(), folder, false, QStringLiteral("-P1"), QSize(),
+                     QStringLiteral("design"));
+        sessionShots(home.path(), folder, false, QStringLiteral("-P1"), QSize(628, 451),
+                     QStringLiteral("smallest"));
     } else {
         sessionShots(home.path(), folder, false, QStringLiteral("-P1"), QSize(),
                      QStringLiteral("design"));
@@ -340,5 +439,9 @@ int main(int argc, char** argv) {
                      QStringLiteral("1280x1024"));
     }
     err().flush();
-    return checkAccessibility && namelessFound > 0 ? 1 : 0;
+    if (checkAccessibility && namelessFound > 0)
+        return 1;
+    if (checkingFit && !overflowsFound.isEmpty())
+        return 1;
+    return pseudoLanguage && !untranslatedFound.isEmpty() ? 1 : 0;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/numeric.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using Call = StartupSettings::ConsoleCall;
@@ -48,7 +50,9 @@ void readCommandLine(const QStringList& pieces, StartupSettings& s) {
             if (piece.size() >= 2 && piece.at(1).isDigit() && piece.at(1).unicode() < 128)
                 s.port = piece.at(1).digitValue();
             else
-                s.ignored.append(QStringLiteral("-%1 (P and the port's digit, as -P2)").arg(piece));
+                s.ignored.append(QCoreApplication::translate("StartupSettings",
+                                                             "-%1 (P and the port's digit, as -P2)")
+                                     .arg(piece));
         } else if (piece == QLatin1String("Simulate")) {
             s.simulate = true;
         } else if (piece.at(0) == QLatin1Char('S')) {
@@ -57,8 +61,9 @@ void readCommandLine(const QStringList& pieces, StartupSettings& s) {
             if (const auto baud = numeric::toInt32(QStringView(piece).sliced(1)))
                 s.baudRate = *baud;
             else if (piece.size() == 1 || !piece.at(1).isLetter())
-                s.ignored.append(
-                    QStringLiteral("-%1 (S and the baud rate, as -S19200)").arg(piece));
+                s.ignored.append(QCoreApplication::translate(
+                                     "StartupSettings", "-%1 (S and the baud rate, as -S19200)")
+                                     .arg(piece));
         } else if (piece == QLatin1String("FitToScreen")) {
             s.fitToScreen = true;
             s.sizeFromSettings = true;
@@ -78,7 +83,8 @@ void readSettingsFile(const StartupSettings::IniReader& readIni, StartupSettings
         return readIni ? readIni(QString::fromLatin1(key)) : QString();
     };
     auto notANumber = [&](const char* key, const QString& value) {
-        s.ignored.append(QStringLiteral("%1=%2 (not a number)").arg(QLatin1String(key), value));
+        s.ignored.append(QCoreApplication::translate("StartupSettings", "%1=%2 (not a number)")
+                             .arg(QLatin1String(key), value));
     };
 
     if (const QString v = read("PORT"); !v.isEmpty()) {
@@ -97,7 +103,9 @@ void readSettingsFile(const StartupSettings::IniReader& readIni, StartupSettings
             notANumber("Width", w);
         } else if (*width < SmallestWindowSide || *width > 32767) {
             s.ignored.append(
-                QStringLiteral("Width=%1 (outside %2 to 32767)").arg(w).arg(SmallestWindowSide));
+                QCoreApplication::translate("StartupSettings", "Width=%1 (outside %2 to 32767)")
+                    .arg(w)
+                    .arg(SmallestWindowSide));
         } else {
             s.windowWidth = *width;
             s.sizeFromSettings = true;
@@ -106,11 +114,13 @@ void readSettingsFile(const StartupSettings::IniReader& readIni, StartupSettings
             const QString h = read("Height");
             const auto height = numeric::toInt32(h);
             if (h.isEmpty())
-                s.ignored.append(QStringLiteral("Height missing beside Width"));
+                s.ignored.append(
+                    QCoreApplication::translate("StartupSettings", "Height missing beside Width"));
             else if (!height)
                 notANumber("Height", h);
             else if (*height < SmallestWindowSide || *height > 32767)
-                s.ignored.append(QStringLiteral("Height=%1 (outside %2 to 32767)")
+                s.ignored.append(QCoreApplication::translate("StartupSettings",
+                                                             "Height=%1 (outside %2 to 32767)")
                                      .arg(h)
                                      .arg(SmallestWindowSide));
             else

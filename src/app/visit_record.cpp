@@ -29,15 +29,14 @@ QString VisitRecord::stem() const {
 QString VisitRecord::writeReport(bool* ok) {
     report_.setHeader(recorder_.header());
     const QString file = recorder_.traceFile();
-    report_.setTraceName(file.isEmpty() ? QStringLiteral("(none written)")
-                                        : QFileInfo(file).fileName());
+    report_.setTraceName(file.isEmpty() ? tr("(none written)") : QFileInfo(file).fileName());
     QString error;
     const bool written = report_.write(reportFolder_, stem(), &error);
     if (ok)
         *ok = written;
     if (!written)
-        return QStringLiteral("No service report: %1.").arg(error);
-    return QStringLiteral("Service report: %1")
+        return tr("No service report: %1.").arg(error);
+    return tr("Service report: %1")
         .arg(QDir::toNativeSeparators(
             QDir(reportFolder_).filePath(stem() + QStringLiteral(".pdf"))));
 }

@@ -1,16 +1,14 @@
 #include "console/mendora_console.h"
 
-#include "console/pictures.h"
+#include "console/link_adapter.h"
 #include "console/visit_trace.h"
-#include "dialogs/popup_panel.h"
 #include "link/brontix_serial.h"
-#include "ui/button_hold.h"
 #include "ui/controls.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
+
+using C = console::Control;
 
 ctrMendoraConsole::ctrMendoraConsole(const Platform& platform, QWidget* parent)
     : QFrame(parent), platform_(platform) {
@@ -18,34 +16,35 @@ ctrMendoraConsole::ctrMendoraConsole(const Platform& platform, QWidget* parent)
     ui::setContainer(this);
     setFrameShape(QFrame::Box);
 
-    // The designed form, the link control among its controls, then the start-up steps in the
-    // order the console has always run them.
-    createTimers();
-    buildForm();
+    // The designed form with the link control among its controls, the sequences behind it,
+    // then the start-up steps in the order the console has always run them.
+    form_ = std::make_unique<console::ConsoleForm>(*this, platform_);
+    BrontixSerial_ = &form_->link();
+    link_ = std::make_unique<console::LinkAdapter>(*BrontixSerial_);
+    flow_ = std::make_unique<console::ConsoleFlow>(*platform_.clock, platform_.traceSink(), *link_,
+                                                   *form_);
+    form_->setInput(flow_.get());
+    connect(flow_.get(), &console::ConsoleFlow::Goodbye, this, &ctrMendoraConsole::Goodbye);
+    connect(flow_.get(), &console::ConsoleFlow::Busy, this, &ctrMendoraConsole::Busy);
+    connect(flow_.get(), &console::ConsoleFlow::CannotOpenPort, this,
+            &ctrMendoraConsole::CannotOpenPort);
     connectLinkEvents();
-    connectServiceModes();
-    connectAutocalibration();
     setConsoleBackColor(ui::LightGrey);
 
-    iconSize_ = -1;
-    state_.fromGUI = true;
+    form_->setIconSize(-1);
+    ConsoleState& state = flow_->state();
+    state.fromGUI = true;
     setCaptionDefaults();
-    state_.BrontixSerialVersion = BrontixSerial_->SoftVersion();
-    recordLayout();
-    state_.PowerUpSeen = false;
-    fraBrontixSerial->hide();
-    tmrGoodbye->stop();
-    setUpExposureCounterScreen();
-    ui::setEnabled(fraPrepExp, false);
-    state_.TouchPanelVersion = QString::fromLatin1(Version);
+    state.BrontixSerialVersion = BrontixSerial_->SoftVersion();
+    form_->recordLayout();
+    state.PowerUpSeen = false;
+    form_->setShown(C::fraBrontixSerial, false);
+    flow_->counters().setUpExposureCounterScreen();
+    form_->setEnabled(C::fraPrepExp, false);
+    state.TouchPanelVersion = QString::fromLatin1(Version);
     BrontixSerial_->AddParentMessage(this, QStringLiteral("PostdisplayKVP"), QStringLiteral("PDK"));
     BrontixSerial_->AddParentMessage(this, QStringLiteral("fmessVexa"), QStringLiteral("URS"));
 
-    ui::onPress(cmbClose, this, [this] { cmbClose_MouseDown(); });
-    ui::onRelease(cmbClose, this, [this] { cmbClose_MouseUp(); });
-    connect(cmbGoToUserMode, &QPushButton::clicked, this,
-            &ctrMendoraConsole::cmbGoToUserMode_Click);
-    connect(cmbResetError, &QPushButton::clicked, this, &ctrMendoraConsole::cmbResetError_Click);
     if (platform_.trace)
         visitTrace_ = new console::VisitTrace(this, *platform_.trace);
 }
@@ -54,103 +53,76 @@ ctrMendoraConsole::~ctrMendoraConsole() {
     // Screens that go with the console are no news for the trace.
     delete visitTrace_;
     visitTrace_ = nullptr;
-    // Nothing the link control still says may reach a console that is half gone.
+    // Nothing the link control or the form still says may reach sequences that are half gone.
     disconnect(BrontixSerial_->events(), nullptr, this, nullptr);
-    for (const char* name :
-         {"SelWSAutocal", "AutocalWarning", "AutocalSelFocusOrParameter", "SelWSCal", "Error"})
-        dialogs::removePanel(this, QString::fromLatin1(name));
+    form_->setInput(nullptr);
+    form_->removePanels();
     BrontixSerial_->setPortOpen(false);
-}
-
-const Timer* ctrMendoraConsole::timer(const QString& name) const {
-    for (const Timer* t : timers_)
-        if (t->name() == name)
-            return t;
-    return nullptr;
-}
-
-std::unique_ptr<Timer> ctrMendoraConsole::makeTimer(const char* name, int interval) {
-    std::unique_ptr<Timer> t = platform_.clock->createTimer(QString::fromLatin1(name));
-    t->setInterval(interval);
-    t->stop();
-    timers_.push_back(t.get());
-    return t;
-}
-
-void ctrMendoraConsole::createTimers() {
-    tmrDelayShow = makeTimer("tmrDelayShow", 3000);
-    tmrDelayShow->onTick([this] { onDelayShowTick(); });
-    tmrWaitStartGenerator = makeTimer("tmrWaitStartGenerator", 5000);
-    tmrWaitStartGenerator->onTick([this] { onWaitStartGeneratorTick(); });
-    // No interval until the first refresh: started before it, the timer never ticks.
-    tmrWaitRefresh = makeTimer("tmrWaitRefresh", 0);
-    tmrWaitRefresh->onTick([this] { onWaitRefreshTick(); });
-    tmrDelay = makeTimer("tmrDelay", 500);
-    tmrDelay->onTick([this] { onDelayTick(); });
-    tmrGotoUserMode = makeTimer("tmrGotoUserMode", 9000);
-    tmrGotoUserMode->onTick([this] { onGotoUserModeTick(); });
-    tmrFlRefresh = makeTimer("tmrFlRefresh", 5000);
-    tmrFlRefresh->onTick([this] { onFlRefreshTick(); });
-    tmrGoodbye = makeTimer("tmrGoodbye", 1000);
-    tmrGoodbye->onTick([this] { onGoodbyeTick(); });
-    tmrInitializationWatch = makeTimer("tmrInitializationWatch", InitializationWatchMs);
-    tmrInitializationWatch->onTick([this] {
-        if (state_.LastPhase == 1)
-            BrontixSerial_->GeneratorPhaseRequest();
-        else
-            tmrInitializationWatch->stop();
-    });
-    tmrError = makeTimer("tmrError", 500);
-    tmrError->onTick([this] { onErrorTick(); });
-
-    // The service modes' timers exist from the start, so that the phase handling can ask
-    // whether they run; their sequences tick in the service mode files.
-    tmrConfigON = makeTimer("tmrConfigON", 3000);
-    tmrConfigOFF = makeTimer("tmrConfigOFF", 3000);
-    tmrCalON = makeTimer("tmrCalON", 1000);
-    tmrCalOFF = makeTimer("tmrCalOFF", 1000);
-    tmrReadExposureCounters = makeTimer("tmrReadExposureCounters", 2000);
-    tmrResetTubeCounter = makeTimer("tmrResetTubeCounter", 10000);
-    tmrAutocalON = makeTimer("tmrAutocalON", 500);
-    tmrAutocalOFF = makeTimer("tmrAutocalOFF", 1000);
-    tmrDelayAutocal = makeTimer("tmrDelayAutocal", 4500);
-    tmrIniAutocal = makeTimer("tmrIniAutocal", 500);
 }
 
 void ctrMendoraConsole::connectLinkEvents() {
     const BrontixSerialEvents* e = BrontixSerial_->events();
+    console::ConsoleFlow& flow = *flow_;
+    console::PhaseTracking& phases = flow.phases();
+    console::ErrorDisplay& errors = flow.errors();
+    console::Positioners& positioners = flow.positioners();
+    console::AutoCalibration& autocal = flow.autocalibration();
+
+    connect(e, &BrontixSerialEvents::URSCalibrationGet, this,
+            [&positioners](const QString& m) { positioners.onURSCalibrationGet(m); });
+    connect(e, &BrontixSerialEvents::URSRequestADC, this,
+            [&positioners](const QString& m) { positioners.onURSRequestADC(m); });
+    connect(e, &BrontixSerialEvents::URSSidGetResponse, this,
+            [&positioners](qint16 m) { positioners.onURSSidGetResponse(m); });
+
     connect(e, &BrontixSerialEvents::GeneratorPhaseChange, this,
-            &ctrMendoraConsole::onGeneratorPhaseChange);
+            [&flow](qint32 s) { flow.onGeneratorPhaseChange(s); });
     connect(e, &BrontixSerialEvents::ReadyStatusChange, this,
-            &ctrMendoraConsole::onReadyStatusChange);
+            [&phases](bool s) { phases.onReadyStatusChange(s); });
     connect(e, &BrontixSerialEvents::XRayStatusChange, this,
-            &ctrMendoraConsole::onExposureStatusChange);
+            [&phases](bool s) { phases.onExposureStatusChange(s); });
     connect(e, &BrontixSerialEvents::FlExposureStatusChange, this,
-            &ctrMendoraConsole::onExposureStatusChange);
+            [&phases](bool s) { phases.onExposureStatusChange(s); });
     connect(e, &BrontixSerialEvents::KVPChangeValue, this,
-            [this](const QString& NewValue) { state_.LastKVP = NewValue; });
-    // A technique display arriving means the generator talks again: polling may resume.
+            [&phases](const QString& v) { phases.onKVPChangeValue(v); });
     connect(e, &BrontixSerialEvents::MASChangeDisplay, this,
-            [this](const QString&) { BrontixSerial_->setStatusUpdateEnable(true); });
-    connect(e, &BrontixSerialEvents::PostDisplay, this, &ctrMendoraConsole::onPostDisplay);
+            [&phases](const QString&) { phases.onMASChangeDisplay(); });
+    connect(e, &BrontixSerialEvents::PostDisplay, this,
+            [&phases](const QString& mA, const QString& ms, const QString& MAS) {
+                phases.onPostDisplay(mA, ms, MAS);
+            });
     connect(e, &BrontixSerialEvents::GeneratorSoftwareVersion, this,
-            &ctrMendoraConsole::onGeneratorSoftwareVersion);
-    connect(e, &BrontixSerialEvents::GeneratorERROR, this, &ctrMendoraConsole::onGeneratorERROR);
+            [&phases](const QString& v) { phases.onGeneratorSoftwareVersion(v); });
+    connect(e, &BrontixSerialEvents::GeneratorERROR, this,
+            [&errors](qint16 code, const QString& description, qint16 type) {
+                errors.onGeneratorERROR(code, description, type);
+            });
     connect(e, &BrontixSerialEvents::GeneratorAECError, this,
-            &ctrMendoraConsole::onGeneratorAECError);
+            [&errors](qint32 code) { errors.onGeneratorAECError(code); });
     connect(e, &BrontixSerialEvents::GeneratorWSInterlockERROR, this,
-            &ctrMendoraConsole::onGeneratorWSInterlockERROR);
+            [&errors](qint16 ws) { errors.onGeneratorWSInterlockERROR(ws); });
     connect(e, &BrontixSerialEvents::GeneratorERRORResetAck, this,
-            &ctrMendoraConsole::onGeneratorERRORResetAck);
+            [&errors] { errors.onGeneratorERRORResetAck(); });
     connect(e, &BrontixSerialEvents::MessageProtocolError, this,
-            &ctrMendoraConsole::onMessageProtocolError);
-    connect(e, &BrontixSerialEvents::GeneratorPhaseChange, this, [this] { ++phaseChangesSeen_; });
-    connect(e, &BrontixSerialEvents::WrongPhase, this, [this](const QString& message) {
-        if (closing_ && message == QLatin1String("RX1")) {
-            goodbyeEnableRefused_ = true;
-            phaseChangesAtRefusal_ = phaseChangesSeen_;
-        }
-    });
+            [&errors] { errors.onMessageProtocolError(); });
+    connect(e, &BrontixSerialEvents::WrongPhase, this,
+            [&flow](const QString& m) { flow.onWrongPhase(m); });
+
+    connect(e, &BrontixSerialEvents::ExposureCounter, this,
+            [&flow](qint32 counter, const QString& value) {
+                flow.counters().onExposureCounter(counter, value);
+            });
+
+    connect(e, &BrontixSerialEvents::AutocalConfirmDismiss, this,
+            [&autocal] { autocal.onAutocalConfirmDismiss(); });
+    connect(e, &BrontixSerialEvents::AutocalibrationConfirm, this,
+            [&autocal] { autocal.onAutocalibrationConfirm(); });
+    connect(e, &BrontixSerialEvents::AutocalibrationDismiss, this,
+            [&autocal] { autocal.onAutocalibrationDismiss(); });
+    connect(e, &BrontixSerialEvents::AutocalibrationACK, this,
+            [&autocal](bool s) { autocal.onAutocalibrationACK(s); });
+    connect(e, &BrontixSerialEvents::AutocalRetry, this,
+            [&autocal](bool asked) { autocal.onAutocalRetry(asked); });
 }
 
 // ---- host properties ---------------------------------------------------------------------------
@@ -166,7 +138,7 @@ void ctrMendoraConsole::setBaudrate(qint16 baud) {
 void ctrMendoraConsole::setParity(qint32 parity) {
     static const char* const letters[] = {"n", "o", "e"};
     if (parity >= 0 && parity <= 2)
-        state_.parityLetter = QString::fromLatin1(letters[parity]);
+        flow_->state().parityLetter = QString::fromLatin1(letters[parity]);
     BrontixSerial_->setParity(parity);
 }
 
@@ -195,7 +167,7 @@ void ctrMendoraConsole::setPort(qint16 n) {
 }
 
 void ctrMendoraConsole::setRegistryKey(const QString& key) {
-    state_.RegistryKey = key;
+    flow_->state().RegistryKey = key;
     BrontixSerial_->setRegistryKey(key);
     BrontixSerial_->ReadConfiguration();
     BrontixSerial_->SaveConfiguration();
@@ -211,223 +183,38 @@ void ctrMendoraConsole::SaveConfiguration() {
     BrontixSerial_->ReadConfiguration();
 }
 
-// ---- first show --------------------------------------------------------------------------------
+void ctrMendoraConsole::IniErrorDescription(const QString& fileName) {
+    BrontixSerial_->setErrorInfoFile(fileName);
+}
+
+void ctrMendoraConsole::PostdisplayKVP(const QString&) {}
+
+void ctrMendoraConsole::fmessVexa(const QString& value) {
+    flow_->positioners().fmessVexa(value);
+}
+
+// ---- show and size -----------------------------------------------------------------------------
 
 void ctrMendoraConsole::showEvent(QShowEvent* event) {
     QFrame::showEvent(event);
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    firstShow();
-}
-
-void ctrMendoraConsole::firstShow() {
     // The colours go back to their defaults without repainting anything.
-    buttonOnColor_ = ui::PaleYellow;
-    buttonOffColor_ = ui::ButtonFace;
-    consoleBackColor_ = ui::LightGrey;
-    if (state_.LastPhase == 0)
-        state_.LastPhase = 1;
-    state_.ConsoleMode = 1;
-
-    for (Timer* t : {tmrDelay.get(), tmrGoodbye.get(), tmrConfigON.get(), tmrConfigOFF.get(),
-                     tmrCalON.get(), tmrCalOFF.get(), tmrAutocalON.get(), tmrAutocalOFF.get(),
-                     tmrDelayAutocal.get(), tmrReadExposureCounters.get(), tmrError.get()})
-        t->stop();
-
-    setModeButtons(false, false, false);
-    ui::setEnabled(cmbGoToUserMode, false);
-    cmbGoToUserMode->hide();
-    setFrameShape(QFrame::NoFrame);
-
-    BrontixSerial_->setEventEnabled(true);
-    BrontixSerial_->setDebugActive(false);
-    BrontixSerial_->setHandshaking(true);
-    BrontixSerial_->hide();
-    BrontixSerial_->setFromGUI(true);
-    state_.ProtocolErrorSeen = false;
-
-    fraBrontixSerial->hide();
-    ui::setEnabled(fraBrontixSerial, false);
-
-    AutocalOffStep = 2;
-    CalOffStep = 2;
-    ConfigOffStep = 1;
-    state_.AutocalActive = false;
-    CountersShown = false;
-    fraExposureCounters->hide();
-
-    tmrDelayShow->start();
+    form_->resetColorsUnpainted();
+    flow_->startup().firstShow();
 }
 
-void ctrMendoraConsole::onDelayShowTick() {
-    tmrDelayShow->stop();
-    lblErrorDescription->hide();
-    lblHelp->hide();
-    cmbGoToUserMode->hide();
-    if (state_.LastPhase != 2) {
-        // A generator already reporting its power-up is not asked to be powered up.
-        if (state_.LastPhase == 1 && state_.PowerUpSeen)
-            showHelp(captions_.sGenerator + QStringLiteral("\r\n") + captions_.sPoweringUp +
-                     QStringLiteral("\r\n") + captions_.sPleaseWait);
-        else
-            showHelp(captions_.sPowerUpGenerator);
-    }
-    fraExposureCounters->hide();
+void ctrMendoraConsole::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    if (form_->resized())
+        setFromGUI(flow_->state().fromGUI);
 }
 
-// ---- port --------------------------------------------------------------------------------------
-
-void ctrMendoraConsole::PortOpen(bool status) {
-    BrontixSerial_->setPortOpen(status);
-    if (status && !BrontixSerial_->PortOpen()) {
-        fraExposureCounters->hide();
-        emit CannotOpenPort();
-        return;
-    }
-    state_.LastPhase = 1;
-    refreshDue_ = true;
-    BrontixSerial_->GeneratorPhaseRequest();
-    BrontixSerial_->setStatusUpdateEnable(true);
-}
-
-// ---- Close and the closing sequence ------------------------------------------------------------
-
-void ctrMendoraConsole::cmbClose_MouseDown() {
-    BrontixSerial_->setRXEnable(false);
-}
-
-void ctrMendoraConsole::cmbClose_MouseUp() {
-    if (errorDisplayed())
-        return;
-    switch (state_.ConsoleMode) {
-    case 8:
-        ConfigurationToggle();
-        return;
-    case 6:
-        ManualCalibrationToggle();
-        endUserMode();
-        return;
-    case 9:
-        AutocalibrationToggle();
-        return;
-    default:
-        break;
-    }
-    if (CountersShown) {
-        ExposureCounterToggle();
-        return;
-    }
-    if (!BrontixSerial_->TempUserMode()) {
-        if (state_.AutocalActive)
-            return;
-        showHelp(captions_.sClosing);
-        endUserMode();
-        cmbReadExposureCounters->hide();
-        cmbConfiguration->show();
-        cmbManualCalibration->show();
-        cmbAutocalibration->show();
-        cmbGoToUserMode->hide();
-        startClosing();
-        return;
-    }
-    // From user mode, Exit goes back into manual calibration with the same workstation.
-    state_.ProtocolErrorSeen = false;
-    ManualCalibrationToggle();
-    endUserMode();
-}
-
-void ctrMendoraConsole::startClosing() {
-    // The exposure enable is the last word to the generator: a sequence still under way (the
-    // last ticks of a leave, an entry, the counter reading, a refresh) would otherwise send
-    // after it, and disable exposures again or start a mode, once the program has gone.
-    for (Timer* t :
-         {tmrConfigON.get(), tmrConfigOFF.get(), tmrCalON.get(), tmrCalOFF.get(),
-          tmrAutocalON.get(), tmrAutocalOFF.get(), tmrDelayAutocal.get(), tmrIniAutocal.get(),
-          tmrReadExposureCounters.get(), tmrWaitStartGenerator.get(), tmrFlRefresh.get(),
-          tmrGotoUserMode.get(), tmrRequestADC.get()})
-        t->stop();
-    closing_ = true;
-    goodbyeEnableRefused_ = false;
-    // Nothing more is started once the program is ending: a mode entered or a positioner put
-    // in service now would be left so when the port closes, and a second Close would only
-    // draw the closing out. Held, not only disabled: a phase report meanwhile (an error and back
-    // to Normal Operation) would otherwise give Close back.
-    if (!closingHold_.holding())
-        closingHold_.hold({cmbReadExposureCounters, cmbConfiguration, cmbManualCalibration,
-                           cmbAutocalibration, cmbClose, cmbGoToUserMode, cmdVexa, cmdVedurEzid});
-    // Requests queued ahead of the exposure enable (a refresh, the answer to a question), beyond
-    // the press's own disable, go out before it: the port waits for them too.
-    const int ahead = std::max(0, BrontixSerial_->queuedMessages() - 1);
-    goodbyeGraceLimit_ =
-        std::min(GoodbyeGraceMaxTicks, GoodbyeGraceTicks + GoodbyeGraceTicksPerQueued * ahead);
-    portLossesAtGoodbyeEnable_ = BrontixSerial_->PortLosses();
-    goodbyeEnableLineDown_ = BrontixSerial_->PortReconnecting();
-    BrontixSerial_->setRXEnable(true);
-    BrontixSerial_->setStatusUpdateEnable(false);
-    goodbyeGraceTicks_ = 0;
-    goodbyeQueueSeen_ = BrontixSerial_->queuedMessages();
-    if (!tmrGoodbye->isActive())
-        tmrGoodbye->restart(GoodbyeDelayMs);
-}
-
-void ctrMendoraConsole::waitOneGoodbyeTickMore() {
-    ++goodbyeGraceTicks_;
-    if (tmrGoodbye->interval() != GoodbyeGraceMs)
-        tmrGoodbye->restart(GoodbyeGraceMs);
-}
-
-void ctrMendoraConsole::keepGoodbyeGraceAhead() {
-    goodbyeGraceLimit_ = std::min(
-        GoodbyeGraceMaxTicks, std::max(goodbyeGraceLimit_, goodbyeGraceTicks_ + GoodbyeGraceTicks));
-}
-
-void ctrMendoraConsole::onGoodbyeTick() {
-    // The exposure enable of the closing sequence must reach the generator before the port
-    // closes, or the generator is left with exposures disabled. On a line with acknowledgements
-    // it can still be queued after the second: give it a little longer, never for good.
-    // A request ahead of it that the generator leaves unanswered (a phase the console has not
-    // seen, a lost acknowledgement) takes all its tries, longer than the second counted for it:
-    // while the queue still moves toward the enable, the wait goes on, within the same bound.
-    const int queued = BrontixSerial_->queuedMessages();
-    if (queued > 0 && queued < goodbyeQueueSeen_)
-        keepGoodbyeGraceAhead();
-    goodbyeQueueSeen_ = queued;
-    if ((goodbyeEnableLineDown_ || BrontixSerial_->PortLosses() != portLossesAtGoodbyeEnable_) &&
-        goodbyeGraceTicks_ < GoodbyeLineDownMaxTicks) {
-        // The line was down when the enable was asked, or went away since: the enable may have
-        // gone nowhere. The link tries the port again meanwhile; once it is back the enable is
-        // said again.
-        waitOneGoodbyeTickMore();
-        keepGoodbyeGraceAhead();
-        if (BrontixSerial_->PortOpen()) {
-            portLossesAtGoodbyeEnable_ = BrontixSerial_->PortLosses();
-            goodbyeEnableLineDown_ = false;
-            BrontixSerial_->setRXEnable(true);
-        }
-        return;
-    }
-    if (goodbyeEnableRefused_ && goodbyeGraceTicks_ < GoodbyeGraceMaxTicks) {
-        // Refused for the phase: asked again once the generator is in another one, and its
-        // phase asked about once a second, since the status poll is off and a lost report
-        // would otherwise keep the port open for the whole wait.
-        waitOneGoodbyeTickMore();
-        keepGoodbyeGraceAhead();
-        if (phaseChangesSeen_ != phaseChangesAtRefusal_) {
-            goodbyeEnableRefused_ = false;
-            BrontixSerial_->setRXEnable(true);
-        } else if (goodbyeGraceTicks_ % 4 == 0 && BrontixSerial_->queuedMessages() == 0) {
-            BrontixSerial_->GeneratorPhaseRequest();
-        }
-        return;
-    }
-    if (BrontixSerial_->queuedMessages() > 0 && goodbyeGraceTicks_ < goodbyeGraceLimit_) {
-        waitOneGoodbyeTickMore();
-        return;
-    }
-    closing_ = false;
-    tmrGoodbye->stop();
-    tmrGoodbye->setInterval(GoodbyeDelayMs);
-    BrontixSerial_->setPortOpen(false);
-    emit Goodbye();
+void ctrMendoraConsole::setFromGUI(bool on) {
+    ConsoleState& state = flow_->state();
+    state.fromGUI = on;
+    if (on)
+        state.GeneratorVisible = true;
+    form_->showHosted(on);
 }

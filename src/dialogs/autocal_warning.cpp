@@ -19,24 +19,23 @@ ctrAWarning::ctrAWarning(QWidget* parent) : PopupPanel(parent) {
 
     Shape1 = addOutline(this, QStringLiteral("Shape1"), 3, {120, 120, 8895, 8220});
     lblWarning1 = addLabel(this, QStringLiteral("lblWarning1"),
-                           QStringLiteral("You are about to enter the autocalibration procedure. "),
-                           14.25, Centred, {240, 1440, 8655, 735});
+                           tr("You are about to enter the autocalibration procedure. "), 14.25,
+                           Centred, {240, 1440, 8655, 735});
     lblWarning2 = addLabel(this, QStringLiteral("lblWarning2"),
-                           QStringLiteral("For mA auto calibration,  it initializes all the "
-                                          "calibrated currents for the focus selected. "),
+                           tr("For mA auto calibration,  it initializes all the "
+                              "calibrated currents for the focus selected. "),
                            14.25, Centred, {240, 2880, 8535, 735});
     lblWarning3 = addLabel(this, QStringLiteral("lblWarning3"),
-                           QStringLiteral("For extended memory location auto calibration,  it "
-                                          "initializes its value."),
+                           tr("For extended memory location auto calibration,  it "
+                              "initializes its value."),
                            14.25, Centred, {240, 3840, 8535, 735});
-    lblWarning4 =
-        addLabel(this, QStringLiteral("lblWarning4"), QStringLiteral("Do you want to continue?"),
-                 14.25, Centred, {360, 5280, 8535, 495});
-    cmbAutocalYes = addButton(this, QStringLiteral("cmbAutocalYes"), QStringLiteral("Yes"), 14.25,
-                              {3255, 7080, 855, 615});
-    cmbAutocalNo = addButton(this, QStringLiteral("cmbAutocalNo"), QStringLiteral("No"), 14.25,
-                             {4935, 7080, 855, 615});
-    ui::setAccessible(this, QStringLiteral("Auto calibration warning"));
+    lblWarning4 = addLabel(this, QStringLiteral("lblWarning4"), tr("Do you want to continue?"),
+                           14.25, Centred, {360, 5280, 8535, 495});
+    cmbAutocalYes =
+        addButton(this, QStringLiteral("cmbAutocalYes"), tr("Yes"), 14.25, {3255, 7080, 855, 615});
+    cmbAutocalNo =
+        addButton(this, QStringLiteral("cmbAutocalNo"), tr("No"), 14.25, {4935, 7080, 855, 615});
+    ui::setAccessible(this, tr("Auto calibration warning"));
     connect(cmbAutocalYes, &QPushButton::clicked, this, &ctrAWarning::cmbAutocalYes_Click);
     connect(cmbAutocalNo, &QPushButton::clicked, this, &ctrAWarning::cmbAutocalNo_Click);
 

@@ -23,16 +23,15 @@ ctrMendoraError::ctrMendoraError(QWidget* parent) : PopupPanel(parent) {
     Frame1 = addFrame(this, QStringLiteral("Frame1"), {240, 840, 6255, 2655});
     lblError = addLabel(Frame1, QStringLiteral("lblError"), QString(), 14.25,
                         Qt::AlignHCenter | Qt::AlignTop, {120, 240, 6045, 1575});
-    cmbOK = addButton(Frame1, QStringLiteral("cmbOK"), QStringLiteral("OK"), 12,
-                      {2760, 1800, 1095, 735});
+    cmbOK = addButton(Frame1, QStringLiteral("cmbOK"), tr("OK"), 12, {2760, 1800, 1095, 735});
     connect(cmbOK, &QPushButton::clicked, this, &ctrMendoraError::cmbOK_Click);
 
     buttonOnColor_ = ui::PaleYellow;
     buttonOffColor_ = ui::ButtonFace;
     backColor_ = ui::LightGrey;
     recordDesign(DesignWidth, DesignHeight, ButtonPaint::PaintOff);
-    ui::setText(lblError, QStringLiteral("Please check calibration dip switch\r\n"
-                                         "and toggle with power off"));
+    ui::setText(lblError, tr("Please check calibration dip switch\r\n"
+                             "and toggle with power off"));
     paintBackColor(backColor_);
     ui::setBackColor(cmbOK, buttonOffColor_);
 }

@@ -19,40 +19,38 @@ ctrASelFocusOrParam::ctrASelFocusOrParam(QWidget* parent) : PopupPanel(parent) {
 
     Shape1 = addOutline(this, QStringLiteral("Shape1"), 3, {120, 120, 8895, 8220});
     lblSelectFocus = addLabel(this, QStringLiteral("lblSelectFocus"),
-                              QStringLiteral("     Select focus for mA auto calibration"), 14.25,
-                              LeftAligned, {480, 1320, 7995, 495});
-    cmbAutocalSmallFocus = addButton(this, QStringLiteral("cmbAutocalSmallFocus"),
-                                     QStringLiteral("Small"), 14.25, {1560, 2040, 1250, 615});
-    cmbAutocalLargeFocus = addButton(this, QStringLiteral("cmbAutocalLargeFocus"),
-                                     QStringLiteral("Large"), 14.25, {3165, 2040, 1250, 615});
-    cmbOKFocus = addButton(this, QStringLiteral("cmbOKFocus"), QStringLiteral("OK"), 14.25,
-                           {6120, 2040, 1000, 615});
-    lblSelectExtMemory =
-        addLabel(this, QStringLiteral("lblSelectExtMemory"),
-                 QStringLiteral("    Or extended memory location for auto calibration"), 14.25,
-                 LeftAligned, {480, 3360, 7995, 495});
+                              tr("     Select focus for mA auto calibration"), 14.25, LeftAligned,
+                              {480, 1320, 7995, 495});
+    cmbAutocalSmallFocus = addButton(this, QStringLiteral("cmbAutocalSmallFocus"), tr("Small"),
+                                     14.25, {1560, 2040, 1250, 615});
+    cmbAutocalLargeFocus = addButton(this, QStringLiteral("cmbAutocalLargeFocus"), tr("Large"),
+                                     14.25, {3165, 2040, 1250, 615});
+    cmbOKFocus =
+        addButton(this, QStringLiteral("cmbOKFocus"), tr("OK"), 14.25, {6120, 2040, 1000, 615});
+    lblSelectExtMemory = addLabel(this, QStringLiteral("lblSelectExtMemory"),
+                                  tr("    Or extended memory location for auto calibration"), 14.25,
+                                  LeftAligned, {480, 3360, 7995, 495});
     Label3 = addLabel(this, QStringLiteral("Label3"), QStringLiteral("E"), 27.75, LeftAligned,
                       {2520, 4425, 375, 615});
     lblAutocalParameter = addLabel(this, QStringLiteral("lblAutocalParameter"), QString(), 14.25,
                                    Qt::AlignCenter, {3000, 4500, 1095, 495});
     lblAutocalParameter->setFrameShape(QFrame::Box);
-    ui::setReadout(lblAutocalParameter, QStringLiteral("Extended memory location"));
-    cmbParameterUp = addButton(this, QStringLiteral("cmbParameterUp"), QStringLiteral("Up"), 14.25,
-                               {1320, 4080, 1000, 615});
-    cmbParameterDown = addButton(this, QStringLiteral("cmbParameterDown"), QStringLiteral("Down"),
-                                 14.25, {1320, 4800, 1000, 615});
-    cmbOKParameter = addButton(this, QStringLiteral("cmbOKParameter"), QStringLiteral("OK"), 14.25,
-                               {6000, 4440, 1000, 615});
-    cmbCancel = addButton(this, QStringLiteral("cmbCancel"), QStringLiteral("Cancel"), 14.25,
-                          {3720, 5805, 1725, 615});
+    ui::setReadout(lblAutocalParameter, tr("Extended memory location"));
+    cmbParameterUp =
+        addButton(this, QStringLiteral("cmbParameterUp"), tr("Up"), 14.25, {1320, 4080, 1000, 615});
+    cmbParameterDown = addButton(this, QStringLiteral("cmbParameterDown"), tr("Down"), 14.25,
+                                 {1320, 4800, 1000, 615});
+    cmbOKParameter =
+        addButton(this, QStringLiteral("cmbOKParameter"), tr("OK"), 14.25, {6000, 4440, 1000, 615});
+    cmbCancel =
+        addButton(this, QStringLiteral("cmbCancel"), tr("Cancel"), 14.25, {3720, 5805, 1725, 615});
 
-    ui::setAccessible(this, QStringLiteral("Auto calibration selection"));
+    ui::setAccessible(this, tr("Auto calibration selection"));
     // Two buttons read "OK"; the descriptions say which answer each one gives.
-    ui::describe(cmbOKFocus, QStringLiteral("Auto calibration of the mA of the chosen focus"));
-    ui::describe(cmbOKParameter,
-                 QStringLiteral("Auto calibration of the extended memory location"));
-    ui::describe(cmbParameterUp, QStringLiteral("Next extended memory location"));
-    ui::describe(cmbParameterDown, QStringLiteral("Previous extended memory location"));
+    ui::describe(cmbOKFocus, tr("Auto calibration of the mA of the chosen focus"));
+    ui::describe(cmbOKParameter, tr("Auto calibration of the extended memory location"));
+    ui::describe(cmbParameterUp, tr("Next extended memory location"));
+    ui::describe(cmbParameterDown, tr("Previous extended memory location"));
     connect(cmbAutocalSmallFocus, &QPushButton::clicked, this, [this] { setSmallFocus(true); });
     connect(cmbAutocalLargeFocus, &QPushButton::clicked, this, [this] { setLargeFocus(true); });
     connect(cmbParameterUp, &QPushButton::clicked, this,

@@ -1,5 +1,6 @@
 #include "platform/device_access.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPort>
@@ -46,33 +47,44 @@ DeviceAccess deviceAccess(const QString& device) {
 
 QString permissionHint(const DeviceAccess& access) {
 #ifndef Q_OS_UNIX
-    return QStringLiteral("The user running Mendora must be allowed to use %1.").arg(access.device);
+    return QCoreApplication::translate("permissionHint",
+                                       "The user running Mendora must be allowed to use %1.")
+        .arg(access.device);
 #endif
     const QString intro =
-        QStringLiteral("The user running Mendora%1 is not allowed to use %2.")
+        QCoreApplication::translate("permissionHint",
+                                    "The user running Mendora%1 is not allowed to use %2.")
             .arg(access.user.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(access.user),
                  access.device);
     if (access.group.isEmpty())
-        return intro + QStringLiteral(" Serial devices usually belong to the group \"dialout\": "
-                                      "add the user to it with\n    sudo usermod -aG dialout "
-                                      "$USER\nthen log out and log in again.");
+        return intro + QCoreApplication::translate(
+                           "permissionHint",
+                           " Serial devices usually belong to the group \"dialout\": "
+                           "add the user to it with\n    sudo usermod -aG dialout "
+                           "$USER\nthen log out and log in again.");
     // Joining the owning group only helps where the group may read and write the device, and
     // never by joining root's group.
     if (!access.groupMayUse || access.group == QLatin1String("root"))
-        return intro +
-               QStringLiteral(" It belongs to the group \"%1\", which may not use it either: a "
-                              "udev rule must give it to a group such as \"dialout\".")
-                   .arg(access.group);
+        return intro + QCoreApplication::translate(
+                           "permissionHint",
+                           " It belongs to the group \"%1\", which may not use it either: a "
+                           "udev rule must give it to a group such as \"dialout\".")
+                           .arg(access.group);
     if (access.processInGroup)
-        return intro + QStringLiteral(" It belongs to the group \"%1\", which the user is in "
-                                      "already: something else keeps the device from the user.")
+        return intro + QCoreApplication::translate(
+                           "permissionHint",
+                           " It belongs to the group \"%1\", which the user is in "
+                           "already: something else keeps the device from the user.")
                            .arg(access.group);
     if (access.userListedInGroup)
-        return intro + QStringLiteral(" The user is in the group \"%1\" already, but this "
-                                      "session started before: log out and log in again.")
+        return intro + QCoreApplication::translate(
+                           "permissionHint", " The user is in the group \"%1\" already, but this "
+                                             "session started before: log out and log in again.")
                            .arg(access.group);
-    return intro + QStringLiteral(" It belongs to the group \"%1\": add the user to it with\n"
-                                  "    sudo usermod -aG %1 $USER\nthen log out and log in again.")
+    return intro + QCoreApplication::translate(
+                       "permissionHint",
+                       " It belongs to the group \"%1\": add the user to it with\n"
+                       "    sudo usermod -aG %1 $USER\nthen log out and log in again.")
                        .arg(access.group);
 }
 
@@ -99,19 +111,24 @@ QString portOpenReason(int error, const QString& systemText) {
 QString portOpenHint(const QString& device, const QString& reason) {
 #ifdef Q_OS_WIN
     if (reason.startsWith(InUse))
-        return QStringLiteral("Another program holds %1: Windows lets one program at a time use "
-                              "a COM port. Close it (a terminal program, a second Mendora, a "
-                              "modem or synchronisation tool) and open the port again.")
+        return QCoreApplication::translate(
+                   "portOpenHint",
+                   "Another program holds %1: Windows lets one program at a time use a COM port. "
+                   "Close it (a terminal program, a second Mendora, a modem or synchronisation "
+                   "tool) and open the port again.")
             .arg(device);
     if (reason.startsWith(NoSuchPort)) {
         QStringList ports;
         for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
             ports.append(info.portName());
-        return QStringLiteral("This PC has no %1; its COM ports: %2. \"mendora --list-ports\" "
-                              "says which adapter each is (the Device Manager lists them under "
-                              "\"Ports (COM & LPT)\"); name the adapter's port for the port "
-                              "number in Mendora.ini, [PORTS] COM<n>=COM<m>.")
-            .arg(device, ports.isEmpty() ? QStringLiteral("none") : ports.join(QStringLiteral(", ")));
+        return QCoreApplication::translate(
+                   "portOpenHint",
+                   "This PC has no %1; its COM ports: %2. \"mendora --list-ports\" says which "
+                   "adapter each is (the Device Manager lists them under \"Ports (COM & LPT)\"); "
+                   "name the adapter's port for the port number in Mendora.ini, [PORTS] "
+                   "COM<n>=COM<m>.")
+            .arg(device, ports.isEmpty() ? QCoreApplication::translate("portOpenHint", "none")
+                                         : ports.join(QStringLiteral(", ")));
     }
     return {};
 #else

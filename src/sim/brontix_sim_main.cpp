@@ -2,6 +2,7 @@
 // port on Windows), on the real clock, printing the traffic; or, with --replay, the
 // generator's side of a recorded trace.
 
+#include "platform/language.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_serial_port.h"
 #include "sim/generator_simulator.h"
@@ -76,7 +77,15 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brontix-sim"));
 
-    const sim::SimCommandLine cl = sim::parseSimCommandLine(QCoreApplication::arguments());
+    QStringList arguments = QCoreApplication::arguments();
+    const QString program = arguments.isEmpty() ? QString() : arguments.takeFirst();
+    const language::LanguageArgument languageArgument = language::LanguageArgument::take(arguments);
+    {
+        QTextStream err(stderr);
+        language::install(languageArgument, QString(), QStringLiteral("brontix-sim"), err);
+    }
+    const sim::SimCommandLine cl =
+        sim::parseSimCommandLine(QStringList{program} + languageArgument.rest);
     if (cl.help) {
         out() << cl.helpText;
         out().flush();

@@ -105,6 +105,7 @@ void GeneratorSimulator::powerDown() {
     frameOverflow_ = false;
     acksToDrop_ = 0;
     repliesToDrop_ = 0;
+    linesToDrop_.clear();
 }
 
 void GeneratorSimulator::startPowered() {
@@ -204,6 +205,11 @@ void GeneratorSimulator::setSilent(bool silent) {
     midFrame_ = midFrame_ || !frame_.isEmpty();
     frame_.clear();
     frameOverflow_ = false;
+}
+
+void GeneratorSimulator::dropNextLine(const QByteArray& prefix) {
+    if (!prefix.isEmpty() && linesToDrop_.size() < 16)
+        linesToDrop_.append(prefix);
 }
 
 void GeneratorSimulator::sendGarbage(int bytes) {
@@ -473,6 +479,13 @@ void GeneratorSimulator::writeDue() {
         int& toDrop = line.isAck ? acksToDrop_ : repliesToDrop_;
         if (!line.raw && toDrop > 0) {
             --toDrop;
+            continue;
+        }
+        const auto dropped = std::find_if(
+            linesToDrop_.begin(), linesToDrop_.end(),
+            [&line](const QByteArray& prefix) { return !line.raw && line.text.startsWith(prefix); });
+        if (dropped != linesToDrop_.end()) {
+            linesToDrop_.erase(dropped);
             continue;
         }
         port_->write(line.bytes);

@@ -104,6 +104,8 @@ public:
     // The next acknowledgement, or the next line that is not one, never leaves.
     void dropNextAck() { ++acksToDrop_; }
     void dropNextReply() { ++repliesToDrop_; }
+    // The next line that begins so (a report of one phase, a question) never leaves.
+    void dropNextLine(const QByteArray& prefix);
     // A burst of garbage every intervalMs; 0 stops it.
     void setGarbageInterval(int intervalMs, int bytesPerBurst = 16);
 
@@ -257,6 +259,7 @@ private:
     int acksSent_ = 0;
     int acksToDrop_ = 0;
     int repliesToDrop_ = 0;
+    QList<QByteArray> linesToDrop_;
     int garbageBurst_ = 16;
     QRandomGenerator random_;
 

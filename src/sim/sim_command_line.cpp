@@ -3,6 +3,7 @@
 #include "platform/numeric.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cmath>
 #include <optional>
@@ -10,17 +11,6 @@
 namespace sim {
 
 namespace {
-
-#ifdef Q_OS_UNIX
-#define SIM_SERVES                                                                                 \
-    "Without --device it serves a new pseudo-terminal and prints its path first; start the "      \
-    "console against it with MENDORA_COM1=<path> mendora -P1.\n"
-#else
-#define SIM_SERVES                                                                                 \
-    "It serves the COM port named by --device and prints its name first: one end of a "          \
-    "null-modem cable or of a pair of virtual COM ports, the console on the other end "           \
-    "(MENDORA_COM1=COM<n> mendora -P1).\n"
-#endif
 
 struct Reader {
     QCommandLineParser& parser;
@@ -63,71 +53,132 @@ struct Reader {
 SimCommandLine parseSimCommandLine(const QStringList& arguments) {
     SimCommandLine out;
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral(
-        "Plays the X-ray generator on a serial line for the service console.\n" SIM_SERVES
+    // What it serves: Windows has no pseudo-terminals, so there it is the COM port named.
+#ifdef Q_OS_UNIX
+    p.setApplicationDescription(QCoreApplication::translate(
+        "brontix-sim --help",
+        "Plays the X-ray generator on a serial line for the service console.\n"
+        "Without --device it serves a new pseudo-terminal and prints its path first; start the "
+        "console against it with MENDORA_COM1=<path> mendora -P1.\n"
         "The traffic follows, one line each: \">> ST\" received, \"<< ST2\" sent, \"!! ...\" a "
         "protocol violation by the console."));
-    p.addHelpOption();
-    p.addVersionOption();
+#else
+    p.setApplicationDescription(QCoreApplication::translate(
+        "brontix-sim --help",
+        "Plays the X-ray generator on a serial line for the service console.\n"
+        "It serves the COM port named by --device and prints its name first: one end of a "
+        "null-modem cable or of a pair of virtual COM ports, the console on the other end "
+        "(MENDORA_COM1=COM<n> mendora -P1).\n"
+        "The traffic follows, one line each: \">> ST\" received, \"<< ST2\" sent, \"!! ...\" a "
+        "protocol violation by the console."));
+#endif
+    // Qt's own help and version options would describe themselves in English only.
+    p.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                 QCoreApplication::translate("brontix-sim --help", "Print this text.")});
+    p.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                 QCoreApplication::translate("brontix-sim --help", "Print the version.")});
     const QList<QCommandLineOption> options = {
-        {QStringLiteral("device"), QStringLiteral("Serve this serial device instead."),
+        {QStringLiteral("device"),
+         QCoreApplication::translate("brontix-sim --help", "Serve this serial device instead."),
          QStringLiteral("path")},
-        {QStringLiteral("baud"), QStringLiteral("Baud rate of --device (default 19200)."),
+        {QStringLiteral("baud"),
+         QCoreApplication::translate("brontix-sim --help",
+                                     "Baud rate of --device (default 19200)."),
          QStringLiteral("rate")},
         {QStringLiteral("powered"),
-         QStringLiteral("Start already powered, in Normal Operation, without a power-up.")},
+         QCoreApplication::translate(
+             "brontix-sim --help",
+             "Start already powered, in Normal Operation, without a power-up.")},
         {QStringLiteral("boot-silence"),
-         QStringLiteral("Power-up: silent this long before Initialization (default 2000)."),
+         QCoreApplication::translate(
+             "brontix-sim --help",
+             "Power-up: silent this long before Initialization (default 2000)."),
          QStringLiteral("ms")},
         {QStringLiteral("initialization"),
-         QStringLiteral("Power-up: Initialization this long before Normal Operation "
-                        "(default 3000)."),
+         QCoreApplication::translate("brontix-sim --help",
+                                     "Power-up: Initialization this long before Normal Operation "
+                                     "(default 3000)."),
          QStringLiteral("ms")},
         {QStringLiteral("latency"),
-         QStringLiteral("Answer this long after a command (default 5); above 350 the console "
-                        "retries."),
+         QCoreApplication::translate(
+             "brontix-sim --help",
+             "Answer this long after a command (default 5); above 350 the console "
+             "retries."),
          QStringLiteral("ms")},
         {QStringLiteral("error-after"),
-         QStringLiteral("Raise a generator error this long after the start."),
+         QCoreApplication::translate("brontix-sim --help",
+                                     "Raise a generator error this long after the start."),
          QStringLiteral("seconds")},
-        {QStringLiteral("error-code"), QStringLiteral("The code of that error (default 20)."),
+        {QStringLiteral("error-code"),
+         QCoreApplication::translate("brontix-sim --help", "The code of that error (default 20)."),
          QStringLiteral("code")},
         {QStringLiteral("silent-after"),
-         QStringLiteral("Stop answering this long after the start."), QStringLiteral("seconds")},
-        {QStringLiteral("silent-for"),
-         QStringLiteral("Answer again after this long silent (default: stay silent)."),
+         QCoreApplication::translate("brontix-sim --help",
+                                     "Stop answering this long after the start."),
          QStringLiteral("seconds")},
-        {QStringLiteral("drop-ack"), QStringLiteral("Leave out every n-th \"AK\"."),
+        {QStringLiteral("silent-for"),
+         QCoreApplication::translate("brontix-sim --help",
+                                     "Answer again after this long silent (default: stay silent)."),
+         QStringLiteral("seconds")},
+        {QStringLiteral("drop-ack"),
+         QCoreApplication::translate("brontix-sim --help", "Leave out every n-th \"AK\"."),
          QStringLiteral("n")},
-        {QStringLiteral("garbage"), QStringLiteral("Send a burst of random bytes every ms."),
+        {QStringLiteral("garbage"),
+         QCoreApplication::translate("brontix-sim --help",
+                                     "Send a burst of random bytes every ms."),
          QStringLiteral("ms")},
         {QStringLiteral("garbage-bytes"),
-         QStringLiteral("Bytes in each burst of garbage (default 16)."), QStringLiteral("n")},
-        {QStringLiteral("seed"), QStringLiteral("Seed of the garbage (default 1)."),
+         QCoreApplication::translate("brontix-sim --help",
+                                     "Bytes in each burst of garbage (default 16)."),
          QStringLiteral("n")},
-        {QStringLiteral("third-tube"), QStringLiteral("A third tube is fitted.")},
+        {QStringLiteral("seed"),
+         QCoreApplication::translate("brontix-sim --help", "Seed of the garbage (default 1)."),
+         QStringLiteral("n")},
+        {QStringLiteral("third-tube"),
+         QCoreApplication::translate("brontix-sim --help", "A third tube is fitted.")},
         {QStringLiteral("tube3-in-tube2"),
-         QStringLiteral("With --third-tube: the tube 2 counter reply carries tube 3 as well "
-                        "(\"TC1\" count - count).")},
-        {QStringLiteral("no-fluoro"), QStringLiteral("A generator without fluoroscopy.")},
+         QCoreApplication::translate(
+             "brontix-sim --help",
+             "With --third-tube: the tube 2 counter reply carries tube 3 as well "
+             "(\"TC1\" count - count).")},
+        {QStringLiteral("no-fluoro"),
+         QCoreApplication::translate("brontix-sim --help", "A generator without fluoroscopy.")},
         {QStringLiteral("autocal-fails"),
-         QStringLiteral("Auto calibration ends in Autocal error instead of Autocal OK.")},
+         QCoreApplication::translate(
+             "brontix-sim --help",
+             "Auto calibration ends in Autocal error instead of Autocal OK.")},
         {QStringLiteral("autocal-retry"),
-         QStringLiteral("A failed auto calibration asks \"CAR1\" whether to retry.")},
-        {QStringLiteral("version-text"), QStringLiteral("Software version reported on \"VR?\"."),
+         QCoreApplication::translate("brontix-sim --help",
+                                     "A failed auto calibration asks \"CAR1\" whether to retry.")},
+        {QStringLiteral("version-text"),
+         QCoreApplication::translate("brontix-sim --help", "Software version reported on \"VR?\"."),
          QStringLiteral("text")},
-        {QStringLiteral("lf"), QStringLiteral("End reply lines with LF instead of ETX.")},
-        {QStringLiteral("quiet"), QStringLiteral("Print the path only, no traffic.")},
+        {QStringLiteral("lf"),
+         QCoreApplication::translate("brontix-sim --help",
+                                     "End reply lines with LF instead of ETX.")},
+        {QStringLiteral("quiet"),
+         QCoreApplication::translate("brontix-sim --help", "Print the path only, no traffic.")},
         {QStringLiteral("replay"),
-         QStringLiteral("Play the generator's side of a recorded trace back to the console and "
-                        "report where its frames differ; the simulator's own options do not "
-                        "apply."),
+         QCoreApplication::translate(
+             "brontix-sim --help",
+             "Play the generator's side of a recorded trace back to the console and "
+             "report where its frames differ; the simulator's own options do not "
+             "apply."),
          QStringLiteral("trace")},
         {QStringLiteral("speed"),
-         QStringLiteral("With --replay: play this many times faster (0.1 to 100, default 1)."),
+         QCoreApplication::translate(
+             "brontix-sim --help",
+             "With --replay: play this many times faster (0.1 to 100, default 1)."),
          QStringLiteral("x")},
+        {QStringLiteral("language"),
+         QCoreApplication::translate("brontix-sim --help",
+                                     "The language of the texts: de, es, fr, it, pt_BR, or en for "
+                                     "English (default: the desktop's)."),
+         QStringLiteral("code")},
         {QStringLiteral("serve"),
-         QStringLiteral("The same as --device: the pseudo-terminal or serial device to serve."),
+         QCoreApplication::translate(
+             "brontix-sim --help",
+             "The same as --device: the pseudo-terminal or serial device to serve."),
          QStringLiteral("path")},
     };
     p.addOptions(options);

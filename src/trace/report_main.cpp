@@ -1,5 +1,6 @@
 // mendora-report: rebuilds the service report of a visit from its trace.
 
+#include "platform/language.h"
 #include "trace/service_report.h"
 #include "trace/trace_reader.h"
 
@@ -37,17 +38,40 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("mendora-report"));
 
+    QStringList arguments = QCoreApplication::arguments();
+    const QString program = arguments.isEmpty() ? QString() : arguments.takeFirst();
+    const language::LanguageArgument languageArgument = language::LanguageArgument::take(arguments);
+    {
+        QTextStream err(stderr);
+        language::install(languageArgument, QString(), QStringLiteral("mendora-report"), err);
+    }
+
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Rebuilds the service report of a visit (HTML and PDF) from its trace."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("trace"), QStringLiteral("The trace file."));
-    const QCommandLineOption out(QStringLiteral("out"),
-                                 QStringLiteral("Write the report into this folder (default: "
-                                                "the current folder)."),
-                                 QStringLiteral("folder"), QStringLiteral("."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "mendora-report --help",
+        "Rebuilds the service report of a visit (HTML and PDF) from its trace."));
+    // Qt's own help option would describe itself in English only.
+    parser.addOption(QCommandLineOption(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("mendora-report --help", "Print this text.")));
+    parser.addPositionalArgument(
+        QStringLiteral("trace"),
+        QCoreApplication::translate("mendora-report --help", "The trace file."));
+    const QCommandLineOption out(
+        QStringLiteral("out"),
+        QCoreApplication::translate("mendora-report --help",
+                                    "Write the report into this folder (default: the current "
+                                    "folder)."),
+        QStringLiteral("folder"), QStringLiteral("."));
     parser.addOption(out);
-    if (!parser.parse(QCoreApplication::arguments()))
+    // Taken out of the arguments above; listed here for --help.
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("language"),
+        QCoreApplication::translate("mendora-report --help",
+                                    "The language of the texts: de, es, fr, it, pt_BR, or en "
+                                    "for English (default: the desktop's)."),
+        QStringLiteral("code")));
+    if (!parser.parse(QStringList{program} + languageArgument.rest))
         return complain(parser.errorText(), 2);
     if (parser.isSet(QStringLiteral("help"))) {
         QTextStream(stdout) << parser.helpText();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace chaos {
 
@@ -71,29 +72,32 @@ void traceWorld(World& world) {
         [print](const QString& m) { print(QStringLiteral("  refused for its phase: ") + m); });
 }
 
-RunResult execute(World& world, Monitor& monitor, const QList<Step>& steps, Script* record,
-                  const std::function<Step(World&)>& choose, int count,
+// The next step, given whether the last one was taken; none ends the run.
+using Choose = std::function<std::optional<Step>(World&, bool lastTaken)>;
+
+RunResult execute(World& world, Monitor& monitor, const Choose& choose,
                   const std::function<void(const Step&)>& journal, bool trace = false) {
     RunResult r;
     monitor.setTrace(trace);
     if (trace)
         traceWorld(world);
     world.onSlice = [&monitor] { monitor.check(); };
-    for (int i = 0; i < count && monitor.running() && !monitor.goodbye(); ++i) {
-        const Step step = choose ? choose(world) : steps[i];
-        if (record)
-            record->steps.append(step);
+    bool taken = true;
+    while (monitor.running() && !monitor.goodbye()) {
+        const std::optional<Step> step = choose(world, taken);
+        if (!step)
+            break;
         if (journal)
-            journal(step);
+            journal(*step);
         ++r.steps;
         if (trace)
-            std::printf("%9lld %s\n", static_cast<long long>(world.now()), qPrintable(step.text()));
-        const bool taken = world.execute(step);
+            std::printf("%9lld %s\n", static_cast<long long>(world.now()), qPrintable(step->text()));
+        taken = world.execute(*step);
         if (trace && !taken)
             std::printf("%9lld   (passed over)\n", static_cast<long long>(world.now()));
         if (taken) {
             ++r.taken;
-            if (step.verb() == QLatin1String("fault"))
+            if (step->verb() == QLatin1String("fault"))
                 ++r.faults;
         }
         monitor.check();
@@ -108,7 +112,18 @@ RunResult execute(World& world, Monitor& monitor, const QList<Step>& steps, Scri
     world.onSlice = nullptr;
     r.failure = monitor.failure();
     r.simulatedMs = world.now();
+    r.coverage = world.survey().coverage();
     return r;
+}
+
+// Records every step chosen, in the order taken.
+Choose recording(Script* record, Choose choose) {
+    return [record, choose = std::move(choose)](World& w, bool taken) {
+        std::optional<Step> step = choose(w, taken);
+        if (step && record)
+            record->steps.append(*step);
+        return step;
+    };
 }
 
 } // namespace
@@ -164,29 +179,86 @@ Step Chooser::pause() {
     return Step::of({QStringLiteral("wait"), QString::number(ms)});
 }
 
+double Chooser::weight(World& world, const QWidget* w, const QString& path) const {
+    if (path == QLatin1String("link/cmbAutocalConfirm") ||
+        path == QLatin1String("link/cmbAutocalDismiss"))
+        return 6;
+    if (path.startsWith(QLatin1String("link/"))) {
+        // The panel's pages are gone through, so that what lies on them is used too.
+        if (path.contains(QLatin1String("cmbAutocal")) || qobject_cast<const QComboBox*>(w))
+            return 3;
+        return path.contains(QLatin1String("Menu")) ? 2 : 0.7;
+    }
+    // The answers of a pop-up panel.
+    if (path.contains(QLatin1Char('/')))
+        return 3;
+    if (path == QLatin1String("cmbClose"))
+        // Close that ends the program is pressed rarely (technician() sees to it): the end of
+        // every run closes the program anyway.
+        return ui::text(w) == QLatin1String("Exit") ? 3 : 1.5;
+    if (path == QLatin1String("cmbResetError"))
+        return world.console().errorDisplayed() ? 4 : 0.3;
+    if (isConsoleModeButton(path))
+        return 2.5;
+    if (path.startsWith(QLatin1String("cmdResetCounter")))
+        return 3;
+    if (path.startsWith(QLatin1String("cmdReset")))
+        return 2;
+    return 1.5;
+}
+
 Step Chooser::technician(World& world) {
-    const QList<QWidget*> reachable = world.reachable();
+    // Now and then the keyboard and the window's frame rather than a finger on a control.
+    const int k = between(0, 999);
+    const QString keyboard = QStringLiteral("keyboard");
+    if (k < 25)
+        return Step::of({keyboard, chance(0.8) ? QStringLiteral("tab") : QStringLiteral("backtab")});
+    if (k < 50)
+        return Step::of({keyboard, QStringLiteral("space")});
+    if (k < 60) {
+        static const char* const others[] = {"enter", "escape", "up", "down", "0", "5", "9"};
+        return Step::of({keyboard, QString::fromLatin1(others[between(0, std::size(others) - 1)])});
+    }
+    if (k < 64)
+        return Step::of({QStringLiteral("window"), QStringLiteral("close")});
+    if (k < 67)
+        return Step::of({QStringLiteral("window"), QStringLiteral("minimise"),
+                         QString::number(between(300, 15000))});
+
+    QList<QWidget*> reachable = world.reachable();
+    // Close in the idle screen ends the run: seldom, whatever else there is to press.
+    const bool closeNow = chance(0.004);
+    reachable.removeIf([&](const QWidget* w) {
+        return world.pathOf(w) == QLatin1String("cmbClose") && ui::text(w) != QLatin1String("Exit") &&
+               !closeNow;
+    });
     QList<double> weights;
     double total = 0;
     for (QWidget* w : reachable) {
-        const QString path = world.pathOf(w);
-        double weight = 1.5;
-        if (path.startsWith(QLatin1String("link/"))) {
-            weight = path.contains(QLatin1String("cmbAutocal")) ? 5 : 0.7;
-        } else if (path.contains(QLatin1Char('/'))) {
-            weight = 8;
-        } else if (path == QLatin1String("cmbClose")) {
-            weight = ui::text(w) == QLatin1String("Exit") ? 5 : 0.15;
-        } else if (isConsoleModeButton(path)) {
-            weight = 4;
-        } else if (path.startsWith(QLatin1String("cmdReset"))) {
-            weight = path.startsWith(QLatin1String("cmdResetCounter")) ? 4 : 3;
-        }
-        weights.append(weight);
-        total += weight;
+        weights.append(weight(world, w, world.pathOf(w)));
+        total += weights.back();
     }
-    if (reachable.isEmpty() || total <= 0)
+    // With little on the screen the technician waits more than presses.
+    const double waiting = 1.5;
+    if (reachable.isEmpty() || random_.generateDouble() * (total + waiting) >= total)
         return pause();
+    // No control takes more than about a tenth of the presses while others are reachable:
+    // those above the share are brought down to it until none is left above.
+    const double share = std::max(0.1, 1.5 / static_cast<double>(reachable.size()));
+    for (int round = 0; round < 8; ++round) {
+        const double cap = share * total;
+        bool capped = false;
+        total = 0;
+        for (double& weight : weights) {
+            if (weight > cap * 1.0001) {
+                weight = cap;
+                capped = true;
+            }
+            total += weight;
+        }
+        if (!capped)
+            break;
+    }
     double pick = random_.generateDouble() * total;
     qsizetype chosen = 0;
     for (; chosen < reachable.size() - 1; ++chosen) {
@@ -207,9 +279,13 @@ Step Chooser::technician(World& world) {
             words << text;
         return Step{words};
     }
-    if (qobject_cast<QComboBox*>(w))
-        return Step::of({QStringLiteral("key"), path,
-                         chance(0.5) ? QStringLiteral("down") : QStringLiteral("up")});
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (chance(0.5))
+            return Step::of({QStringLiteral("key"), path,
+                             chance(0.5) ? QStringLiteral("down") : QStringLiteral("up")});
+        return Step::of({QStringLiteral("choose"), path,
+                         QString::number(between(0, std::max(0, combo->count() - 1)))});
+    }
 
     const int r = between(0, 99);
     if (r < 60)
@@ -307,19 +383,96 @@ RunResult runSeed(quint32 seed, int steps, Script* script,
     record.setup = chooser.setup();
     World world(record.setup);
     Monitor monitor(world);
-    const RunResult r = execute(
-        world, monitor, {}, &record, [&chooser](World& w) { return chooser.next(w); }, steps,
-        journal, trace);
+    int left = steps;
+    const RunResult r = execute(world, monitor,
+                                recording(&record,
+                                          [&](World& w, bool) -> std::optional<Step> {
+                                              if (left-- <= 0)
+                                                  return std::nullopt;
+                                              return chooser.next(w);
+                                          }),
+                                journal, trace);
     if (script)
         *script = record;
     return r;
 }
 
+RunResult runDirected(int stepIndex, quint32 seed, int steps, Script* script,
+                      const std::function<void(const Step&)>& journal, bool trace) {
+    const SequenceStep& target = sequenceSteps()[static_cast<size_t>(stepIndex)];
+    Chooser chooser(seed);
+    Script record;
+    QString error;
+    const std::optional<Script> route =
+        Script::parse(QString::fromLatin1(target.route), &error, chooser.setup());
+    Q_ASSERT_X(route, target.name, qPrintable(error));
+    if (!route)
+        return RunResult{};
+    record.setup = route->setup;
+    record.comments << QStringLiteral("directed to %1, seed %2").arg(target.name).arg(seed);
+    World world(record.setup);
+    Monitor monitor(world);
+
+    // The route, then faults until one is taken there, then steps chosen as in any run.
+    qsizetype routeLeft = route->steps.size();
+    int landingTries = 8;
+    int left = steps;
+    bool reached = false;
+    int faultsBefore = 0;
+    const RunResult r = execute(
+        world, monitor,
+        recording(&record,
+                  [&](World& w, bool lastTaken) -> std::optional<Step> {
+                      if (routeLeft > 0)
+                          return route->steps[route->steps.size() - routeLeft--];
+                      if (landingTries == 8) {
+                          reached = w.survey().holds(stepIndex);
+                          faultsBefore =
+                              w.survey().coverage().faults[static_cast<size_t>(stepIndex)];
+                      } else if (lastTaken) {
+                          landingTries = 0;
+                      }
+                      if (landingTries > 0 && reached) {
+                          --landingTries;
+                          return chooser.fault();
+                      }
+                      landingTries = 0;
+                      if (left-- <= 0)
+                          return std::nullopt;
+                      return chooser.next(w);
+                  }),
+        journal, trace);
+    RunResult out = r;
+    out.reached = reached;
+    out.landed = reached && out.coverage.faults[static_cast<size_t>(stepIndex)] > faultsBefore;
+    if (script)
+        *script = record;
+    return out;
+}
+
+FixedSeeds fixedSeeds(bool sanitized) {
+    const int directed = static_cast<int>(sequenceSteps().size());
+    // Runs go the whole 400 steps more often than they once did (Close that ends the day is
+    // seldom pressed): fewer seeds cover the simulated time that more short runs did.
+    return sanitized ? FixedSeeds{80, 400, 1, directed} : FixedSeeds{240, 400, 2, directed};
+}
+
+quint32 directedSeed(int step, int k) {
+    return static_cast<quint32>(100000 + 100 * step + k);
+}
+
 RunResult replay(const Script& script, bool trace) {
     World world(script.setup);
     Monitor monitor(world);
-    return execute(world, monitor, script.steps, nullptr, {}, static_cast<int>(script.steps.size()),
-                   {}, trace);
+    qsizetype next = 0;
+    return execute(
+        world, monitor,
+        [&](World&, bool) -> std::optional<Step> {
+            if (next >= script.steps.size())
+                return std::nullopt;
+            return script.steps[next++];
+        },
+        {}, trace);
 }
 
 // ---- shortening

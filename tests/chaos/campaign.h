@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 #include <optional>
 
@@ -20,6 +22,11 @@ struct RunResult {
     qint64 simulatedMs = 0;
     // The program ended by the technician's Close before the run's own end.
     bool closedEarly = false;
+    // What the run reached, and the faults that landed there.
+    Coverage coverage;
+    // A directed run: whether its route reached the step, and whether a fault landed there.
+    bool reached = true;
+    bool landed = true;
 };
 
 // Chooses the next step from what the world shows: the technician acts only on what is on the
@@ -31,12 +38,13 @@ public:
     // How the world of this seed is built.
     Setup setup();
     Step next(World& world);
+    Step fault();
 
 private:
     int between(int low, int high); // inclusive
     bool chance(double p);
     Step technician(World& world);
-    Step fault();
+    double weight(World& world, const QWidget* w, const QString& path) const;
     Step pause();
 
     QRandomGenerator random_;
@@ -49,6 +57,20 @@ private:
 // (a crash leaves the steps so far behind).
 RunResult runSeed(quint32 seed, int steps, Script* script,
                   const std::function<void(const Step&)>& journal = {}, bool trace = false);
+// A run that begins inside a sequence: the route to the step, a fault as soon as the console is
+// there, then steps chosen as in any run.
+RunResult runDirected(int step, quint32 seed, int steps, Script* script,
+                      const std::function<void(const Step&)>& journal = {}, bool trace = false);
+// The seeds the test suite runs: the numbered seeds, and for each step the directed seeds.
+struct FixedSeeds {
+    int seeds;
+    int stepsPerRun;
+    int directedPerStep;
+    int directedSteps;
+};
+FixedSeeds fixedSeeds(bool sanitized);
+// The directed seed of a step's k-th fixed run.
+quint32 directedSeed(int step, int k);
 // Runs a script as written; steps that cannot be taken are passed over. With trace, every
 // step, every line on the wire and every phase the console saw is printed as it happens.
 RunResult replay(const Script& script, bool trace = false);

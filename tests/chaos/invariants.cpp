@@ -40,9 +40,6 @@ void recordMessage(QtMsgType type, const QMessageLogContext&, const QString& tex
 
 // ---- what the console shows ------------------------------------------------------------------
 
-const char* const ModeButtons[] = {"cmbReadExposureCounters", "cmbConfiguration",
-                                   "cmbManualCalibration", "cmbAutocalibration"};
-
 // The buttons that lead back towards the idle screen, in the order a technician would take
 // them: the message first, then the question, then out of the mode.
 const char* const WaysOut[] = {
@@ -198,40 +195,6 @@ void Monitor::checkViolations() {
     }
 }
 
-bool Monitor::pollRunning() const {
-    BrontixSerialV3_07_MDC1& link = world_.link();
-    // Between a queued acknowledged command and its answer the poll waits for the queue.
-    const bool timer =
-        LinkTestAccess::timer(link, QStringLiteral("timerStatusUpdate")).isActive() ||
-        link.queuedMessages() > 0;
-    return link.StatusUpdateEnable() && LinkTestAccess::pollRelease(link) && timer;
-}
-
-bool Monitor::idle() const {
-    ctrMendoraConsole& console = world_.console();
-    const ConsoleState& s = console.state();
-    if (s.ConsoleMode != 2 || s.LastPhase != 2 || world_.link().TempUserMode() ||
-        console.errorDisplayed())
-        return false;
-    for (const char* name : ModeButtons) {
-        const QWidget* b = world_.resolve(QString::fromLatin1(name));
-        if (!b || !b->isVisible() || !b->isEnabled())
-            return false;
-    }
-    const QWidget* close = world_.resolve(QStringLiteral("cmbClose"));
-    if (!close || !close->isEnabled() || ui::text(close) != console.captions().scmbClose)
-        return false;
-    // The technician's own screens over the idle one: the counters and the positioners.
-    for (const char* name : {"fraExposureCounters", "fraVexa", "fraRemote"})
-        if (world_.resolve(QString::fromLatin1(name))->isVisible())
-            return false;
-    for (const QWidget* child : console.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (ui::kindOf(child) == ui::Kind::Panel && child->isVisible())
-            return false;
-    const sim::GeneratorSimulator& g = world_.generator();
-    return pollRunning() && g.state().power == sim::Power::On && g.phase() == 2;
-}
-
 QWidget* Monitor::wayOut() const {
     ctrMendoraConsole& console = world_.console();
     const auto reach = [this](const char* path) -> QWidget* {
@@ -278,7 +241,7 @@ void Monitor::checkStuck() {
     const bool premise = !world_.faultActive() && g.state().power == sim::Power::On &&
                          g.phase() == 2 && g.reportedPhase() == 2 &&
                          QTestPrivate::qtestMouseButtons == Qt::NoButton;
-    if (!premise || idle() || wayOut()) {
+    if (!premise || world_.idle() || wayOut()) {
         stuckSince_ = -1;
         return;
     }
@@ -421,7 +384,7 @@ void Monitor::settle() {
         world_.advance(SliceMs);
         if (!running())
             return;
-        if (idle()) {
+        if (world_.idle()) {
             offeredFor = 0;
             idleFor += SliceMs;
             if (idleFor < 2000)

@@ -81,8 +81,7 @@ public:
     const std::optional<Failure>& failure() const { return failure_; }
     bool goodbye() const { return goodbyeAt_ >= 0; }
 
-    // The idle screen and the button that leads back towards it, as the technician sees them.
-    bool idle() const;
+    // The button that leads back towards the idle screen, as the technician sees it.
     QWidget* wayOut() const;
     QString describe() const;
 
@@ -93,7 +92,6 @@ private:
     void checkStuck();
     void checkExposures();
     void checkBounds();
-    bool pollRunning() const;
 
     World& world_;
     std::optional<Failure> failure_;

@@ -13,7 +13,9 @@ const std::map<QString, int>& verbs() {
     static const std::map<QString, int> v{
         {QStringLiteral("tap"), 1},  {QStringLiteral("hold"), 2},  {QStringLiteral("slide"), 4},
         {QStringLiteral("type"), 1}, {QStringLiteral("key"), 2},   {QStringLiteral("wait"), 1},
-        {QStringLiteral("gen"), 1},  {QStringLiteral("fault"), 1},
+        {QStringLiteral("gen"), 1},  {QStringLiteral("fault"), 1}, {QStringLiteral("press"), 1},
+        {QStringLiteral("until"), 2}, {QStringLiteral("choose"), 2},
+        {QStringLiteral("keyboard"), 1}, {QStringLiteral("window"), 1},
     };
     return v;
 }
@@ -58,8 +60,9 @@ QString Script::text() const {
     return out;
 }
 
-std::optional<Script> Script::parse(const QString& text, QString* error) {
+std::optional<Script> Script::parse(const QString& text, QString* error, const Setup& base) {
     Script script;
+    script.setup = base;
     int lineNumber = 0;
     for (const QString& raw : text.split(QLatin1Char('\n'))) {
         ++lineNumber;

@@ -16,13 +16,21 @@
 //   hold link/cmbKVPUp 2300      press, hold for the time, release
 //   slide link/cmbKVPUp 400 600 back   press, leave the control after 400 ms, 600 ms later come
 //                                back (or "away": let go outside it)
+//   press cmdResetT1             the finger goes down and stays there until the next touch
+//   until autocal.question 30000 let time pass until the console is at that step (or a control
+//                                can be reached), for at most the time given
 //   type txtOTCLongPlus 50       tap a text box and replace its text
 //   key link/comboReadExposureCounter down
+//   choose link/comboReadExposureCounter 2   open the list and pick that item
+//   keyboard tab | keyboard space | keyboard enter   a key for whatever has the focus
+//   window close                 the close button of the window's frame
+//   window minimise 5000         the window minimised, and shown again after the time
 //   wait 1200                    let virtual time pass
 //   gen expose | gen fluoro 3000 | gen rxq       the technician at the generator
 //   fault silence 20000 | fault latency 300 10000 | fault dropack | fault dropreply
 //   fault noise 7f01ab | fault power 4000 | fault phase 8 | fault hot 9000 | fault error 12
 //   fault interlock 3 | fault aec 1 | fault cut 5000 | fault unplug 5000 | fault line CAU0
+//   fault dropline ST6           the next line that begins so never leaves the generator
 namespace chaos {
 
 struct Setup {
@@ -51,8 +59,10 @@ struct Script {
     QStringList comments;
 
     QString text() const;
-    // Reads a script; a line it cannot read is named in the error.
-    static std::optional<Script> parse(const QString& text, QString* error = nullptr);
+    // Reads a script; a line it cannot read is named in the error. Its settings change those
+    // of base.
+    static std::optional<Script> parse(const QString& text, QString* error = nullptr,
+                                       const Setup& base = {});
     static std::optional<Script> load(const QString& fileName, QString* error = nullptr);
 };
 

@@ -1,9 +1,13 @@
 #include "world.h"
 
 #include "link/panel/generator_panel.h"
+#include "support/link_fixture.h"
 #include "ui/controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -53,18 +57,29 @@ World::World(const Setup& setup) {
     o.generator.autocalAsksRetry = setup.autocalAsksRetry;
     if (const QByteArray ini = temporaryIni(setup); !ini.isEmpty())
         o.files = {{QStringLiteral("temp.ini"), ini}};
-    rig_ = std::make_unique<GeneratorRig>(o);
-    generator().setAutocalOutcome(setup.autocalOk);
+    // The program's own window, 800 by 600 pixels for its console, with the positioner the
+    // start-up settings offer.
+    QByteArray config = "[CONFIG]\r\nWidth=12000\r\nHeight=9250\r\n";
     if (setup.positioner == 1)
-        console().EnableVexa(true);
+        config += "VEXA=YES\r\n";
     if (setup.positioner == 2)
-        console().EnableVedurEzid(true);
-    console().setPositionerToCalibrate(setup.positioner);
+        config += "REMOTE=YES\r\n";
+    o.files.append({QStringLiteral("Mendora.ini"), config});
+    o.mainWindow = true;
+    o.trace = &hearing_;
+    rig_ = std::make_unique<GeneratorRig>(o);
+    survey_ = std::make_unique<Survey>(*this);
+    generator().setAutocalOutcome(setup.autocalOk);
 
     for (Lasting* l : {&silence_, &latency_, &power_, &hot_, &cut_, &unplug_}) {
         l->timer = clock().createTimer(QStringLiteral("chaosFault"));
         l->timer->onTick([this, l] { endLasting(*l); });
     }
+    restore_ = clock().createTimer(QStringLiteral("chaosRestore"));
+    restore_->onTick([this] {
+        restore_->stop();
+        rig_->host().showNormal();
+    });
     QObject::connect(&generator(), &sim::GeneratorSimulator::received, &rig_->host(),
                      [this](const QByteArray&) { ++framesSinceDamage_; });
     // The link writes one whole frame at a time, framing included.
@@ -81,10 +96,12 @@ World::World(const Setup& setup) {
 
 World::~World() {
     // A finger still down is lifted before the screen goes.
+    fingerDown_ = nullptr;
     if (QTestPrivate::qtestMouseButtons != Qt::NoButton)
         release(QPoint(1, 1));
     for (Lasting* l : {&silence_, &latency_, &power_, &hot_, &cut_, &unplug_})
         l->timer.reset();
+    restore_.reset();
 }
 
 bool World::execute(const Step& step) {
@@ -104,6 +121,18 @@ bool World::execute(const Step& step) {
         done = type(resolve(step.arg(0)), step.arg(1));
     } else if (verb == QLatin1String("key")) {
         done = key(resolve(step.arg(0)), step.arg(1) == QLatin1String("down"));
+    } else if (verb == QLatin1String("choose")) {
+        done = choose(resolve(step.arg(0)), step.number(1));
+    } else if (verb == QLatin1String("keyboard")) {
+        done = keyboard(step.arg(0));
+    } else if (verb == QLatin1String("window")) {
+        done = step.arg(0) == QLatin1String("close")      ? closeWindow()
+               : step.arg(0) == QLatin1String("minimise") ? minimise(step.number(1))
+                                                          : false;
+    } else if (verb == QLatin1String("press")) {
+        done = pressDown(resolve(step.arg(0)));
+    } else if (verb == QLatin1String("until")) {
+        done = until(step.arg(0), step.number(1));
     } else if (verb == QLatin1String("gen")) {
         done = generatorAction(step);
     } else if (verb == QLatin1String("fault")) {
@@ -160,7 +189,7 @@ QWidget* World::resolve(const QString& path) const {
 }
 
 bool World::isReachable(const QWidget* w) const {
-    if (!w || w->objectName().isEmpty() || !touchableKind(w) || !w->isVisible() ||
+    if (!w || minimised() || w->objectName().isEmpty() || !touchableKind(w) || !w->isVisible() ||
         !w->isEnabled() || w->width() < 3 || w->height() < 3)
         return false;
     QWidget& host = rig_->host();
@@ -204,7 +233,23 @@ void World::release(QPoint p) {
     QTest::mouseRelease(window(), Qt::LeftButton, {}, p);
 }
 
-void World::touched() {
+void World::touched(const QWidget* w) {
+    lastTouchTime_ = now();
+    if (!w)
+        return;
+    const QString kind = qobject_cast<const QComboBox*>(w)  ? QStringLiteral("a list")
+                         : qobject_cast<const QLineEdit*>(w) ? QStringLiteral("a text box")
+                         : qobject_cast<const QSlider*>(w)   ? QStringLiteral("the slider")
+                                                             : QStringLiteral("a button");
+    survey_->touched(pathOf(w), kind);
+}
+
+void World::liftFinger() {
+    if (!fingerDown_)
+        return;
+    QWidget* w = fingerDown_;
+    fingerDown_ = nullptr;
+    release(centre(w));
     lastTouchTime_ = now();
 }
 
@@ -212,22 +257,34 @@ bool World::tap(QWidget* w) {
     return hold(w, TapMs);
 }
 
+bool World::pressDown(QWidget* w) {
+    liftFinger();
+    if (!isReachable(w) || !qobject_cast<QAbstractButton*>(w))
+        return false;
+    touched(w);
+    press(centre(w));
+    fingerDown_ = w;
+    return true;
+}
+
 bool World::hold(QWidget* w, int ms) {
+    liftFinger();
     if (!isReachable(w) || qobject_cast<QLineEdit*>(w))
         return false;
-    touched();
+    touched(w);
     const QPoint p = centre(w);
     press(p);
     advance(std::max(ms, 1));
     release(p);
-    touched();
+    lastTouchTime_ = now();
     return true;
 }
 
 bool World::slide(QWidget* w, int beforeMs, int offMs, bool back) {
+    liftFinger();
     if (!isReachable(w) || !qobject_cast<QAbstractButton*>(w))
         return false;
-    touched();
+    touched(w);
     const QPoint p = centre(w);
     const QPoint off = beside(w);
     press(p);
@@ -241,15 +298,16 @@ bool World::slide(QWidget* w, int beforeMs, int offMs, bool back) {
     } else {
         release(off);
     }
-    touched();
+    lastTouchTime_ = now();
     return true;
 }
 
 bool World::type(QWidget* w, const QString& text) {
+    liftFinger();
     auto* edit = qobject_cast<QLineEdit*>(w);
     if (!edit || !isReachable(w))
         return false;
-    touched();
+    touched(w);
     const QPoint p = centre(w);
     press(p);
     release(p);
@@ -261,13 +319,92 @@ bool World::type(QWidget* w, const QString& text) {
 }
 
 bool World::key(QWidget* w, bool down) {
+    liftFinger();
     auto* combo = qobject_cast<QComboBox*>(w);
     if (!combo || !isReachable(w))
         return false;
-    touched();
+    touched(w);
     QTest::keyClick(combo, down ? Qt::Key_Down : Qt::Key_Up);
     advance(TapMs);
     return true;
+}
+
+bool World::choose(QWidget* w, int index) {
+    liftFinger();
+    auto* combo = qobject_cast<QComboBox*>(w);
+    if (!combo || !isReachable(w) || combo->count() == 0)
+        return false;
+    touched(w);
+    // The list opens on the current item; the finger goes down the list to the one wanted.
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* list = combo->view();
+    const int from = combo->currentIndex();
+    const int to = std::clamp(index, 0, combo->count() - 1);
+    if (list && list->isVisible()) {
+        for (int i = from; i < to; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        for (int i = from; i > to; --i)
+            QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    combo->hidePopup();
+    advance(TapMs);
+    return true;
+}
+
+bool World::keyboard(const QString& key) {
+    liftFinger();
+    if (minimised())
+        return false;
+    static const std::pair<const char*, Qt::Key> keys[] = {
+        {"tab", Qt::Key_Tab},     {"backtab", Qt::Key_Backtab}, {"space", Qt::Key_Space},
+        {"enter", Qt::Key_Return}, {"escape", Qt::Key_Escape},  {"up", Qt::Key_Up},
+        {"down", Qt::Key_Down},   {"0", Qt::Key_0},             {"5", Qt::Key_5},
+        {"9", Qt::Key_9},
+    };
+    const auto found = std::find_if(std::begin(keys), std::end(keys),
+                                    [&](const auto& k) { return key == QLatin1String(k.first); });
+    if (found == std::end(keys))
+        return false;
+    QWidget& window = rig_->host();
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* target = focus && (focus == &window || window.isAncestorOf(focus)) ? focus : &window;
+    lastTouchTime_ = now();
+    survey_->touched(QStringLiteral("keyboard %1").arg(key), QStringLiteral("the keyboard"));
+    QTest::keyClick(target, found->second);
+    advance(TapMs);
+    return true;
+}
+
+bool World::closeWindow() {
+    liftFinger();
+    QWidget& window = rig_->host();
+    if (!window.isVisible())
+        return false;
+    lastTouchTime_ = now();
+    survey_->touched(QStringLiteral("the window's close button"),
+                     QStringLiteral("the window's frame"));
+    // As the window system asks: the window may refuse.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window.windowHandle(), &close);
+    advance(TapMs);
+    return true;
+}
+
+bool World::minimise(int ms) {
+    liftFinger();
+    QWidget& window = rig_->host();
+    if (!window.isVisible() || minimised())
+        return false;
+    lastTouchTime_ = now();
+    survey_->touched(QStringLiteral("the window's minimise"), QStringLiteral("the window's frame"));
+    window.showMinimized();
+    restore_->restart(std::max(ms, 1));
+    return true;
+}
+
+bool World::minimised() const {
+    return restore_ && restore_->isActive();
 }
 
 // ---- the generator and the faults ------------------------------------------------------------
@@ -296,9 +433,11 @@ void World::damageLine() {
 void World::startLasting(Lasting& l, int ms, std::function<void()> end) {
     l.end = std::move(end);
     l.timer->restart(std::max(ms, 1));
+    lastingBegan_ = &l;
 }
 
 void World::endLasting(Lasting& l) {
+    survey_->faultEnds(&l);
     l.timer->stop();
     if (l.end) {
         auto end = std::move(l.end);
@@ -319,6 +458,11 @@ void World::endFaults() {
     for (Lasting* l : {&silence_, &latency_, &power_, &hot_, &cut_, &unplug_})
         if (l->timer->isActive())
             endLasting(*l);
+    // The window comes back too, for the end of the day.
+    if (minimised()) {
+        restore_->stop();
+        rig_->host().showNormal();
+    }
 }
 
 bool World::fault(const Step& step) {
@@ -326,6 +470,9 @@ bool World::fault(const Step& step) {
     const QString what = step.arg(0);
     const int n = step.number(1);
     const bool on = g.state().power == sim::Power::On;
+    // The fault lands where the console is when it strikes, not where it takes it.
+    survey_->observe();
+    lastingBegan_ = nullptr;
     bool done = true;
     if (what == QLatin1String("silence")) {
         if ((done = !silence_.timer->isActive())) {
@@ -342,6 +489,8 @@ bool World::fault(const Step& step) {
         g.dropNextAck();
     } else if (what == QLatin1String("dropreply")) {
         g.dropNextReply();
+    } else if (what == QLatin1String("dropline")) {
+        g.dropNextLine(step.arg(1).toLatin1());
     } else if (what == QLatin1String("noise")) {
         g.sendRaw(QByteArray::fromHex(step.arg(1).toLatin1()));
     } else if (what == QLatin1String("power")) {
@@ -393,8 +542,10 @@ bool World::fault(const Step& step) {
     } else {
         done = false;
     }
-    if (done)
+    if (done) {
         lastFaultTime_ = now();
+        survey_->faultBegins(lastingBegan_);
+    }
     return done;
 }
 
@@ -406,9 +557,78 @@ void World::advance(qint64 ms) {
         clock().advance(slice);
         ms -= slice;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        survey_->observe();
         if (onSlice)
             onSlice();
     }
+}
+
+bool World::until(const QString& target, qint64 ms) {
+    const bool isStep = stepIndex(target) >= 0;
+    const auto there = [&] {
+        survey_->observe();
+        return isStep ? survey_->holdsNamed(target) : isReachable(resolve(target));
+    };
+    // Finer steps than a slice, so a step that lasts a moment is not stepped over; the
+    // observer still looks once a slice.
+    qint64 sinceSlice = 0;
+    for (qint64 waited = 0; !there(); waited += UntilStepMs) {
+        if (waited >= ms)
+            return false;
+        clock().advance(UntilStepMs);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sinceSlice += UntilStepMs;
+        if (sinceSlice >= SliceMs && onSlice) {
+            sinceSlice = 0;
+            onSlice();
+        }
+    }
+    return true;
+}
+
+void World::Hearing::frameWritten(QByteArrayView frame, int) {
+    QByteArray text = frame.toByteArray();
+    if (text.endsWith("\r\n\x03"))
+        text.chop(3);
+    if (world_.survey_)
+        world_.survey_->frameWritten(text);
+}
+
+// ---- the idle screen -------------------------------------------------------------------------
+
+bool World::pollRunning() const {
+    BrontixSerialV3_07_MDC1& link = rig_->link();
+    // Between a queued acknowledged command and its answer the poll waits for the queue.
+    const bool timer =
+        LinkTestAccess::timer(link, QStringLiteral("timerStatusUpdate")).isActive() ||
+        link.queuedMessages() > 0;
+    return link.StatusUpdateEnable() && LinkTestAccess::pollRelease(link) && timer;
+}
+
+bool World::idle() const {
+    ctrMendoraConsole& console = rig_->console();
+    const ConsoleState& s = console.state();
+    if (s.ConsoleMode != 2 || s.LastPhase != 2 || rig_->link().TempUserMode() ||
+        console.errorDisplayed())
+        return false;
+    for (const char* name : {"cmbReadExposureCounters", "cmbConfiguration",
+                             "cmbManualCalibration", "cmbAutocalibration"}) {
+        const QWidget* b = resolve(QString::fromLatin1(name));
+        if (!b || !b->isVisible() || !b->isEnabled())
+            return false;
+    }
+    const QWidget* close = resolve(QStringLiteral("cmbClose"));
+    if (!close || !close->isEnabled() || ui::text(close) != console.captions().scmbClose)
+        return false;
+    // The technician's own screens over the idle one: the counters and the positioners.
+    for (const char* name : {"fraExposureCounters", "fraVexa", "fraRemote"})
+        if (resolve(QString::fromLatin1(name))->isVisible())
+            return false;
+    for (const QWidget* child : console.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (ui::kindOf(child) == ui::Kind::Panel && child->isVisible())
+            return false;
+    const sim::GeneratorSimulator& g = rig_->generator();
+    return pollRunning() && g.state().power == sim::Power::On && g.phase() == 2;
 }
 
 } // namespace chaos

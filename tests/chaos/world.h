@@ -1,8 +1,10 @@
 #pragma once
 
 #include "script.h"
+#include "steps.h"
 
 #include "generator_rig.h"
+#include "platform/trace_sink.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -36,6 +38,12 @@ public:
     // Runs one step. False when it could not be taken now (the control is not on the screen,
     // the generator cannot do it): such a step is passed over, as a person would.
     bool execute(const Step& step);
+    // Where the console is, and what this run reached.
+    Survey& survey() { return *survey_; }
+    const Survey& survey() const { return *survey_; }
+    // Lets time pass in small steps until the target holds (a step's name, or a control that
+    // can be reached), for at most ms; false when it never did.
+    bool until(const QString& target, qint64 ms);
 
     // ---- the screen ---------------------------------------------------------------------------
     // Controls are named by their container and name: "cmbClose" (the console),
@@ -51,11 +59,25 @@ public:
     bool slide(QWidget* w, int beforeMs, int offMs, bool back);
     bool type(QWidget* w, const QString& text);
     bool key(QWidget* w, bool down);
+    bool choose(QWidget* w, int index);
+    // A key pressed and let go, for whatever has the focus.
+    bool keyboard(const QString& key);
+    // The window's frame: its close button, or minimised for a while.
+    bool closeWindow();
+    bool minimise(int ms);
+    bool minimised() const;
+    // The finger goes down on a control and stays there until the next touch.
+    bool pressDown(QWidget* w);
+    // The idle screen, as the technician sees it: Normal Operation, every mode button usable,
+    // no screen or panel over it, the status poll running.
+    bool idle() const;
+    bool pollRunning() const;
 
     // ---- the generator and the faults ---------------------------------------------------------
     bool generatorAction(const Step& step);
     bool fault(const Step& step);
-    // Every lasting fault ends at once: the line is whole, the generator on and answering.
+    // Every lasting fault ends at once: the line is whole, the generator on and answering, the
+    // window shown.
     void endFaults();
     bool faultActive() const;
     // When the last fault was injected or ended.
@@ -73,6 +95,7 @@ public:
     void advance(qint64 ms);
     std::function<void()> onSlice;
     static constexpr qint64 SliceMs = 250;
+    static constexpr qint64 UntilStepMs = 10;
 
     // When the technician last touched something.
     qint64 lastTouchTime() const { return lastTouchTime_; }
@@ -90,11 +113,29 @@ private:
     void press(QPoint p);
     void move(QPoint p);
     void release(QPoint p);
-    void touched();
+    void touched(const QWidget* w);
+    void liftFinger();
     void damageLine();
 
+    // What the console and its link say as they do it: the frames as written.
+    class Hearing final : public TraceSink {
+    public:
+        explicit Hearing(World& world) : world_(world) {}
+        void frameWritten(QByteArrayView frame, int transmission) override;
+
+    private:
+        World& world_;
+    };
+
+    Hearing hearing_{*this};
     std::unique_ptr<GeneratorRig> rig_;
+    std::unique_ptr<Survey> survey_;
+    QWidget* fingerDown_ = nullptr;
+    // The lasting fault the step being taken began, if any.
+    const Lasting* lastingBegan_ = nullptr;
     Lasting silence_, latency_, power_, hot_, cut_, unplug_;
+    // Not a fault: the technician's own minimising, shown again when it ticks.
+    std::unique_ptr<Timer> restore_;
     qint64 lastFaultTime_ = -1;
     qint64 lineDamagedAt_ = -1;
     int framesSinceDamage_ = 0;

@@ -17,7 +17,7 @@
 // Reaches the console's state where no public way sets it up yet.
 class ConsoleTestAccess {
 public:
-    static ConsoleState& state(ctrMendoraConsole& c) { return c.state_; }
+    static ConsoleState& state(ctrMendoraConsole& c) { return c.flow_->state(); }
 };
 
 // A console with its link control and panel on a virtual clock and a fake serial port, hosted in

@@ -1,5 +1,5 @@
 #include "console/console_fixture.h"
-#include "console/positioner_table.h"
+#include "console/flow/positioner_table.h"
 
 #include "ui/colors.h"
 #include "ui/controls.h"

@@ -54,7 +54,12 @@ void GeneratorRig::build(const Options& options) {
     p.messages = &messages_;
     p.programDir = home_.path();
     p.commandLine = options.commandLine;
-    p.trace = recorder_.get();
+    p.trace = recorder_ ? recorder_.get() : options.trace;
+    if (options.mainWindow) {
+        window_ = std::make_unique<frmMain>(p);
+        console_ = window_->Mendora();
+        return;
+    }
     console_ = new ctrMendoraConsole(p, &host_);
     host_.resize(800, 600);
     console_->setGeometry(host_.rect());
@@ -64,12 +69,17 @@ GeneratorRig::~GeneratorRig() {
     // The console goes before the line and the simulator it talks to.
     delete console_;
     console_ = nullptr;
+    window_.reset();
     if (recorder_)
         recorder_->finish();
     store_.deleteSection(QStringLiteral("Mendora"), QStringLiteral("BrontixSerial"));
 }
 
 void GeneratorRig::start() {
+    if (window_) {
+        window_->load();
+        return;
+    }
     console_->PortOpen(true);
     console_->IniErrorDescription(home_.file(QStringLiteral("error_info.txt")));
     host_.show();

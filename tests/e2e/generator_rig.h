@@ -2,6 +2,7 @@
 
 #include "line_tap.h"
 
+#include "app/frm_main.h"
 #include "console/mendora_console.h"
 #include "link/brontix_serial.h"
 #include "platform/ini_file.h"
@@ -40,6 +41,11 @@ public:
         // Play this trace's generator side instead of simulating a generator (replay()); the
         // rig then has no generator().
         const std::vector<trace::Event>* replay = nullptr;
+        // Hears what the console and its link do, when there is no recorded trace.
+        TraceSink* trace = nullptr;
+        // The console in the program's own main window, started as the program starts it
+        // (its Mendora.ini and command line read), rather than in a plain host widget.
+        bool mainWindow = false;
     };
 
     // A generator that answers within a few milliseconds and powers up in a few seconds.
@@ -62,7 +68,9 @@ public:
     MemorySerialPair& cable() { return pair_; }
     RecordingMessageBoxes& messages() { return messages_; }
     TempHome& home() { return home_; }
-    QWidget& host() { return host_; }
+    // The window the console lives in.
+    QWidget& host() { return window_ ? static_cast<QWidget&>(*window_) : host_; }
+    frmMain* mainWindow() { return window_.get(); }
 
     // Opens the port, names the error description file and shows the console, as the main
     // window does at start-up.
@@ -124,6 +132,7 @@ private:
     std::unique_ptr<sim::TraceReplay> replay_;
     std::unique_ptr<trace::Recorder> recorder_;
     QWidget host_;
+    std::unique_ptr<frmMain> window_;
     ctrMendoraConsole* console_ = nullptr;
     QList<QByteArray> commands_;
 };

@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVariant>
@@ -29,7 +30,7 @@ void GeneratorPanel::build(QWidget* owner) {
         return;
     owner_ = owner;
     ui::setBackColor(owner_, ui::LightGrey);
-    ui::setAccessible(owner_, QStringLiteral("Generator panel"));
+    ui::setAccessible(owner_, QCoreApplication::translate("GeneratorPanel", "Generator panel"));
     // Creation order is control order, which the proportional layout records and replays, so
     // nothing here may be reordered later (no raise() or lower()).
     buildTopRow();
@@ -160,9 +161,13 @@ void GeneratorPanel::arrangeStartUp() {
 
 const std::array<QString, 7>& GeneratorPanel::warningCaptions() {
     static const std::array<QString, 7> captions{
-        QStringLiteral("Door"),      QStringLiteral("Gen. Over."), QStringLiteral("Tube Over."),
-        QStringLiteral("Rotor"),     QStringLiteral("Overheat"),   QStringLiteral("Technique"),
-        QStringLiteral("Collimator")};
+        QCoreApplication::translate("GeneratorPanel", "Door"),
+        QCoreApplication::translate("GeneratorPanel", "Gen. Over."),
+        QCoreApplication::translate("GeneratorPanel", "Tube Over."),
+        QCoreApplication::translate("GeneratorPanel", "Rotor"),
+        QCoreApplication::translate("GeneratorPanel", "Overheat"),
+        QCoreApplication::translate("GeneratorPanel", "Technique"),
+        QCoreApplication::translate("GeneratorPanel", "Collimator")};
     return captions;
 }
 
@@ -213,7 +218,7 @@ QPushButton* GeneratorPanel::upButton(QWidget* parent, const char* objectName, c
                                       double left, double top) {
     QPushButton* b = addButton(new GeneratorPanelButton(parent, GeneratorPanelButton::Arrow::Up),
                                objectName, {}, left, top, PictureSide, PictureSide, -1);
-    ui::setAccessible(b, what + QStringLiteral(" up"));
+    ui::setAccessible(b, QCoreApplication::translate("GeneratorPanel", "%1 up").arg(what));
     return b;
 }
 
@@ -221,7 +226,7 @@ QPushButton* GeneratorPanel::downButton(QWidget* parent, const char* objectName,
                                         const QString& what, double left, double top) {
     QPushButton* b = addButton(new GeneratorPanelButton(parent, GeneratorPanelButton::Arrow::Down),
                                objectName, {}, left, top, PictureSide, PictureSide, -1);
-    ui::setAccessible(b, what + QStringLiteral(" down"));
+    ui::setAccessible(b, QCoreApplication::translate("GeneratorPanel", "%1 down").arg(what));
     return b;
 }
 

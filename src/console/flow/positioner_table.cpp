@@ -1,4 +1,4 @@
-#include "console/positioner_table.h"
+#include "console/flow/positioner_table.h"
 
 #include "platform/numeric.h"
 
