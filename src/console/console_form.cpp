@@ -260,16 +260,12 @@ void ConsoleForm::setShown(Control control, bool shown) {
     widget(control)->setVisible(shown);
 }
 
-bool ConsoleForm::isShown(Control control) const {
-    return !widget(control)->isHidden();
-}
-
 void ConsoleForm::setText(Control control, const QString& text) {
     ui::setText(widget(control), text);
 }
 
-QString ConsoleForm::text(Control control) const {
-    return ui::text(widget(control));
+QString ConsoleForm::typedText(Control box) const {
+    return ui::text(widget(box));
 }
 
 void ConsoleForm::paint(Control control, Paint paint) {
@@ -309,10 +305,6 @@ void ConsoleForm::setTag(Control control, bool on) {
     ui::setTag(widget(control), on ? QStringLiteral("ON") : QStringLiteral("OFF"));
 }
 
-bool ConsoleForm::tagOn(Control control) const {
-    return ui::tag(widget(control)) == QLatin1String("ON");
-}
-
 void ConsoleForm::setBorder(bool shown) {
     console_.setFrameShape(shown ? QFrame::Box : QFrame::NoFrame);
 }
@@ -326,10 +318,6 @@ void ConsoleForm::hold(Hold hold, const QList<Control>& controls) {
 
 void ConsoleForm::release(Hold hold) {
     (hold == Hold::Closing ? closingHold_ : positionerHold_).release();
-}
-
-bool ConsoleForm::holding(Hold hold) const {
-    return (hold == Hold::Closing ? closingHold_ : positionerHold_).holding();
 }
 
 // ---- the panels --------------------------------------------------------------------------------
@@ -427,13 +415,6 @@ void ConsoleForm::closePanel(Panel panel) {
 void ConsoleForm::removePanels() {
     for (Panel panel : AllPanels)
         closePanel(panel);
-}
-
-bool ConsoleForm::anyPanelOpen() const {
-    for (const QWidget* child : console_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (ui::kindOf(child) == ui::Kind::Panel && !child->objectName().isEmpty())
-            return true;
-    return false;
 }
 
 void ConsoleForm::onSelWSCalOK(qint16& workstation) {
@@ -893,27 +874,6 @@ bool ConsoleForm::resized() {
         chooseIconSize();
     layout_.apply(&console_);
     return true;
-}
-
-void ConsoleForm::showHosted(bool fromGUI) {
-    if (fromGUI) {
-        console_.setFrameShape(QFrame::NoFrame);
-        return;
-    }
-    // Hosted outside the program's own window: a border, and the autotracking button only for a
-    // command line that asks for it.
-    console_.setFrameShape(QFrame::Box);
-    cmdVexa->hide();
-    const QStringList pieces = platform_.commandLine.split(QLatin1Char('-'));
-    for (const QString& piece : pieces) {
-        QString p = piece;
-        while (!p.isEmpty() && p.back().isSpace())
-            p.chop(1);
-        if (p == QLatin1String("VEXA")) {
-            cmdVexa->show();
-            break;
-        }
-    }
 }
 
 // ---- the positioner screens --------------------------------------------------------------------

@@ -48,23 +48,18 @@ public:
     // ---- the screen -------------------------------------------------------------------------
     void setEnabled(Control control, bool enabled) override;
     void setShown(Control control, bool shown) override;
-    bool isShown(Control control) const override;
     void setText(Control control, const QString& text) override;
-    QString text(Control control) const override;
     void paint(Control control, Paint paint) override;
-    bool isPainted(Control control, Paint paint) const override;
     void setTag(Control control, bool on) override;
-    bool tagOn(Control control) const override;
+    QString typedText(Control box) const override;
     void setBorder(bool shown) override;
     void hold(Hold hold, const QList<Control>& controls) override;
     void release(Hold hold) override;
-    bool holding(Hold hold) const override;
     void openWorkstationPanel(Panel panel) override;
     void openFocusOrParameterPanel(bool smallFocus, bool largeFocus) override;
     void openAutocalWarning() override;
     void openErrorPanel(qint32 panelCode) override;
     void closePanel(Panel panel) override;
-    bool anyPanelOpen() const override;
     void setVexaPageShown(int page, bool shown) override;
     void paintVexaPageButton(int page, Paint paint) override;
     QString vexaValue(int page, int row) const override;
@@ -90,13 +85,12 @@ public:
     ui::ColorValue ButtonOffColor() const { return buttonOffColor_; }
     void setButtonOffColor(ui::ColorValue color);
     void RefreshColor();
+    // The control shows that colour now.
+    bool isPainted(Control control, Paint paint) const;
     const ui::ProportionalLayout& layoutTable() const { return layout_; }
     // Lays the controls out for the console's size (the icon size chosen on the first one);
     // false until the layout is recorded.
     bool resized();
-    // Hosted in the program's own window or outside it (a border, and the autotracking button
-    // only for a command line that asks for it).
-    void showHosted(bool fromGUI);
     QPixmap prepPicture(int size) const;
     QPixmap exposurePicture(int size) const;
 

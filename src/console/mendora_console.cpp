@@ -202,6 +202,7 @@ void ctrMendoraConsole::showEvent(QShowEvent* event) {
     shownOnce_ = true;
     // The colours go back to their defaults without repainting anything.
     form_->resetColorsUnpainted();
+    resetErrorRepainted();
     flow_->startup().firstShow();
 }
 
@@ -214,7 +215,38 @@ void ctrMendoraConsole::resizeEvent(QResizeEvent* event) {
 void ctrMendoraConsole::setFromGUI(bool on) {
     ConsoleState& state = flow_->state();
     state.fromGUI = on;
-    if (on)
+    if (on) {
+        form_->setBorder(false);
         state.GeneratorVisible = true;
-    form_->showHosted(on);
+        return;
+    }
+    // Hosted outside the program's own window: a border, and the autotracking button only for a
+    // command line that asks for it.
+    form_->setBorder(true);
+    bool vexaAsked = false;
+    for (const QString& piece : platform_.commandLine.split(QLatin1Char('-'))) {
+        QString p = piece;
+        while (!p.isEmpty() && p.back().isSpace())
+            p.chop(1);
+        if (p == QLatin1String("VEXA")) {
+            vexaAsked = true;
+            break;
+        }
+    }
+    flow_->positioners().showVexaButtonForHost(vexaAsked);
+}
+
+void ctrMendoraConsole::setButtonOnColor(ui::ColorValue color) {
+    form_->setButtonOnColor(color);
+    resetErrorRepainted();
+}
+
+void ctrMendoraConsole::setButtonOffColor(ui::ColorValue color) {
+    form_->setButtonOffColor(color);
+    resetErrorRepainted();
+}
+
+void ctrMendoraConsole::resetErrorRepainted() {
+    // The blinking goes on from the colour RESET ERROR shows now.
+    flow_->errors().resetErrorRepainted(form_->isPainted(C::cmbResetError, console::Paint::On));
 }

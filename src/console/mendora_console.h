@@ -95,9 +95,9 @@ public:
     ui::ColorValue ConsoleBackColor() const { return form_->ConsoleBackColor(); }
     void setConsoleBackColor(ui::ColorValue color) { form_->setConsoleBackColor(color); }
     ui::ColorValue ButtonOnColor() const { return form_->ButtonOnColor(); }
-    void setButtonOnColor(ui::ColorValue color) { form_->setButtonOnColor(color); }
+    void setButtonOnColor(ui::ColorValue color);
     ui::ColorValue ButtonOffColor() const { return form_->ButtonOffColor(); }
-    void setButtonOffColor(ui::ColorValue color) { form_->setButtonOffColor(color); }
+    void setButtonOffColor(ui::ColorValue color);
     void RefreshColor() { form_->RefreshColor(); }
     bool fromGUI() const { return flow_->state().fromGUI; }
     void setFromGUI(bool on);
@@ -195,6 +195,8 @@ private:
 
     void connectLinkEvents();
     void setCaptionDefaults();
+    // The host's colours changed what RESET ERROR shows.
+    void resetErrorRepainted();
 
     const Platform platform_;
     // The designed form, the link control it holds, the link as the sequences see it, and the

@@ -1,541 +1,584 @@
 #pragma once
 
-#include "errors/generator_error.h"
-#include "link/engine/link_engine.h"
-#include "link/events.h"
-#include "link/model/model_state.h"
+#include "link/model/generator_model.h"
 #include "link/panel/generator_panel.h"
-#include "link/panel/panel_state.h"
-#include "platform/clock.h"
-#include "platform/platform.h"
-#include "platform/trace_sink.h"
+#include "link/panel/panel_layout_state.h"
 
-#include <QByteArray>
-#include <QMap>
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 class SerialPort;
 
-// The generator link control: the serial protocol engine, the generator model and the compact
-// generator panel in one component. Its container calls its methods and properties and listens
-// to its events (events()); replies from the generator arrive through the serial component's
+// The generator link control: the face its container (the service console) sees. It owns the
+// generator model (link/model: what the generator reported, the reply handlers, the commands,
+// the timers, and the protocol engine under them) and the generator panel that shows the model
+// (link/panel). Every method and property below is the model's, called through; the events are
+// the model's events(). Replies from the generator arrive through the serial component's
 // notification, one handler at a time on the user-interface thread.
 //
-// The protocol itself (catalogue, dispatch tables, receiver, transmitter, serial line, stored
-// settings) is the widget-free LinkEngine it owns (link/engine); the control is its host and
-// calls through. Its own member functions are defined in one source file per subject:
-// dispatch.cpp (the reply handlers' binding), engine_host.cpp, serial_line.cpp, settings.cpp,
-// comm_page.cpp, and the model and panel files below link/model and link/panel.
-class BrontixSerialV3_07_MDC1 : public QWidget, private LinkEngine::Host {
+// What the control adds is the window: the panel's controls inside it and their layout, with
+// the iconized and minimized forms (panel/panel_layout.cpp).
+class BrontixSerialV3_07_MDC1 : public QWidget {
     Q_OBJECT
 public:
-    // The property set a container stores with its design: line settings and retry policy.
-    using StoredProperties = LinkEngine::StoredProperties;
-    // Reply handlers get the text after the mnemonic, valid for the duration of the call.
-    using ReplyHandler = void (BrontixSerialV3_07_MDC1::*)(QByteArrayView value);
-    using ParentHandler = LinkEngine::ParentHandler;
+    using StoredProperties = GeneratorModel::StoredProperties;
+    using ReplyHandler = GeneratorModel::ReplyHandler;
+    using ParentHandler = GeneratorModel::ParentHandler;
 
     explicit BrontixSerialV3_07_MDC1(const Platform& platform, QWidget* parent = nullptr);
     ~BrontixSerialV3_07_MDC1() override;
 
-    BrontixSerialEvents* events() const { return events_; }
+    BrontixSerialEvents* events() const { return model_.events(); }
     // The generator panel's controls, for the container's and the tests' eyes.
     const GeneratorPanel& panel() const { return panel_; }
     GeneratorPanel& panel() { return panel_; }
+    // The generator model behind the control.
+    GeneratorModel& model() { return model_; }
+    const GeneratorModel& model() const { return model_; }
+
+    // ==== The generator model's methods and properties, described in link/model/generator_model.h.
 
     // ---- Message catalogue and dispatch tables ------------------------------------------------
-    void ControlMensajes() { engine_.ControlMensajes(); }
-    // Registers a parent handler: fName names an invokable method of ParentObject taking one
-    // QString. A key registered before stays; the call then returns false.
-    bool AddParentMessage(QObject* ParentObject, const QString& fName, const QString& message);
-    // The same with the callable given directly (fName is kept for the record).
+    void ControlMensajes() { model_.ControlMensajes(); }
+    bool AddParentMessage(QObject* ParentObject, const QString& fName, const QString& message) {
+        return model_.AddParentMessage(ParentObject, fName, message);
+    }
     bool AddParentMessage(QObject* ParentObject, const QString& fName, const QString& message,
-                          ParentHandler handler);
-    const MessageCatalogue& catalogue() const { return engine_.catalogue(); }
-    const DispatchTable<LinkEngine::ReplySlot>& ownTable() const { return engine_.ownTable(); }
-    const DispatchTable<ParentHandler>& parentTable() const { return engine_.parentTable(); }
+                          ParentHandler handler) {
+        return model_.AddParentMessage(ParentObject, fName, message, std::move(handler));
+    }
+    const MessageCatalogue& catalogue() const { return model_.catalogue(); }
+    const DispatchTable<LinkEngine::ReplySlot>& ownTable() const { return model_.ownTable(); }
+    const DispatchTable<ParentHandler>& parentTable() const { return model_.parentTable(); }
 
     // ---- Receiver ------------------------------------------------------------------------------
-    void setReducedCommandCineAndDSI(bool on) { receive_.reducedCommandCineAndDSI = on; }
-    // The receive notification of the serial component (kind 2: bytes arrived).
-    void OnComm(int kind) { engine_.OnComm(kind); }
+    void setReducedCommandCineAndDSI(bool on) { model_.setReducedCommandCineAndDSI(on); }
+    void OnComm(int kind) { model_.OnComm(kind); }
 
     // ---- Transmitter ---------------------------------------------------------------------------
     void SendMessage(const QString& newmessage, qint16 Phase, bool WithACK = false,
-                     qint16 Timeout = 350, bool SendImmediately = false);
-    void SendMessageWithDefaults(const QString& message, qint16 Phase);
-    void Flush() { engine_.Flush(); }
-    void ResendMessageWaitingACK() { engine_.ResendMessageWaitingACK(); }
-    bool Handshaking() const { return transmit_.handshaking; }
-    void setHandshaking(bool on) { transmit_.handshaking = on; }
-    qint16 numretries() const { return transmit_.numretries; }
-    void setNumretries(qint16 n) { transmit_.numretries = n; }
-    qint16 RetriesInterval() const { return transmit_.retriesInterval; }
-    void setRetriesInterval(qint16 ms) { transmit_.retriesInterval = ms; }
-    bool FLKVPDoubleHandshaking() const { return transmit_.flkvpDoubleHandshaking; }
-    void setFLKVPDoubleHandshaking(bool on) { transmit_.flkvpDoubleHandshaking = on; }
-    int queuedMessages() const { return transmit_.queue.count; }
-    void fmessMessageAcknowledge(QByteArrayView) { engine_.fmessMessageAcknowledge(); }
+                     qint16 Timeout = 350, bool SendImmediately = false) {
+        model_.SendMessage(newmessage, Phase, WithACK, Timeout, SendImmediately);
+    }
+    void SendMessageWithDefaults(const QString& message, qint16 Phase) {
+        model_.SendMessageWithDefaults(message, Phase);
+    }
+    void Flush() { model_.Flush(); }
+    void ResendMessageWaitingACK() { model_.ResendMessageWaitingACK(); }
+    bool Handshaking() const { return model_.Handshaking(); }
+    void setHandshaking(bool on) { model_.setHandshaking(on); }
+    qint16 numretries() const { return model_.numretries(); }
+    void setNumretries(qint16 n) { model_.setNumretries(n); }
+    qint16 RetriesInterval() const { return model_.RetriesInterval(); }
+    void setRetriesInterval(qint16 ms) { model_.setRetriesInterval(ms); }
+    bool FLKVPDoubleHandshaking() const { return model_.FLKVPDoubleHandshaking(); }
+    void setFLKVPDoubleHandshaking(bool on) { model_.setFLKVPDoubleHandshaking(on); }
+    int queuedMessages() const { return model_.queuedMessages(); }
+    void fmessMessageAcknowledge(QByteArrayView value0) { model_.fmessMessageAcknowledge(value0); }
 
     // ---- Serial port, line settings, debug window and log --------------------------------------
-    qint16 port() const { return line_.port; }
-    void setPort(qint16 n) { line_.port = n; }
-    qint16 baudrate() const { return line_.baudrate; }
-    void setBaudrate(qint16 baud) { line_.baudrate = baud; }
-    // 0 none, 1 odd, 2 even; stored as the letter "n", "o" or "e".
-    qint32 Parity() const { return engine_.Parity(); }
-    void setParity(qint32 parity) { engine_.setParity(parity); }
-    QString parityLetter() const { return QString::fromLatin1(line_.parity); }
-    void setParityLetter(const QString& letter);
-    qint16 DataBits() const { return line_.dataBits; }
-    void setDataBits(qint16 bits) { line_.dataBits = bits; }
-    qint16 StopBits() const { return line_.stopBits; }
-    void setStopBits(qint16 bits) { line_.stopBits = bits; }
-    QString lineSettings() const { return engine_.lineSettings(); }
-    bool PortOpen() const { return line_.portOpen; }
-    quint32 PortLosses() const { return line_.losses; }
-    // Lost under the link (not closed on purpose) and tried again until it is back.
-    bool PortReconnecting() const { return !line_.portOpen && !line_.closedOnPurpose; }
-    void setPortOpen(bool open) { engine_.setPortOpen(open); }
-    bool DebugActive() const { return line_.debugActive; }
-    void setDebugActive(bool on);
-    bool LogActive() const { return line_.logActive; }
-    void setLogActive(bool on) { engine_.setLogActive(on); }
-    QString debugText() const { return line_.debugText; }
-    // The reason the last open failed, from the serial component ("" after a good open).
-    QString lastPortError() const { return engine_.lastPortError(); }
-    QString portDevice() const { return engine_.portDevice(); }
+    qint16 port() const { return model_.port(); }
+    void setPort(qint16 n) { model_.setPort(n); }
+    qint16 baudrate() const { return model_.baudrate(); }
+    void setBaudrate(qint16 baud) { model_.setBaudrate(baud); }
+    qint32 Parity() const { return model_.Parity(); }
+    void setParity(qint32 parity) { model_.setParity(parity); }
+    QString parityLetter() const { return model_.parityLetter(); }
+    void setParityLetter(const QString& letter) { model_.setParityLetter(letter); }
+    qint16 DataBits() const { return model_.DataBits(); }
+    void setDataBits(qint16 bits) { model_.setDataBits(bits); }
+    qint16 StopBits() const { return model_.StopBits(); }
+    void setStopBits(qint16 bits) { model_.setStopBits(bits); }
+    QString lineSettings() const { return model_.lineSettings(); }
+    bool PortOpen() const { return model_.PortOpen(); }
+    quint32 PortLosses() const { return model_.PortLosses(); }
+    bool PortReconnecting() const { return model_.PortReconnecting(); }
+    void setPortOpen(bool open) { model_.setPortOpen(open); }
+    bool DebugActive() const { return model_.DebugActive(); }
+    void setDebugActive(bool on) { model_.setDebugActive(on); }
+    bool LogActive() const { return model_.LogActive(); }
+    void setLogActive(bool on) { model_.setLogActive(on); }
+    QString debugText() const { return model_.debugText(); }
+    QString lastPortError() const { return model_.lastPortError(); }
+    QString portDevice() const { return model_.portDevice(); }
 
     // ---- Settings and persistence --------------------------------------------------------------
     static StoredProperties defaultStoredProperties() {
-        return LinkEngine::defaultStoredProperties();
+        return GeneratorModel::defaultStoredProperties();
     }
-    void ReadProperties(const StoredProperties& stored);
-    StoredProperties WriteProperties() const { return engine_.WriteProperties(); }
-    void setRegistryKey(const QString& key) { engine_.setRegistryKey(key); }
-    QString RegistryKey() const { return settings_.registryKey; }
-    void ReadConfiguration() { engine_.ReadConfiguration(); }
-    void SaveConfiguration() { engine_.SaveConfiguration(); }
-    void SaveDefaultConfiguration() { engine_.SaveDefaultConfiguration(); }
-    void ReadInitConfiguration();
-    bool EventEnabled() const { return settings_.eventEnabled; }
-    void setEventEnabled(bool on) { settings_.eventEnabled = on; }
-    bool fromGUI() const { return settings_.fromGUI; }
-    void setFromGUI(bool on);
-    QString SoftVersion() const { return softVersion_; }
-    bool ThirdTube() const { return settings_.thirdTube; }
-    void setThirdTube(bool on) { settings_.thirdTube = on; }
-    bool SolapeFocos() const { return settings_.solapeFocos; }
-    void setSolapeFocos(bool on) { settings_.solapeFocos = on; }
-    bool AutocalibrationRetry() const { return settings_.autocalibrationRetry; }
-    void setAutocalibrationRetry(bool on) { settings_.autocalibrationRetry = on; }
-    qint16 KVPAutorepeatSlowInterval() const { return settings_.kvpAutorepeatSlowInterval; }
-    void setKVPAutorepeatSlowInterval(qint16 ms) { settings_.kvpAutorepeatSlowInterval = ms; }
-    qint16 KVPAutorepeatFastInterval() const { return settings_.kvpAutorepeatFastInterval; }
-    void setKVPAutorepeatFastInterval(qint16 ms) { settings_.kvpAutorepeatFastInterval = ms; }
-    qint16 MAAutorepeatSlowInterval() const { return settings_.maAutorepeatSlowInterval; }
-    void setMAAutorepeatSlowInterval(qint16 ms) { settings_.maAutorepeatSlowInterval = ms; }
-    qint16 MASAutorepeatSlowInterval() const { return settings_.masAutorepeatSlowInterval; }
-    void setMASAutorepeatSlowInterval(qint16 ms) { settings_.masAutorepeatSlowInterval = ms; }
-    void setBrightnessSlowInterval(qint16 ms) { settings_.brightnessSlowInterval = ms; }
-    qint16 BrightnessFastInterval() const { return settings_.brightnessFastInterval; }
-    void setBrightnessFastInterval(qint16 ms) { settings_.brightnessFastInterval = ms; }
-    qint16 FLPPSSlowInterval() const { return settings_.flppsSlowInterval; }
-    void setFLPPSSlowInterval(qint16 ms) { settings_.flppsSlowInterval = ms; }
-    qint16 DensitySlowInterval() const { return settings_.densitySlowInterval; }
-    void setDensitySlowInterval(qint16 ms) { settings_.densitySlowInterval = ms; }
-    bool StatusRequestinFluoro() const { return settings_.statusRequestInFluoro; }
-    void setStatusRequestinFluoro(bool on) { settings_.statusRequestInFluoro = on; }
-    void setErrorInfoFile(const QString& sFile);
-    QString ErrorInfoFile() const { return settings_.errorInfoFile; }
-    void DefaultErrorInfoFile();
-    const cGeneratorError& errorCatalogue() const { return *errorCatalogue_; }
-    const QStringList& extendedPositions() const { return settings_.extendedPositions; }
+    void ReadProperties(const StoredProperties& stored) { model_.ReadProperties(stored); }
+    StoredProperties WriteProperties() const { return model_.WriteProperties(); }
+    void setRegistryKey(const QString& key) { model_.setRegistryKey(key); }
+    QString RegistryKey() const { return model_.RegistryKey(); }
+    void ReadConfiguration() { model_.ReadConfiguration(); }
+    void SaveConfiguration() { model_.SaveConfiguration(); }
+    void SaveDefaultConfiguration() { model_.SaveDefaultConfiguration(); }
+    void ReadInitConfiguration() { model_.ReadInitConfiguration(); }
+    bool EventEnabled() const { return model_.EventEnabled(); }
+    void setEventEnabled(bool on) { model_.setEventEnabled(on); }
+    bool fromGUI() const { return model_.fromGUI(); }
+    void setFromGUI(bool on) { model_.setFromGUI(on); }
+    QString SoftVersion() const { return model_.SoftVersion(); }
+    bool ThirdTube() const { return model_.ThirdTube(); }
+    void setThirdTube(bool on) { model_.setThirdTube(on); }
+    bool SolapeFocos() const { return model_.SolapeFocos(); }
+    void setSolapeFocos(bool on) { model_.setSolapeFocos(on); }
+    bool AutocalibrationRetry() const { return model_.AutocalibrationRetry(); }
+    void setAutocalibrationRetry(bool on) { model_.setAutocalibrationRetry(on); }
+    qint16 KVPAutorepeatSlowInterval() const { return model_.KVPAutorepeatSlowInterval(); }
+    void setKVPAutorepeatSlowInterval(qint16 ms) { model_.setKVPAutorepeatSlowInterval(ms); }
+    qint16 KVPAutorepeatFastInterval() const { return model_.KVPAutorepeatFastInterval(); }
+    void setKVPAutorepeatFastInterval(qint16 ms) { model_.setKVPAutorepeatFastInterval(ms); }
+    qint16 MAAutorepeatSlowInterval() const { return model_.MAAutorepeatSlowInterval(); }
+    void setMAAutorepeatSlowInterval(qint16 ms) { model_.setMAAutorepeatSlowInterval(ms); }
+    qint16 MASAutorepeatSlowInterval() const { return model_.MASAutorepeatSlowInterval(); }
+    void setMASAutorepeatSlowInterval(qint16 ms) { model_.setMASAutorepeatSlowInterval(ms); }
+    void setBrightnessSlowInterval(qint16 ms) { model_.setBrightnessSlowInterval(ms); }
+    qint16 BrightnessFastInterval() const { return model_.BrightnessFastInterval(); }
+    void setBrightnessFastInterval(qint16 ms) { model_.setBrightnessFastInterval(ms); }
+    qint16 FLPPSSlowInterval() const { return model_.FLPPSSlowInterval(); }
+    void setFLPPSSlowInterval(qint16 ms) { model_.setFLPPSSlowInterval(ms); }
+    qint16 DensitySlowInterval() const { return model_.DensitySlowInterval(); }
+    void setDensitySlowInterval(qint16 ms) { model_.setDensitySlowInterval(ms); }
+    bool StatusRequestinFluoro() const { return model_.StatusRequestinFluoro(); }
+    void setStatusRequestinFluoro(bool on) { model_.setStatusRequestinFluoro(on); }
+    void setErrorInfoFile(const QString& sFile) { model_.setErrorInfoFile(sFile); }
+    QString ErrorInfoFile() const { return model_.ErrorInfoFile(); }
+    void DefaultErrorInfoFile() { model_.DefaultErrorInfoFile(); }
+    const cGeneratorError& errorCatalogue() const { return model_.errorCatalogue(); }
+    const QStringList& extendedPositions() const { return model_.extendedPositions(); }
 
     // ==== Generator model: the members below are defined in the files under link/model and
-    // link/panel named in each heading. =========================================================
 
     // ---- Generator phase and status (model/phase_status.cpp) -----------------------------------
-    void GeneratorPhaseRequest();
-    void HURequest();
-    void Workstation(qint32 newWS, bool WithACK = false);
-    void SoftwareExposure(bool start);
-    bool RXEnable() const;
-    void setRXEnable(bool status);
-    bool StatusUpdateEnable() const;
-    void setStatusUpdateEnable(bool on);
-    void setStatusUpdateInterval(qint16 ms);
-    qint32 GeneratorType() const;
-    void setGeneratorType(qint32 type);
-    void setHURemaining(bool on);
-    bool TempUserMode() const;
-    void setTempUserMode(bool on);
-    qint32 GeneratorPhase() const;
-    qint32 OperatingMode() const;
-    void fmessHU(QByteArrayView value);
-    void fmessGeneratorPhase(QByteArrayView value);
-    void fmessPrepSignalStatus(QByteArrayView value);
-    void fmessPrepSpotFilmSignalStatus(QByteArrayView value);
-    void fmessReadyStatus(QByteArrayView value);
-    void fmessXRaySignalStatus(QByteArrayView value);
-    void fmessXRayStatus(QByteArrayView value);
-    void fmessExposureEnd(QByteArrayView value);
-    void fmessHCFmode(QByteArrayView value);
-    void fmessTomoAuto(QByteArrayView value);
-    void fmessInfo(QByteArrayView value);
-    void fmessRXEnableRequest(QByteArrayView value);
-    void fmessRXEnable(QByteArrayView value);
-    void fmessWorkstation(QByteArrayView value);
-    void fmessWorkstationInterlock(QByteArrayView value);
-    void fmessWorkstationFailSafe(QByteArrayView value);
-    void fmessWorkstationDetectorSType(QByteArrayView value);
+    void GeneratorPhaseRequest() { model_.GeneratorPhaseRequest(); }
+    void HURequest() { model_.HURequest(); }
+    void Workstation(qint32 newWS, bool WithACK = false) { model_.Workstation(newWS, WithACK); }
+    void SoftwareExposure(bool start) { model_.SoftwareExposure(start); }
+    bool RXEnable() const { return model_.RXEnable(); }
+    void setRXEnable(bool status) { model_.setRXEnable(status); }
+    bool StatusUpdateEnable() const { return model_.StatusUpdateEnable(); }
+    void setStatusUpdateEnable(bool on) { model_.setStatusUpdateEnable(on); }
+    void setStatusUpdateInterval(qint16 ms) { model_.setStatusUpdateInterval(ms); }
+    qint32 GeneratorType() const { return model_.GeneratorType(); }
+    void setGeneratorType(qint32 type) { model_.setGeneratorType(type); }
+    void setHURemaining(bool on) { model_.setHURemaining(on); }
+    bool TempUserMode() const { return model_.TempUserMode(); }
+    void setTempUserMode(bool on) { model_.setTempUserMode(on); }
+    qint32 GeneratorPhase() const { return model_.GeneratorPhase(); }
+    qint32 OperatingMode() const { return model_.OperatingMode(); }
+    void fmessHU(QByteArrayView value) { model_.fmessHU(value); }
+    void fmessGeneratorPhase(QByteArrayView value) { model_.fmessGeneratorPhase(value); }
+    void fmessPrepSignalStatus(QByteArrayView value) { model_.fmessPrepSignalStatus(value); }
+    void fmessPrepSpotFilmSignalStatus(QByteArrayView value) {
+        model_.fmessPrepSpotFilmSignalStatus(value);
+    }
+    void fmessReadyStatus(QByteArrayView value) { model_.fmessReadyStatus(value); }
+    void fmessXRaySignalStatus(QByteArrayView value) { model_.fmessXRaySignalStatus(value); }
+    void fmessXRayStatus(QByteArrayView value) { model_.fmessXRayStatus(value); }
+    void fmessExposureEnd(QByteArrayView value) { model_.fmessExposureEnd(value); }
+    void fmessHCFmode(QByteArrayView value) { model_.fmessHCFmode(value); }
+    void fmessTomoAuto(QByteArrayView value) { model_.fmessTomoAuto(value); }
+    void fmessInfo(QByteArrayView value) { model_.fmessInfo(value); }
+    void fmessRXEnableRequest(QByteArrayView value) { model_.fmessRXEnableRequest(value); }
+    void fmessRXEnable(QByteArrayView value) { model_.fmessRXEnable(value); }
+    void fmessWorkstation(QByteArrayView value) { model_.fmessWorkstation(value); }
+    void fmessWorkstationInterlock(QByteArrayView value) {
+        model_.fmessWorkstationInterlock(value);
+    }
+    void fmessWorkstationFailSafe(QByteArrayView value) { model_.fmessWorkstationFailSafe(value); }
+    void fmessWorkstationDetectorSType(QByteArrayView value) {
+        model_.fmessWorkstationDetectorSType(value);
+    }
 
     // ---- RAD technique (model/rad_technique.cpp)
-    void MaxDensityRequest();
-    void KVPUp();
-    void KVPUpUp();
-    void KVPDown();
-    void KVPDownDown();
-    void KVPOneUp();
-    void KVPOneDown();
-    void KVPRequest();
-    void MAUp();
-    void MADown();
-    void MAOneUp();
-    void MAOneDown();
-    void MARequest();
-    void MSUp();
-    void MSDown();
-    void MSOneUp();
-    void MSOneDown();
-    void MSRequest();
-    void MASUp();
-    void MASDown();
-    void MASOneUp();
-    void MASOneDown();
-    void MASRequest();
-    void RADRefresh();
-    void ToggleFocus();
-    void SetFocalSpot(qint32 newFocus, bool WithACK = false);
-    void FocusRequest();
-    void TMReq();
-    void GetLastExposureParameters(bool WithACK = false);
-    qint16 KVP() const;
-    void setKVP(qint16 value);
-    double mA() const;
-    void setMA(double value);
-    double ms() const;
-    void setMs(double value);
-    double MAS() const;
-    void setMAS(double value);
-    QString KVPDisplay() const;
-    QString MADisplay() const;
-    QString MSDisplay() const;
-    QString MASDisplay() const;
-    qint32 TechniqueMode() const;
-    void setTechniqueMode(qint32 mode);
-    bool SmallFocus() const;
-    bool LargeFocus() const;
-    void setFocus(qint32 newFocus);
-    qint32 CalibrationType() const;
-    qint16 CalibrationParameter() const;
-    void fmessKVPValue(QByteArrayView value);
-    void fmessKVPDisplay(QByteArrayView value);
-    void fmessMAValue(QByteArrayView value);
-    void fmessMADisplay(QByteArrayView value);
-    void fmessMSValue(QByteArrayView value);
-    void fmessMSDisplay(QByteArrayView value);
-    void fmessMASValue(QByteArrayView value);
-    void fmessMASDisplay(QByteArrayView value);
-    void fmessTM(QByteArrayView value);
-    void fmessSmallFocus(QByteArrayView value);
-    void fmessLargeFocus(QByteArrayView value);
-    void fmessPostDisplay(QByteArrayView value);
-    void fmessMaxDensity(QByteArrayView value);
+    void MaxDensityRequest() { model_.MaxDensityRequest(); }
+    void KVPUp() { model_.KVPUp(); }
+    void KVPUpUp() { model_.KVPUpUp(); }
+    void KVPDown() { model_.KVPDown(); }
+    void KVPDownDown() { model_.KVPDownDown(); }
+    void KVPOneUp() { model_.KVPOneUp(); }
+    void KVPOneDown() { model_.KVPOneDown(); }
+    void KVPRequest() { model_.KVPRequest(); }
+    void MAUp() { model_.MAUp(); }
+    void MADown() { model_.MADown(); }
+    void MAOneUp() { model_.MAOneUp(); }
+    void MAOneDown() { model_.MAOneDown(); }
+    void MARequest() { model_.MARequest(); }
+    void MSUp() { model_.MSUp(); }
+    void MSDown() { model_.MSDown(); }
+    void MSOneUp() { model_.MSOneUp(); }
+    void MSOneDown() { model_.MSOneDown(); }
+    void MSRequest() { model_.MSRequest(); }
+    void MASUp() { model_.MASUp(); }
+    void MASDown() { model_.MASDown(); }
+    void MASOneUp() { model_.MASOneUp(); }
+    void MASOneDown() { model_.MASOneDown(); }
+    void MASRequest() { model_.MASRequest(); }
+    void RADRefresh() { model_.RADRefresh(); }
+    void ToggleFocus() { model_.ToggleFocus(); }
+    void SetFocalSpot(qint32 newFocus, bool WithACK = false) {
+        model_.SetFocalSpot(newFocus, WithACK);
+    }
+    void FocusRequest() { model_.FocusRequest(); }
+    void TMReq() { model_.TMReq(); }
+    void GetLastExposureParameters(bool WithACK = false) {
+        model_.GetLastExposureParameters(WithACK);
+    }
+    qint16 KVP() const { return model_.KVP(); }
+    void setKVP(qint16 value) { model_.setKVP(value); }
+    double mA() const { return model_.mA(); }
+    void setMA(double value) { model_.setMA(value); }
+    double ms() const { return model_.ms(); }
+    void setMs(double value) { model_.setMs(value); }
+    double MAS() const { return model_.MAS(); }
+    void setMAS(double value) { model_.setMAS(value); }
+    QString KVPDisplay() const { return model_.KVPDisplay(); }
+    QString MADisplay() const { return model_.MADisplay(); }
+    QString MSDisplay() const { return model_.MSDisplay(); }
+    QString MASDisplay() const { return model_.MASDisplay(); }
+    qint32 TechniqueMode() const { return model_.TechniqueMode(); }
+    void setTechniqueMode(qint32 mode) { model_.setTechniqueMode(mode); }
+    bool SmallFocus() const { return model_.SmallFocus(); }
+    bool LargeFocus() const { return model_.LargeFocus(); }
+    void setFocus(qint32 newFocus) { model_.setFocus(newFocus); }
+    qint32 CalibrationType() const { return model_.CalibrationType(); }
+    qint16 CalibrationParameter() const { return model_.CalibrationParameter(); }
+    void fmessKVPValue(QByteArrayView value) { model_.fmessKVPValue(value); }
+    void fmessKVPDisplay(QByteArrayView value) { model_.fmessKVPDisplay(value); }
+    void fmessMAValue(QByteArrayView value) { model_.fmessMAValue(value); }
+    void fmessMADisplay(QByteArrayView value) { model_.fmessMADisplay(value); }
+    void fmessMSValue(QByteArrayView value) { model_.fmessMSValue(value); }
+    void fmessMSDisplay(QByteArrayView value) { model_.fmessMSDisplay(value); }
+    void fmessMASValue(QByteArrayView value) { model_.fmessMASValue(value); }
+    void fmessMASDisplay(QByteArrayView value) { model_.fmessMASDisplay(value); }
+    void fmessTM(QByteArrayView value) { model_.fmessTM(value); }
+    void fmessSmallFocus(QByteArrayView value) { model_.fmessSmallFocus(value); }
+    void fmessLargeFocus(QByteArrayView value) { model_.fmessLargeFocus(value); }
+    void fmessPostDisplay(QByteArrayView value) { model_.fmessPostDisplay(value); }
+    void fmessMaxDensity(QByteArrayView value) { model_.fmessMaxDensity(value); }
 
     // ---- Errors and warnings (model/errors_warnings.cpp)
-    void ResetError(bool WithACK = false);
-    void ResetNoAnswerFromGeneratorError();
-    void RatingPercentage();
-    qint16 currentErrorCode() const;
-    void fmessERROR(QByteArrayView value);
-    void fmessERRORAEC(QByteArrayView value);
-    void fmessWARNINGDoorOpen(QByteArrayView value);
-    void fmessWARNINGGenOverload(QByteArrayView value);
-    void fmessWARNINGTubeOverload(QByteArrayView value);
-    void fmessWARNINGRotor(QByteArrayView value);
-    void fmessWARNINGOverheat(QByteArrayView value);
-    void fmessWARNINGTechnique(QByteArrayView value);
-    void fmessWARNINGCollimator(QByteArrayView value);
-    void fmessWarningMessage(QByteArrayView value);
-    void fmessWarningRatingPercentage(QByteArrayView value);
-    void fmessBeep(QByteArrayView value);
+    void ResetError(bool WithACK = false) { model_.ResetError(WithACK); }
+    void ResetNoAnswerFromGeneratorError() { model_.ResetNoAnswerFromGeneratorError(); }
+    void RatingPercentage() { model_.RatingPercentage(); }
+    qint16 currentErrorCode() const { return model_.currentErrorCode(); }
+    void fmessERROR(QByteArrayView value) { model_.fmessERROR(value); }
+    void fmessERRORAEC(QByteArrayView value) { model_.fmessERRORAEC(value); }
+    void fmessWARNINGDoorOpen(QByteArrayView value) { model_.fmessWARNINGDoorOpen(value); }
+    void fmessWARNINGGenOverload(QByteArrayView value) { model_.fmessWARNINGGenOverload(value); }
+    void fmessWARNINGTubeOverload(QByteArrayView value) { model_.fmessWARNINGTubeOverload(value); }
+    void fmessWARNINGRotor(QByteArrayView value) { model_.fmessWARNINGRotor(value); }
+    void fmessWARNINGOverheat(QByteArrayView value) { model_.fmessWARNINGOverheat(value); }
+    void fmessWARNINGTechnique(QByteArrayView value) { model_.fmessWARNINGTechnique(value); }
+    void fmessWARNINGCollimator(QByteArrayView value) { model_.fmessWARNINGCollimator(value); }
+    void fmessWarningMessage(QByteArrayView value) { model_.fmessWarningMessage(value); }
+    void fmessWarningRatingPercentage(QByteArrayView value) {
+        model_.fmessWarningRatingPercentage(value);
+    }
+    void fmessBeep(QByteArrayView value) { model_.fmessBeep(value); }
 
     // ---- Configuration, calibration and auto calibration (model/service_modes.cpp) -------------
-    void Configuration(bool status, bool WithACK = false);
-    void DefaultConfiguration(bool WithACK = false);
-    void ConfTubeUp();
-    void ConfTubeDown();
-    void ConfWorkingModeUp();
-    void ConfWorkingModeDown();
-    void ConfICUp();
-    void ConfICDown();
-    void ConfKVTrackingUp();
-    void ConfKVTrackingDown();
-    void calibration(bool status, bool WithACK = false);
-    void Autocalibration(bool status, bool WithACK = false);
-    void AutocalRetry(bool status);
-    void CalibrationValueUp();
-    void CalibrationValueUpUp();
-    void CalibrationValueDown();
-    void CalibrationValueDownDown();
-    void CalibrationValueStore(bool WithACK = false);
-    void CalibrationValueRead();
-    void CalibrationSetFocus(bool WithACK = false);
-    void setCalibrationDataSize(qint32 bits);
-    qint32 AutocalState() const;
-    qint32 WorkingMode() const;
-    void fmessConfTube(QByteArrayView value);
-    void fmessConfWM(QByteArrayView value);
-    void fmessConfIC(QByteArrayView value);
-    void fmessCalibrationValue(QByteArrayView value);
-    void fmessAutocalibration(QByteArrayView value);
-    void fmessAutocalRetry(QByteArrayView value);
+    void Configuration(bool status, bool WithACK = false) { model_.Configuration(status, WithACK); }
+    void DefaultConfiguration(bool WithACK = false) { model_.DefaultConfiguration(WithACK); }
+    void ConfTubeUp() { model_.ConfTubeUp(); }
+    void ConfTubeDown() { model_.ConfTubeDown(); }
+    void ConfWorkingModeUp() { model_.ConfWorkingModeUp(); }
+    void ConfWorkingModeDown() { model_.ConfWorkingModeDown(); }
+    void ConfICUp() { model_.ConfICUp(); }
+    void ConfICDown() { model_.ConfICDown(); }
+    void ConfKVTrackingUp() { model_.ConfKVTrackingUp(); }
+    void ConfKVTrackingDown() { model_.ConfKVTrackingDown(); }
+    void calibration(bool status, bool WithACK = false) { model_.calibration(status, WithACK); }
+    void Autocalibration(bool status, bool WithACK = false) {
+        model_.Autocalibration(status, WithACK);
+    }
+    void AutocalRetry(bool status) { model_.AutocalRetry(status); }
+    void CalibrationValueUp() { model_.CalibrationValueUp(); }
+    void CalibrationValueUpUp() { model_.CalibrationValueUpUp(); }
+    void CalibrationValueDown() { model_.CalibrationValueDown(); }
+    void CalibrationValueDownDown() { model_.CalibrationValueDownDown(); }
+    void CalibrationValueStore(bool WithACK = false) { model_.CalibrationValueStore(WithACK); }
+    void CalibrationValueRead() { model_.CalibrationValueRead(); }
+    void CalibrationSetFocus(bool WithACK = false) { model_.CalibrationSetFocus(WithACK); }
+    void setCalibrationDataSize(qint32 bits) { model_.setCalibrationDataSize(bits); }
+    qint32 AutocalState() const { return model_.AutocalState(); }
+    qint32 WorkingMode() const { return model_.WorkingMode(); }
+    void fmessConfTube(QByteArrayView value) { model_.fmessConfTube(value); }
+    void fmessConfWM(QByteArrayView value) { model_.fmessConfWM(value); }
+    void fmessConfIC(QByteArrayView value) { model_.fmessConfIC(value); }
+    void fmessCalibrationValue(QByteArrayView value) { model_.fmessCalibrationValue(value); }
+    void fmessAutocalibration(QByteArrayView value) { model_.fmessAutocalibration(value); }
+    void fmessAutocalRetry(QByteArrayView value) { model_.fmessAutocalRetry(value); }
 
     // ---- Counters, dose, software version, remote positioner (model/counters_dose.cpp) --------
-    void ReadExposureCounter(qint32 counter, bool WithACK = false);
-    void ResetExposureCounter(qint32 counter, bool WithACK = false);
-    void LastExposureDose();
-    void AccumulatedDose();
-    void DosemeterReset(bool WithACK = false);
-    void GeneratorSoftwareVersionRequest();
-    QString GeneratorSoftwareVersion() const;
-    void URSEnterServiceMode(qint16 status);
-    void URSCalibrationGet();
-    void URSADCRequest();
-    void URSCalibrationSet(const QString& calibration);
-    void URSSetNewRemoteSID(qint16 NewValue);
-    void URSGetStoredSID();
-    void fmessExposureCounter(QByteArrayView value);
-    void fmessLastExposureDose(QByteArrayView value);
-    void fmessAccumulatedDose(QByteArrayView value);
-    void fmessDosemeterReset(QByteArrayView value);
-    void fmessGeneratorSoftwareVersion(QByteArrayView value);
-    void fmessURS(QByteArrayView value);
+    void ReadExposureCounter(qint32 counter, bool WithACK = false) {
+        model_.ReadExposureCounter(counter, WithACK);
+    }
+    void ResetExposureCounter(qint32 counter, bool WithACK = false) {
+        model_.ResetExposureCounter(counter, WithACK);
+    }
+    void LastExposureDose() { model_.LastExposureDose(); }
+    void AccumulatedDose() { model_.AccumulatedDose(); }
+    void DosemeterReset(bool WithACK = false) { model_.DosemeterReset(WithACK); }
+    void GeneratorSoftwareVersionRequest() { model_.GeneratorSoftwareVersionRequest(); }
+    QString GeneratorSoftwareVersion() const { return model_.GeneratorSoftwareVersion(); }
+    void URSEnterServiceMode(qint16 status) { model_.URSEnterServiceMode(status); }
+    void URSCalibrationGet() { model_.URSCalibrationGet(); }
+    void URSADCRequest() { model_.URSADCRequest(); }
+    void URSCalibrationSet(const QString& calibration) { model_.URSCalibrationSet(calibration); }
+    void URSSetNewRemoteSID(qint16 NewValue) { model_.URSSetNewRemoteSID(NewValue); }
+    void URSGetStoredSID() { model_.URSGetStoredSID(); }
+    void fmessExposureCounter(QByteArrayView value) { model_.fmessExposureCounter(value); }
+    void fmessLastExposureDose(QByteArrayView value) { model_.fmessLastExposureDose(value); }
+    void fmessAccumulatedDose(QByteArrayView value) { model_.fmessAccumulatedDose(value); }
+    void fmessDosemeterReset(QByteArrayView value) { model_.fmessDosemeterReset(value); }
+    void fmessGeneratorSoftwareVersion(QByteArrayView value) {
+        model_.fmessGeneratorSoftwareVersion(value);
+    }
+    void fmessURS(QByteArrayView value) { model_.fmessURS(value); }
 
     // ---- AEC and digital AEC (model/aec.cpp) ----------------------------------------------------
-    void AECFieldRequest();
-    void AECRefresh(bool WithACK = false);
-    void ToggleAECFieldLeft();
-    void ToggleAECFieldCenter();
-    void ToggleAECFieldRight();
-    void SetAECFieldLeft(bool NewValue);
-    void SetAECFieldCenter(bool NewValue);
-    void SetAECFieldRight(bool NewValue);
-    void SetAECFilmScreen(qint32 FilmScreen, bool WithACK = false);
-    // Sends nothing for a density below 0 or above the maximum density.
-    void SetAECDensity(qint32 Density);
-    void AECDensityUp();
-    void AECDensityDown();
-    // The maximum density becomes 2 x value - 8; nothing is sent.
-    void setMaxAECDensity(qint32 value);
-    // Density is a density button element (0 to 8); it is replaced by the generator's density
-    // step that was sent. FilmScreen and Density both 1000 send the fields alone.
+    void AECFieldRequest() { model_.AECFieldRequest(); }
+    void AECRefresh(bool WithACK = false) { model_.AECRefresh(WithACK); }
+    void ToggleAECFieldLeft() { model_.ToggleAECFieldLeft(); }
+    void ToggleAECFieldCenter() { model_.ToggleAECFieldCenter(); }
+    void ToggleAECFieldRight() { model_.ToggleAECFieldRight(); }
+    void SetAECFieldLeft(bool NewValue) { model_.SetAECFieldLeft(NewValue); }
+    void SetAECFieldCenter(bool NewValue) { model_.SetAECFieldCenter(NewValue); }
+    void SetAECFieldRight(bool NewValue) { model_.SetAECFieldRight(NewValue); }
+    void SetAECFilmScreen(qint32 FilmScreen, bool WithACK = false) {
+        model_.SetAECFilmScreen(FilmScreen, WithACK);
+    }
+    void SetAECDensity(qint32 Density) { model_.SetAECDensity(Density); }
+    void AECDensityUp() { model_.AECDensityUp(); }
+    void AECDensityDown() { model_.AECDensityDown(); }
+    void setMaxAECDensity(qint32 value) { model_.setMaxAECDensity(value); }
     void AECCommand(qint16 fieldLeft, qint16 fieldCenter, qint16 fieldRight, qint16 FilmScreen,
-                    qint16& Density);
-    void AECCommandWithDefaults(qint16 fieldLeft, qint16 fieldCenter, qint16 fieldRight);
-    void ToggleDAEC();
-    void SetDAEC(bool NewValue, bool WithACK = false);
-    void TogglePhotomultiplier();
-    void SetPhotomultiplier(bool NewValue, bool WithACK = false);
-    void SetRoadMapping(bool bValRequest, bool WithACK = false);
-    void BrightnessUp();
-    void BrightnessUpUp();
-    void BrightnessDown();
-    void BrightnessDownDown();
-    void BrightnessOneUp();
-    void BrightnessOneDown();
-    void SetBrightness(qint16 newBrightness);
-    bool AECFieldLeft() const;
-    bool AECFieldCenter() const;
-    bool AECFieldRight() const;
-    qint32 AECDensity() const;
-    // The highest film-screen number whose flag is set, 0 when none is.
-    qint32 AECFilmScreen() const;
-    bool Roadmapping() const;
-    void fmessAECCommand(QByteArrayView value);
-    void fmessAECField(QByteArrayView value);
-    void fmessAECDensity(QByteArrayView value);
-    void fmessAECFilmScreen(QByteArrayView value);
-    void fmessPhotomultiplier(QByteArrayView value);
-    void fmessDigitalAEC(QByteArrayView value);
-    void fmessBrightness(QByteArrayView value);
-    void fmessRoadMapping(QByteArrayView value);
+                    qint16& Density) {
+        model_.AECCommand(fieldLeft, fieldCenter, fieldRight, FilmScreen, Density);
+    }
+    void AECCommandWithDefaults(qint16 fieldLeft, qint16 fieldCenter, qint16 fieldRight) {
+        model_.AECCommandWithDefaults(fieldLeft, fieldCenter, fieldRight);
+    }
+    void ToggleDAEC() { model_.ToggleDAEC(); }
+    void SetDAEC(bool NewValue, bool WithACK = false) { model_.SetDAEC(NewValue, WithACK); }
+    void TogglePhotomultiplier() { model_.TogglePhotomultiplier(); }
+    void SetPhotomultiplier(bool NewValue, bool WithACK = false) {
+        model_.SetPhotomultiplier(NewValue, WithACK);
+    }
+    void SetRoadMapping(bool bValRequest, bool WithACK = false) {
+        model_.SetRoadMapping(bValRequest, WithACK);
+    }
+    void BrightnessUp() { model_.BrightnessUp(); }
+    void BrightnessUpUp() { model_.BrightnessUpUp(); }
+    void BrightnessDown() { model_.BrightnessDown(); }
+    void BrightnessDownDown() { model_.BrightnessDownDown(); }
+    void BrightnessOneUp() { model_.BrightnessOneUp(); }
+    void BrightnessOneDown() { model_.BrightnessOneDown(); }
+    void SetBrightness(qint16 newBrightness) { model_.SetBrightness(newBrightness); }
+    bool AECFieldLeft() const { return model_.AECFieldLeft(); }
+    bool AECFieldCenter() const { return model_.AECFieldCenter(); }
+    bool AECFieldRight() const { return model_.AECFieldRight(); }
+    qint32 AECDensity() const { return model_.AECDensity(); }
+    qint32 AECFilmScreen() const { return model_.AECFilmScreen(); }
+    bool Roadmapping() const { return model_.Roadmapping(); }
+    void fmessAECCommand(QByteArrayView value) { model_.fmessAECCommand(value); }
+    void fmessAECField(QByteArrayView value) { model_.fmessAECField(value); }
+    void fmessAECDensity(QByteArrayView value) { model_.fmessAECDensity(value); }
+    void fmessAECFilmScreen(QByteArrayView value) { model_.fmessAECFilmScreen(value); }
+    void fmessPhotomultiplier(QByteArrayView value) { model_.fmessPhotomultiplier(value); }
+    void fmessDigitalAEC(QByteArrayView value) { model_.fmessDigitalAEC(value); }
+    void fmessBrightness(QByteArrayView value) { model_.fmessBrightness(value); }
+    void fmessRoadMapping(QByteArrayView value) { model_.fmessRoadMapping(value); }
 
     // ---- Fluoroscopy (model/fluoroscopy.cpp) ----------------------------------------------------
-    void FlRefresh(bool WithACK = false);
-    void FlKVPUp();
-    void FlKVPUpUp();
-    void FlKVPDown();
-    void FlKVPDownDown();
-    void FlKVPOneUp();
-    void FlKVPOneDown();
-    void FlKVPRequest();
-    void FlMAUp();
-    void FlMADown();
-    void FlMAOneUp();
-    void FlMAOneDown();
-    void FlTimeRequest();
-    void FlTimeReset(bool WithACK = false);
-    void FlAlarmReset(bool WithACK = false);
-    void FlPPSNext();
-    void FlPPSUp();
-    void FlPPSDown();
-    void FlPPSOneUp();
-    void FlPPSOneDown();
-    void FlPPSReq();
-    void SetFlPPS(qint16 newPPS);
-    void FlContinuousToggle();
-    void FlABSToggle();
-    void SetFlABS(bool NewValue, bool WithACK = false);
-    void FlABSReq();
-    void FlMagnification(qint32 Mag, bool WithACK = false);
-    void FlHighDose(bool WithACK = false);
-    void SetFlHighDose(bool NewValue, bool WithACK = false);
-    void FlContrastUp();
-    void FlContrastDown();
-    void FlContrast(qint32 Contrast, bool WithACK = false);
-    // 0 switches kVp tracking off.
-    void FlKVPTracking(qint32 Tracking, bool WithACK = false);
-    void FlKVPToggleKVPTracking();
-    void FlKVPTrackingUp();
-    void FlKVPTrackingDown();
-    void KVPTrackingFormula(qint32 formula, qint16 a, qint16 b, qint16 mA, qint16 ms);
-    qint16 FlKVP() const;
-    void setFlKVP(qint16 value);
-    QString FlKVPDisplay() const;
-    qint16 FlTime() const;
-    QString FlTimeDisplay() const;
-    qint16 FlPPS() const;
-    QString FlPPSDisplay() const;
-    // 0 while tracking is on, otherwise the formula that FlKVPToggleKVPTracking would switch on.
-    qint32 FlKVPTrackingActive() const;
-    void fmessFlKVPValue(QByteArrayView value);
-    void fmessFlKVPDisplay(QByteArrayView value);
-    void fmessFlTimeValue(QByteArrayView value);
-    void fmessFlTimeDisplay(QByteArrayView value);
-    void fmessFlPPSValue(QByteArrayView value);
-    void fmessFlPPSDisplay(QByteArrayView value);
-    void fmessFlExposureStatus(QByteArrayView value);
-    void fmessFlABS(QByteArrayView value);
-    void fmessFlMAG(QByteArrayView value);
-    void fmessFlHighDose(QByteArrayView value);
-    void fmessFlAlarm(QByteArrayView value);
-    void fmessFlMA(QByteArrayView value);
-    void fmessFlMADisplay(QByteArrayView value);
-    void fmessFlContrast(QByteArrayView value);
-    void fmessFLKVPTracking(QByteArrayView value);
-    void fmessFlDetected(QByteArrayView value);
+    void FlRefresh(bool WithACK = false) { model_.FlRefresh(WithACK); }
+    void FlKVPUp() { model_.FlKVPUp(); }
+    void FlKVPUpUp() { model_.FlKVPUpUp(); }
+    void FlKVPDown() { model_.FlKVPDown(); }
+    void FlKVPDownDown() { model_.FlKVPDownDown(); }
+    void FlKVPOneUp() { model_.FlKVPOneUp(); }
+    void FlKVPOneDown() { model_.FlKVPOneDown(); }
+    void FlKVPRequest() { model_.FlKVPRequest(); }
+    void FlMAUp() { model_.FlMAUp(); }
+    void FlMADown() { model_.FlMADown(); }
+    void FlMAOneUp() { model_.FlMAOneUp(); }
+    void FlMAOneDown() { model_.FlMAOneDown(); }
+    void FlTimeRequest() { model_.FlTimeRequest(); }
+    void FlTimeReset(bool WithACK = false) { model_.FlTimeReset(WithACK); }
+    void FlAlarmReset(bool WithACK = false) { model_.FlAlarmReset(WithACK); }
+    void FlPPSNext() { model_.FlPPSNext(); }
+    void FlPPSUp() { model_.FlPPSUp(); }
+    void FlPPSDown() { model_.FlPPSDown(); }
+    void FlPPSOneUp() { model_.FlPPSOneUp(); }
+    void FlPPSOneDown() { model_.FlPPSOneDown(); }
+    void FlPPSReq() { model_.FlPPSReq(); }
+    void SetFlPPS(qint16 newPPS) { model_.SetFlPPS(newPPS); }
+    void FlContinuousToggle() { model_.FlContinuousToggle(); }
+    void FlABSToggle() { model_.FlABSToggle(); }
+    void SetFlABS(bool NewValue, bool WithACK = false) { model_.SetFlABS(NewValue, WithACK); }
+    void FlABSReq() { model_.FlABSReq(); }
+    void FlMagnification(qint32 Mag, bool WithACK = false) { model_.FlMagnification(Mag, WithACK); }
+    void FlHighDose(bool WithACK = false) { model_.FlHighDose(WithACK); }
+    void SetFlHighDose(bool NewValue, bool WithACK = false) {
+        model_.SetFlHighDose(NewValue, WithACK);
+    }
+    void FlContrastUp() { model_.FlContrastUp(); }
+    void FlContrastDown() { model_.FlContrastDown(); }
+    void FlContrast(qint32 Contrast, bool WithACK = false) { model_.FlContrast(Contrast, WithACK); }
+    void FlKVPTracking(qint32 Tracking, bool WithACK = false) {
+        model_.FlKVPTracking(Tracking, WithACK);
+    }
+    void FlKVPToggleKVPTracking() { model_.FlKVPToggleKVPTracking(); }
+    void FlKVPTrackingUp() { model_.FlKVPTrackingUp(); }
+    void FlKVPTrackingDown() { model_.FlKVPTrackingDown(); }
+    void KVPTrackingFormula(qint32 formula, qint16 a, qint16 b, qint16 mA, qint16 ms) {
+        model_.KVPTrackingFormula(formula, a, b, mA, ms);
+    }
+    qint16 FlKVP() const { return model_.FlKVP(); }
+    void setFlKVP(qint16 value) { model_.setFlKVP(value); }
+    QString FlKVPDisplay() const { return model_.FlKVPDisplay(); }
+    qint16 FlTime() const { return model_.FlTime(); }
+    QString FlTimeDisplay() const { return model_.FlTimeDisplay(); }
+    qint16 FlPPS() const { return model_.FlPPS(); }
+    QString FlPPSDisplay() const { return model_.FlPPSDisplay(); }
+    qint32 FlKVPTrackingActive() const { return model_.FlKVPTrackingActive(); }
+    void fmessFlKVPValue(QByteArrayView value) { model_.fmessFlKVPValue(value); }
+    void fmessFlKVPDisplay(QByteArrayView value) { model_.fmessFlKVPDisplay(value); }
+    void fmessFlTimeValue(QByteArrayView value) { model_.fmessFlTimeValue(value); }
+    void fmessFlTimeDisplay(QByteArrayView value) { model_.fmessFlTimeDisplay(value); }
+    void fmessFlPPSValue(QByteArrayView value) { model_.fmessFlPPSValue(value); }
+    void fmessFlPPSDisplay(QByteArrayView value) { model_.fmessFlPPSDisplay(value); }
+    void fmessFlExposureStatus(QByteArrayView value) { model_.fmessFlExposureStatus(value); }
+    void fmessFlABS(QByteArrayView value) { model_.fmessFlABS(value); }
+    void fmessFlMAG(QByteArrayView value) { model_.fmessFlMAG(value); }
+    void fmessFlHighDose(QByteArrayView value) { model_.fmessFlHighDose(value); }
+    void fmessFlAlarm(QByteArrayView value) { model_.fmessFlAlarm(value); }
+    void fmessFlMA(QByteArrayView value) { model_.fmessFlMA(value); }
+    void fmessFlMADisplay(QByteArrayView value) { model_.fmessFlMADisplay(value); }
+    void fmessFlContrast(QByteArrayView value) { model_.fmessFlContrast(value); }
+    void fmessFLKVPTracking(QByteArrayView value) { model_.fmessFLKVPTracking(value); }
+    void fmessFlDetected(QByteArrayView value) { model_.fmessFlDetected(value); }
 
     // ---- APR transactions (model/apr.cpp) -------------------------------------------------------
-    // A whole technique in one message. The text members send their texts as given (kVp, mA,
-    // ms, brightness, fluoroscopy kVp and pulse rate widened with leading zeros) and only in
-    // Normal Operation; the number members leave the phase test to SendMessage. AECDensity is
-    // a density button element (0 to 8, "-4" to "+4").
     void SendAPRRAD(const QString& ws, const QString& KVP, const QString& mA, const QString& ms,
                     const QString& Focus, const QString& AECFieldLeft,
                     const QString& AECFieldCenter, const QString& AECFieldRight,
-                    const QString& AECFilmScreen, const QString& AECDensity);
+                    const QString& AECFilmScreen, const QString& AECDensity) {
+        model_.SendAPRRAD(ws, KVP, mA, ms, Focus, AECFieldLeft, AECFieldCenter, AECFieldRight,
+                          AECFilmScreen, AECDensity);
+    }
     void APRRAD(qint32 ws, qint32 KVP, qint32 mA, qint32 ms, qint32 Focus, qint32 AECFieldLeft,
                 qint32 AECFieldCenter, qint32 AECFieldRight, qint32 AECFilmScreen,
-                qint32 AECDensity);
+                qint32 AECDensity) {
+        model_.APRRAD(ws, KVP, mA, ms, Focus, AECFieldLeft, AECFieldCenter, AECFieldRight,
+                      AECFilmScreen, AECDensity);
+    }
     void SendAPRDigital(const QString& ws, const QString& KVP, const QString& mA, const QString& ms,
                         const QString& Focus, const QString& AEC, const QString& Brightness,
-                        const QString& Roadmapping);
+                        const QString& Roadmapping) {
+        model_.SendAPRDigital(ws, KVP, mA, ms, Focus, AEC, Brightness, Roadmapping);
+    }
     void APRDigital(qint32 ws, qint32 KVP, qint32 mA, qint32 ms, qint32 Focus, qint32 AEC,
-                    qint32 Brightness, qint32 Roadmapping);
+                    qint32 Brightness, qint32 Roadmapping) {
+        model_.APRDigital(ws, KVP, mA, ms, Focus, AEC, Brightness, Roadmapping);
+    }
     void SendAPRFluoro(const QString& ws, const QString& FlKVP, const QString& PPS,
                        const QString& ABC, const QString& HighDose, const QString& Contrast,
-                       const QString& Tracking);
+                       const QString& Tracking) {
+        model_.SendAPRFluoro(ws, FlKVP, PPS, ABC, HighDose, Contrast, Tracking);
+    }
     void APRFluoro(qint32 ws, qint32 FlKVP, qint32 PPS, qint32 ABC, qint32 HighDose,
-                   qint32 Contrast, qint32 Tracking);
+                   qint32 Contrast, qint32 Tracking) {
+        model_.APRFluoro(ws, FlKVP, PPS, ABC, HighDose, Contrast, Tracking);
+    }
     void SendAPRRADFluoro(const QString& ws, const QString& KVP, const QString& mA,
                           const QString& ms, const QString& Focus, const QString& AECFieldLeft,
                           const QString& AECFieldCenter, const QString& AECFieldRight,
                           const QString& AECFilmScreen, const QString& AECDensity,
                           const QString& FlKVP, const QString& PPS, const QString& ABC,
                           const QString& HighDose, const QString& Contrast,
-                          const QString& Tracking);
+                          const QString& Tracking) {
+        model_.SendAPRRADFluoro(ws, KVP, mA, ms, Focus, AECFieldLeft, AECFieldCenter, AECFieldRight,
+                                AECFilmScreen, AECDensity, FlKVP, PPS, ABC, HighDose, Contrast,
+                                Tracking);
+    }
     void APRRADFluoro(qint32 ws, qint32 KVP, qint32 mA, qint32 ms, qint32 Focus,
                       qint32 AECFieldLeft, qint32 AECFieldCenter, qint32 AECFieldRight,
                       qint32 AECFilmScreen, qint32 AECDensity, qint32 FlKVP, qint32 PPS, qint32 ABC,
-                      qint32 HighDose, qint32 Contrast, qint32 Tracking);
+                      qint32 HighDose, qint32 Contrast, qint32 Tracking) {
+        model_.APRRADFluoro(ws, KVP, mA, ms, Focus, AECFieldLeft, AECFieldCenter, AECFieldRight,
+                            AECFilmScreen, AECDensity, FlKVP, PPS, ABC, HighDose, Contrast,
+                            Tracking);
+    }
     void SendAPRDigitalFluoro(const QString& ws, const QString& KVP, const QString& mA,
                               const QString& ms, const QString& Focus, const QString& AEC,
                               const QString& Brightness, const QString& Roadmapping,
                               const QString& FlKVP, const QString& PPS, const QString& ABC,
                               const QString& HighDose, const QString& Contrast,
-                              const QString& Tracking);
+                              const QString& Tracking) {
+        model_.SendAPRDigitalFluoro(ws, KVP, mA, ms, Focus, AEC, Brightness, Roadmapping, FlKVP,
+                                    PPS, ABC, HighDose, Contrast, Tracking);
+    }
     void APRRADDigitalFluoro(qint32 ws, qint32 KVP, qint32 mA, qint32 ms, qint32 Focus, qint32 AEC,
                              qint32 Brightness, qint32 Roadmapping, qint32 FlKVP, qint32 PPS,
-                             qint32 ABC, qint32 HighDose, qint32 Contrast, qint32 Tracking);
-    void fmessAcknowledgeAPRRAD(QByteArrayView value);
-    void fmessAcknowledgeAPRDigital(QByteArrayView value);
-    void fmessAcknowledgeAPRFluoro(QByteArrayView value);
-    void fmessAcknowledgeAPRRADFluoro(QByteArrayView value);
-    void fmessAcknowledgeAPRDigitalFluoro(QByteArrayView value);
-    void fmessAPRTechniqueWarning(QByteArrayView value);
+                             qint32 ABC, qint32 HighDose, qint32 Contrast, qint32 Tracking) {
+        model_.APRRADDigitalFluoro(ws, KVP, mA, ms, Focus, AEC, Brightness, Roadmapping, FlKVP, PPS,
+                                   ABC, HighDose, Contrast, Tracking);
+    }
+    void fmessAcknowledgeAPRRAD(QByteArrayView value) { model_.fmessAcknowledgeAPRRAD(value); }
+    void fmessAcknowledgeAPRDigital(QByteArrayView value) {
+        model_.fmessAcknowledgeAPRDigital(value);
+    }
+    void fmessAcknowledgeAPRFluoro(QByteArrayView value) {
+        model_.fmessAcknowledgeAPRFluoro(value);
+    }
+    void fmessAcknowledgeAPRRADFluoro(QByteArrayView value) {
+        model_.fmessAcknowledgeAPRRADFluoro(value);
+    }
+    void fmessAcknowledgeAPRDigitalFluoro(QByteArrayView value) {
+        model_.fmessAcknowledgeAPRDigitalFluoro(value);
+    }
+    void fmessAPRTechniqueWarning(QByteArrayView value) { model_.fmessAPRTechniqueWarning(value); }
 
     // ---- Panel input behaviour (panel/panel_input.cpp, panel/panel_input_aec_fluoro.cpp) -------
-    // The panel's press-and-hold buttons: a press sends one step at once and repeats while the
-    // button is held (the status poll pauses meanwhile); the release ends it. A host may call
-    // them as the buttons do.
-    void KVPUpMouseDown();
-    void KVPUpMouseUp();
-    void KVPDownMouseDown();
-    void KVPDownMouseUp();
-    void MAUpMouseDown();
-    void MAUpMouseUp();
-    void MADownMouseDown();
-    void MADownMouseUp();
-    void MASUpMouseDown();
-    void MASUpMouseUp();
-    void MASDownMouseDown();
-    void MASDownMouseUp();
-    void MSUpMouseDown();
-    void MSUpMouseUp();
-    void MSDownMouseDown();
-    void MSDownMouseUp();
-    // The AEC, DAEC and Fluoro pages (panel/panel_input_aec_fluoro.cpp).
-    void FlKVPUpMouseDown();
-    void FLKVPUpMouseUp();
-    void FlKVPDownMouseDown();
-    void FLKVPDownMouseUp();
-    void FLPPSUpMouseDown();
-    void FLPPSUpMouseUp();
-    void FLPPSDownMouseDown();
-    void FLPPSDownMouseUp();
-    void BrightnessUpMouseDown();
-    void BrightnessUpMouseUp();
-    void BrightnessDownMouseDown();
-    void BrightnessDownMouseUp();
-    // Density steps are local while held (AECDensityChange, nothing sent); the release sends the
-    // density reached.
-    void AECDensityUpMouseDown();
-    void AECDensityUpMouseUp();
-    void AECDensityDownMouseDown();
-    void AECDensityDownMouseUp();
-    void AECDensityUpLocal();
-    void AECDensityDownLocal();
-    // Enter or leave manual calibration (Normal Operation or Calibration only).
-    void ToggleCalibrationFeature();
-    // Start auto calibration from Calibration or Autocalibration, or stop a running one.
-    void ToggleAutocalibrationFeature();
+    void KVPUpMouseDown() { model_.KVPUpMouseDown(); }
+    void KVPUpMouseUp() { model_.KVPUpMouseUp(); }
+    void KVPDownMouseDown() { model_.KVPDownMouseDown(); }
+    void KVPDownMouseUp() { model_.KVPDownMouseUp(); }
+    void MAUpMouseDown() { model_.MAUpMouseDown(); }
+    void MAUpMouseUp() { model_.MAUpMouseUp(); }
+    void MADownMouseDown() { model_.MADownMouseDown(); }
+    void MADownMouseUp() { model_.MADownMouseUp(); }
+    void MASUpMouseDown() { model_.MASUpMouseDown(); }
+    void MASUpMouseUp() { model_.MASUpMouseUp(); }
+    void MASDownMouseDown() { model_.MASDownMouseDown(); }
+    void MASDownMouseUp() { model_.MASDownMouseUp(); }
+    void MSUpMouseDown() { model_.MSUpMouseDown(); }
+    void MSUpMouseUp() { model_.MSUpMouseUp(); }
+    void MSDownMouseDown() { model_.MSDownMouseDown(); }
+    void MSDownMouseUp() { model_.MSDownMouseUp(); }
+    void FlKVPUpMouseDown() { model_.FlKVPUpMouseDown(); }
+    void FLKVPUpMouseUp() { model_.FLKVPUpMouseUp(); }
+    void FlKVPDownMouseDown() { model_.FlKVPDownMouseDown(); }
+    void FLKVPDownMouseUp() { model_.FLKVPDownMouseUp(); }
+    void FLPPSUpMouseDown() { model_.FLPPSUpMouseDown(); }
+    void FLPPSUpMouseUp() { model_.FLPPSUpMouseUp(); }
+    void FLPPSDownMouseDown() { model_.FLPPSDownMouseDown(); }
+    void FLPPSDownMouseUp() { model_.FLPPSDownMouseUp(); }
+    void BrightnessUpMouseDown() { model_.BrightnessUpMouseDown(); }
+    void BrightnessUpMouseUp() { model_.BrightnessUpMouseUp(); }
+    void BrightnessDownMouseDown() { model_.BrightnessDownMouseDown(); }
+    void BrightnessDownMouseUp() { model_.BrightnessDownMouseUp(); }
+    void AECDensityUpMouseDown() { model_.AECDensityUpMouseDown(); }
+    void AECDensityUpMouseUp() { model_.AECDensityUpMouseUp(); }
+    void AECDensityDownMouseDown() { model_.AECDensityDownMouseDown(); }
+    void AECDensityDownMouseUp() { model_.AECDensityDownMouseUp(); }
+    void AECDensityUpLocal() { model_.AECDensityUpLocal(); }
+    void AECDensityDownLocal() { model_.AECDensityDownLocal(); }
+    void ToggleCalibrationFeature() { model_.ToggleCalibrationFeature(); }
+    void ToggleAutocalibrationFeature() { model_.ToggleAutocalibrationFeature(); }
 
     // ---- Panel layout and iconized mode (panel/panel_layout.cpp) --------------------------------
     // The iconized form: the panel shrunk to its pale yellow Iconized button, because its
@@ -553,207 +596,8 @@ public:
 private:
     friend class LinkTestAccess;
 
-    // ---- Shared by the model and panel files ---------------------------------------------------
-    // Sends a catalogue entry's text followed by value, with the entry's mask. False when the
-    // generator's phase refused it.
-    bool sendCommand(QByteArrayView mnemonic, QByteArrayView value = {}, bool withAck = false,
-                     qint16 timeout = 350, bool sendImmediately = false) {
-        return engine_.sendCommand(mnemonic, value, withAck, timeout, sendImmediately);
-    }
-    // What every command that takes WithACK asks for: Handshaking overrides the caller.
-    bool withAck(bool WithACK) const { return transmit_.handshaking || WithACK; }
-    // Queues a message; the text is sent as bytes, exactly as given. False when the phase test
-    // refused it (WrongPhase raised); a duplicate or a full queue still counts as passed.
-    bool queueMessage(const QByteArray& text, qint16 mask, bool WithACK, qint16 Timeout,
-                      bool SendImmediately, bool evenIfQueued = false) {
-        return engine_.queueMessage(text, mask, WithACK, Timeout, SendImmediately, evenIfQueued);
-    }
-    // The phase test: the generator's current phase lets a message of this mask go out.
-    bool phaseAllows(qint16 mask) const { return engine_.phaseAllows(mask); }
-    QString latin1(const QByteArray& value) const { return QString::fromLatin1(value); }
-
-    // Model hooks the engine calls; the generator model fills them.
-    void resetNoAnswerCount() { noAnswerCount_ = 0; }
-    qint32 currentPhaseMask() const { return currentPhaseMask_; }
-
-    // ---- LinkEngine::Host (engine_host.cpp)
-    void reply(LinkEngine::ReplySlot slot, QByteArrayView value) override;
-    void lineHeard() override { resetNoAnswerCount(); }
-    qint32 phaseMask() const override { return currentPhaseMask_; }
-    bool autoRepeatRunning() const override;
-    void wrongPhase(QByteArrayView text) override;
-    void cineKvpChanged(int kvp) override;
-    void dsiMsChanged(int ms) override;
-    void restartStatusPoll() override;
-    void enableStatusPoll(bool on) override;
-    void lineSettingsChanged() override { showLineSettingsOnCommPage(); }
-    void portOpened() override;
-    void portOpenFailed(bool failureReported) override;
-    void portClosed() override;
-    void portLost() override { showPortClosedOnCommPage(); }
-    void debugTextChanged() override { showDebugText(); }
-
-    const Platform platform_;
-    BrontixSerialEvents* events_;
-    LinkEngine engine_;
-    // The engine's catalogue, tables and state, under the names the model and panel files use.
-    const MessageCatalogue& catalogue_;
-    const DispatchTable<ParentHandler>& parentTable_;
-    ReceiveState& receive_;
-    TransmitState& transmit_;
-    LineState& line_;
-    SettingsState& settings_;
-    // The own table's handlers, by the table's slots.
-    std::vector<ReplyHandler> replyHandlers_;
-    std::unique_ptr<cGeneratorError> errorCatalogue_;
-    QString softVersion_;
-
-    GeneratorPanel panel_;
-
-    // Generator model state the engine reads or resets.
-    qint32 currentPhaseMask_ = 0;
-    qint32 noAnswerCount_ = 0;
-    bool pollNextIsHU_ = false;
-    PhaseState phase_;
-    TechniqueState technique_;
-    ErrorState errors_;
-    ServiceState service_;
-    CounterState counters_;
-    AecState aec_;
-    FluoroState fluoro_;
-
-    std::unique_ptr<Timer> timerStatusUpdate;
-    std::unique_ptr<Timer> tmrBlink;
-    std::unique_ptr<Timer> tmrAutoRepeat;
-
-    // Binds every handler name of the own table to its member function.
-    void bindReplyHandlers();
-    void applyStartupDefaults();
-
-    // The Comm page and debug window of the panel.
-    void wireCommPage();
-    void setCommDropDownsEnabled(bool on);
-    void showLineSettingsOnCommPage();
-    void showPortOpenOnCommPage();
-    void showPortClosedOnCommPage();
-    void showDebugWindow(bool on);
-    void showDebugText();
-    void clearDebugText();
-    void showExtendedPositions();
-    void showFromGUI(bool on);
-
-    // ==== Private members of the model and panel files, one section per file.
-
-    // ---- model/phase_status.cpp
-    // Creates the status poll's tick and puts the generator model and panel at their start.
-    void setUpPhaseStatus();
-    void onStatusPollTick();
-    // What a phase reply changes on the model and panel, previous being the phase before it.
-    void runPhaseActions(qint32 code, qint32 previous);
-    // The initialisation phase: the model back to its start and the panel with it.
-    void resetModelAndPanel();
-    // Empty texts, button-face buttons, the selected menu buttons highlighted.
-    void resetPanelControls();
-    void preparePanelForConfiguration();
-    void showSoftwareExposureButton();
-
-    // ---- model/rad_technique.cpp
-    void setUpTechnique();
-    // A number in the shortest decimal text that reads back as the same number, no exponent.
-    static QString shortestDecimal(double value);
-    // Whether an "MX" or "MXS" value is an mAs to show; keeps it when it is.
-    bool acceptMAS(QByteArrayView value);
-    // The calibration page for the extended-memory parameter nn of an "E" report; false when
-    // nn is no parameter number.
-    bool selectExtendedParameter(QByteArrayView nn);
-    void fmessFocus(QByteArrayView value, bool large);
-
-    // ---- model/errors_warnings.cpp
-    void setUpErrorsWarnings();
-    // One handler for the seven warning labels: which label, which event.
-    void showWarningLabel(QByteArrayView value, int label,
-                          void (BrontixSerialEvents::*event)(bool));
-    // The four technique read-outs back to their kept texts.
-    void restoreTechniqueReadouts();
-    void highlightThreePointIfActive();
-    void onWarningTick();
-    void onBlinkingTick();
-    void onBlinkingOffTick();
-    void onBlinkTick();
-    std::unique_ptr<Timer> tmrWarning;
-    std::unique_ptr<Timer> tmrBlinking;
-    std::unique_ptr<Timer> tmrBlinkingOff;
-
-    // ---- model/service_modes.cpp
-    // The control groups switched together when a service mode starts or ends.
-    void enableTechniqueControls(bool on);
-    void enableFluoroControls(bool on);
-    void enableCalibrationControls(bool on);
-    void resetDigitalAEC();
-
-    // ---- model/counters_dose.cpp
-    void showDose(QByteArrayView value, void (BrontixSerialEvents::*event)(const QString&));
-    void sendRemotePositioner(const QByteArray& subcodeAndData);
-
-    // ---- model/aec.cpp
-    // The density button element that shows generator density step d, and the step that a
-    // button element stands for: the generator's steps are centred on "0", halves go to even.
-    qint64 densityButtonFor(qint64 d) const;
-    qint64 densityStepFor(qint64 button) const;
-    // A field's button on the page that shows it now: configuration or AEC page.
-    QPushButton* aecFieldButton(int field) const;
-    void setAecField(int field, bool on);
-
-    // ---- model/fluoroscopy.cpp
-    void setUpFluoroscopy();
-    // Resends a fluoroscopy kVp single step until the generator reports the new kVp.
-    std::unique_ptr<Timer> tmrAutorepFlKVP;
-    void onAutorepFlKVPTick();
-    void startFlKVPStepWait(bool up);
-    void endFlKVPStepWait();
-
-    // ---- model/apr.cpp
-    // The density a text member sends: the button element moved onto the generator's scale,
-    // a half kept as it is.
-    double aprDensity(double button) const;
-    void sendAPR(const QByteArray& message, QByteArrayView entry, bool textMember,
-                 bool longTimeout);
-
-    // ---- panel/panel_input.cpp
-    // Creates the confirm and dismiss timers and connects the panel's buttons.
-    void setUpPanelInput();
-    using PanelStep = std::function<void()>;
-    // A press-and-hold whose condition has been met: the immediate step now, then the slow step
-    // ten times and the fast step until the release.
-    void startAutoRepeat(const PanelStep& immediate, const PanelStep& slow, int slowInterval,
-                         const PanelStep& fast, int fastInterval);
-    void onAutoRepeatTick();
-    // What every release does: the repeat stops and the status poll may send again.
-    void stopAutoRepeat();
-    // Button wiring, page by page.
-    void wireRadButtons();
-    void wireConfigurationButtons();
-    void wireCalibrationButtons();
-    void wireStatusButtons();
-    // panel/panel_input_aec_fluoro.cpp
-    void wireAecButtons();
-    void wireFluoroButtons();
-    bool anyAecFieldOn() const;
-    // "DSI", "CINE" and "DSA": the working modes of the digital AEC controls.
-    bool digitalWorkingMode() const;
-    void calibrationButtonReleased();
-    void prepareCalibrationPageForAutocal();
-    void autocalConfirmClicked();
-    void onConfirmTick();
-    void autocalDismissClicked();
-    void onDismissTick();
-    void endDismiss();
-    void askAutocalAnswerAgain();
-
-    AutoRepeatState autoRepeat_;
-    AutocalSequenceState autocalSequence_;
-    std::unique_ptr<Timer> tmrConfirm;
-    std::unique_ptr<Timer> tmrDismiss;
+    // Shows on the panel's controls what the model's items changed.
+    void showPanelChanges() { panel_.showChanges(); }
 
     // ---- panel/panel_layout.cpp
     // Records the design place of every control of the panel.
@@ -764,6 +608,8 @@ private:
     void restorePanel();
     void showBorderAndBackStyle();
 
+    GeneratorModel model_;
+    GeneratorPanel panel_;
     PanelLayoutState layout_;
     QWidget* panelBorder_ = nullptr;
 };

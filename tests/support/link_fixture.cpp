@@ -3,13 +3,13 @@
 #include <stdexcept>
 
 Timer& LinkTestAccess::timer(BrontixSerialV3_07_MDC1& link, const QString& name) {
-    for (Timer* t : {&link.engine_.transmitTimer(), &link.engine_.waitAfterRxTimer(),
-                     link.timerStatusUpdate.get(), link.tmrBlink.get(), link.tmrAutoRepeat.get(),
-                     link.tmrAutorepFlKVP.get(), link.tmrConfirm.get(), link.tmrDismiss.get(),
-                     &link.engine_.reopenTimer()})
+    for (Timer* t : {&link.model_.engine_.transmitTimer(), &link.model_.engine_.waitAfterRxTimer(),
+                     link.model_.timerStatusUpdate.get(), link.model_.tmrBlink.get(), link.model_.tmrAutoRepeat.get(),
+                     link.model_.tmrAutorepFlKVP.get(), link.model_.tmrConfirm.get(), link.model_.tmrDismiss.get(),
+                     &link.model_.engine_.reopenTimer()})
         if (t && t->name() == name)
             return *t;
-    for (Timer* t : {link.tmrWarning.get(), link.tmrBlinking.get(), link.tmrBlinkingOff.get()})
+    for (Timer* t : {link.model_.tmrWarning.get(), link.model_.tmrBlinking.get(), link.model_.tmrBlinkingOff.get()})
         if (t && t->name() == name)
             return *t;
     throw std::out_of_range(name.toStdString());
@@ -17,7 +17,7 @@ Timer& LinkTestAccess::timer(BrontixSerialV3_07_MDC1& link, const QString& name)
 
 QList<MessageRecord> LinkTestAccess::queued(const BrontixSerialV3_07_MDC1& link) {
     QList<MessageRecord> out;
-    const SendQueue& q = link.transmit_.queue;
+    const SendQueue& q = link.model_.transmit_.queue;
     for (int i = 0, at = q.head; i < q.count; ++i, at = (at + 1) % SendQueue::Capacity)
         out.append(q.ring[at]);
     return out;

@@ -20,52 +20,52 @@
 class LinkTestAccess {
 public:
     static void setPhaseMask(BrontixSerialV3_07_MDC1& link, qint32 mask) {
-        link.currentPhaseMask_ = mask;
+        link.model_.currentPhaseMask_ = mask;
     }
-    static qint32 noAnswerCount(const BrontixSerialV3_07_MDC1& link) { return link.noAnswerCount_; }
+    static qint32 noAnswerCount(const BrontixSerialV3_07_MDC1& link) { return link.model_.noAnswerCount_; }
     static void setNoAnswerCount(BrontixSerialV3_07_MDC1& link, qint32 n) {
-        link.noAnswerCount_ = n;
+        link.model_.noAnswerCount_ = n;
     }
     static const QByteArray& chunk(const BrontixSerialV3_07_MDC1& link) {
-        return link.receive_.chunk;
+        return link.model_.receive_.chunk;
     }
-    static qint16 byteCount(const BrontixSerialV3_07_MDC1& link) { return link.receive_.byteCount; }
+    static qint16 byteCount(const BrontixSerialV3_07_MDC1& link) { return link.model_.receive_.byteCount; }
     static Timer& timer(BrontixSerialV3_07_MDC1& link, const QString& name);
-    static bool pollNextIsHU(const BrontixSerialV3_07_MDC1& link) { return link.pollNextIsHU_; }
+    static bool pollNextIsHU(const BrontixSerialV3_07_MDC1& link) { return link.model_.pollNextIsHU_; }
     // The model's state, for a test that needs what another subject's replies would leave.
-    static PhaseState& phase(BrontixSerialV3_07_MDC1& link) { return link.phase_; }
-    static TechniqueState& technique(BrontixSerialV3_07_MDC1& link) { return link.technique_; }
-    static ServiceState& service(BrontixSerialV3_07_MDC1& link) { return link.service_; }
-    static CounterState& counters(BrontixSerialV3_07_MDC1& link) { return link.counters_; }
-    static qint32 phaseMask(const BrontixSerialV3_07_MDC1& link) { return link.currentPhaseMask_; }
-    static bool pollRelease(const BrontixSerialV3_07_MDC1& link) { return link.phase_.pollRelease; }
+    static PhaseState& phase(BrontixSerialV3_07_MDC1& link) { return link.model_.phase_; }
+    static TechniqueState& technique(BrontixSerialV3_07_MDC1& link) { return link.model_.technique_; }
+    static ServiceState& service(BrontixSerialV3_07_MDC1& link) { return link.model_.service_; }
+    static CounterState& counters(BrontixSerialV3_07_MDC1& link) { return link.model_.counters_; }
+    static qint32 phaseMask(const BrontixSerialV3_07_MDC1& link) { return link.model_.currentPhaseMask_; }
+    static bool pollRelease(const BrontixSerialV3_07_MDC1& link) { return link.model_.phase_.pollRelease; }
     static void setPollRelease(BrontixSerialV3_07_MDC1& link, bool on) {
-        link.phase_.pollRelease = on;
+        link.model_.phase_.pollRelease = on;
     }
     // The records waiting in the send queue, head first.
     static QList<MessageRecord> queued(const BrontixSerialV3_07_MDC1& link);
     // Forgets every queued message, as if each had been sent and answered.
     static void clearQueue(BrontixSerialV3_07_MDC1& link) {
-        link.transmit_.queue.clear();
-        link.transmit_.immediatePending = false;
-        link.engine_.transmitTimer().stop();
+        link.model_.transmit_.queue.clear();
+        link.model_.transmit_.immediatePending = false;
+        link.model_.engine_.transmitTimer().stop();
     }
     static bool immediatePending(const BrontixSerialV3_07_MDC1& link) {
-        return link.transmit_.immediatePending;
+        return link.model_.transmit_.immediatePending;
     }
     static const TechniqueState& technique(const BrontixSerialV3_07_MDC1& link) {
-        return link.technique_;
+        return link.model_.technique_;
     }
-    static const AecState& aec(const BrontixSerialV3_07_MDC1& link) { return link.aec_; }
-    static AecState& aec(BrontixSerialV3_07_MDC1& link) { return link.aec_; }
-    static const FluoroState& fluoro(const BrontixSerialV3_07_MDC1& link) { return link.fluoro_; }
-    static FluoroState& fluoro(BrontixSerialV3_07_MDC1& link) { return link.fluoro_; }
-    static ErrorState& errors(BrontixSerialV3_07_MDC1& link) { return link.errors_; }
+    static const AecState& aec(const BrontixSerialV3_07_MDC1& link) { return link.model_.aec_; }
+    static AecState& aec(BrontixSerialV3_07_MDC1& link) { return link.model_.aec_; }
+    static const FluoroState& fluoro(const BrontixSerialV3_07_MDC1& link) { return link.model_.fluoro_; }
+    static FluoroState& fluoro(BrontixSerialV3_07_MDC1& link) { return link.model_.fluoro_; }
+    static ErrorState& errors(BrontixSerialV3_07_MDC1& link) { return link.model_.errors_; }
     static const AutoRepeatState& autoRepeat(const BrontixSerialV3_07_MDC1& link) {
-        return link.autoRepeat_;
+        return link.model_.autoRepeat_;
     }
     static const AutocalSequenceState& autocalSequence(const BrontixSerialV3_07_MDC1& link) {
-        return link.autocalSequence_;
+        return link.model_.autocalSequence_;
     }
     // Records the panel's geometry again, as start-up does, from the controls' current places.
     static void recordPanelLayout(BrontixSerialV3_07_MDC1& link) {
@@ -75,6 +75,7 @@ public:
     static const ui::ProportionalLayout& panelGeometry(const BrontixSerialV3_07_MDC1& link) {
         return link.layout_.geometry;
     }
+    static PanelItems& items(BrontixSerialV3_07_MDC1& link) { return link.model_.items_; }
 };
 
 // A container object whose methods the link control calls by name through its parent table;

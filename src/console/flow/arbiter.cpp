@@ -14,7 +14,7 @@ bool Arbiter::heldBy(bool exceptCalibrationLeave) const {
         (calibration.leaving() && !exceptCalibrationLeave) || autocalibration.entering() ||
         autocalibration.leaving())
         return true;
-    return screen().anyPanelOpen();
+    return steps().anyPanelOpen();
 }
 
 void Arbiter::takeOver(Taker taker) {

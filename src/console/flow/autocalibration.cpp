@@ -110,7 +110,7 @@ void AutoCalibration::AutocalibrationToggle() {
         // A new entry: the generator's end of an earlier run means nothing to the panels.
         AutocalOnStep = 0;
         emitBusy(1);
-        screen().openWorkstationPanel(Panel::SelWSAutocal);
+        steps().openWorkstationPanel(Panel::SelWSAutocal);
         flow_.positioners().ShowCalibrationButton(false);
     } else if (state().ConsoleMode == AutocalibrationMode) {
         screen().setEnabled(C::fraBrontixSerial, false);
@@ -129,9 +129,9 @@ void AutoCalibration::onAutocalPanelAnswered() {
 
 void AutoCalibration::onSelWSAutocalOK(qint16 WorkstationSelected) {
     ConsoleLink& link = this->link();
-    screen().closePanel(Panel::SelWSAutocal);
+    steps().closePanel(Panel::SelWSAutocal);
     state().SelectedWorkstation = WorkstationSelected;
-    screen().openFocusOrParameterPanel(link.SmallFocus(), link.LargeFocus());
+    steps().openFocusOrParameterPanel(link.SmallFocus(), link.LargeFocus());
     flow_.positioners().ShowCalibrationButton(false);
     onAutocalPanelAnswered();
 }
@@ -139,14 +139,14 @@ void AutoCalibration::onSelWSAutocalOK(qint16 WorkstationSelected) {
 void AutoCalibration::onAutocalSelFocusOrParameterOK(const std::optional<AutocalChoice>& choice) {
     if (choice)
         autocalChoice_ = *choice;
-    screen().closePanel(Panel::AutocalSelFocusOrParameter);
-    screen().openAutocalWarning();
+    steps().closePanel(Panel::AutocalSelFocusOrParameter);
+    steps().openAutocalWarning();
     onAutocalPanelAnswered();
 }
 
 void AutoCalibration::onAutocalSelFocusOrParameterCancel() {
     emitBusy(0);
-    screen().closePanel(Panel::AutocalSelFocusOrParameter);
+    steps().closePanel(Panel::AutocalSelFocusOrParameter);
     flow_.positioners().ShowCalibrationButton(true);
     link().setStatusUpdateEnable(true);
     giveBackIdleButtons();
@@ -155,7 +155,7 @@ void AutoCalibration::onAutocalSelFocusOrParameterCancel() {
 
 void AutoCalibration::onAutocalWarningCancel() {
     emitBusy(0);
-    screen().closePanel(Panel::AutocalWarning);
+    steps().closePanel(Panel::AutocalWarning);
     flow_.positioners().ShowCalibrationButton(true);
     link().setStatusUpdateEnable(true);
     giveBackIdleButtons();
@@ -173,7 +173,7 @@ void AutoCalibration::giveBackIdleButtons() {
 }
 
 void AutoCalibration::onAutocalWarningOK() {
-    screen().closePanel(Panel::AutocalWarning);
+    steps().closePanel(Panel::AutocalWarning);
     screen().setEnabled(C::fraBrontixSerial, false);
     steps().showWaitText(captions().sEnterAutocal);
     link().setStatusUpdateEnable(false);
@@ -351,10 +351,10 @@ void AutoCalibration::onAutocalibrationConfirm() {
 }
 
 void AutoCalibration::onIniAutocalTick() {
-    if (screen().text(C::lblHelp).isEmpty())
-        screen().setText(C::lblHelp, captions().sInitAutocal + CrLf + captions().sPleaseWait);
+    if (steps().helpText().isEmpty())
+        steps().setHelpText(captions().sInitAutocal + CrLf + captions().sPleaseWait);
     else
-        screen().setText(C::lblHelp, QString());
+        steps().setHelpText(QString());
 }
 
 void AutoCalibration::onAutocalibrationDismiss() {

@@ -84,11 +84,12 @@ void Closing::startClosing() {
     // in service now would be left so when the port closes, and a second Close would only
     // draw the closing out. Held, not only disabled: a phase report meanwhile (an error and back
     // to Normal Operation) would otherwise give Close back.
-    if (!screen().holding(console::Hold::Closing))
-        screen().hold(console::Hold::Closing,
-                      {C::cmbReadExposureCounters, C::cmbConfiguration, C::cmbManualCalibration,
-                       C::cmbAutocalibration, C::cmbClose, C::cmbGoToUserMode, C::cmdVexa,
-                       C::cmdVedurEzid});
+    if (!buttonsHeld_) {
+        buttonsHeld_ = true;
+        screen().hold(Hold::Closing, {C::cmbReadExposureCounters, C::cmbConfiguration,
+                                      C::cmbManualCalibration, C::cmbAutocalibration, C::cmbClose,
+                                      C::cmbGoToUserMode, C::cmdVexa, C::cmdVedurEzid});
+    }
     // Requests queued ahead of the exposure enable (a refresh, the answer to a question), beyond
     // the press's own disable, go out before it: the port waits for them too.
     const int ahead = std::max(0, link().queuedMessages() - 1);

@@ -58,6 +58,8 @@ private:
     // exposure begun by the generator's own switch as Close was pressed): it is asked again
     // once the generator has reported another phase, and the port waits for it.
     bool closing_ = false;
+    // What the closing took away stays away until the program has gone.
+    bool buttonsHeld_ = false;
     bool goodbyeEnableRefused_ = false;
     // The line lost under the closing (an adapter pulled and put back): messages meanwhile were
     // dropped unsent, so the enable is said again once the port is back.

@@ -118,20 +118,18 @@ public:
     // Under a hold or a panel, a control keeps what is asked here and gets it when let go.
     virtual void setEnabled(Control control, bool enabled) = 0;
     virtual void setShown(Control control, bool shown) = 0;
-    virtual bool isShown(Control control) const = 0;
     virtual void setText(Control control, const QString& text) = 0;
-    virtual QString text(Control control) const = 0;
     virtual void paint(Control control, Paint paint) = 0;
-    virtual bool isPainted(Control control, Paint paint) const = 0;
     // A button's tag: "ON" or "OFF".
     virtual void setTag(Control control, bool on) = 0;
-    virtual bool tagOn(Control control) const = 0;
+    // What the technician typed into a box. Nothing else is read back: the sequences keep what
+    // they showed.
+    virtual QString typedText(Control box) const = 0;
     // The console's own border.
     virtual void setBorder(bool shown) = 0;
 
     virtual void hold(Hold hold, const QList<Control>& controls) = 0;
     virtual void release(Hold hold) = 0;
-    virtual bool holding(Hold hold) const = 0;
 
     // The panels, over the generator panel's area; one of each name at a time.
     virtual void openWorkstationPanel(Panel panel) = 0;
@@ -141,8 +139,6 @@ public:
     // The error panel: 0 a protocol error, 1 a calibration dip switch error.
     virtual void openErrorPanel(qint32 panelCode) = 0;
     virtual void closePanel(Panel panel) = 0;
-    // Some panel of the console is open.
-    virtual bool anyPanelOpen() const = 0;
 
     // The autotracking screen's pages: page p's frame and its button, and row r of it (its
     // value box and ADC readout).

@@ -29,17 +29,32 @@ void ErrorDisplay::firstShow() {
 void ErrorDisplay::clearForPreparation() {
     if (errorDisplayed()) {
         tmrError->stop();
-        screen().setText(C::lblError, QString());
-        screen().paint(C::cmbResetError, Paint::Off);
+        showCode(QString());
+        paintResetError(false);
     }
 }
 
+void ErrorDisplay::showCode(const QString& code) {
+    code_ = code;
+    screen().setText(C::lblError, code);
+}
+
+void ErrorDisplay::showDescription(const QString& text) {
+    description_ = text;
+    screen().setText(C::lblErrorDescription, text);
+}
+
+void ErrorDisplay::paintResetError(bool lit) {
+    resetErrorLit_ = lit;
+    screen().paint(C::cmbResetError, lit ? Paint::On : Paint::Off);
+}
+
 bool ErrorDisplay::errorDisplayed() const {
-    return !screen().text(C::lblError).isEmpty();
+    return !code_.isEmpty();
 }
 
 void ErrorDisplay::clearErrorDescription() {
-    screen().setText(C::lblErrorDescription, QString());
+    showDescription(QString());
     screen().setShown(C::lblErrorDescription, false);
 }
 
@@ -66,12 +81,11 @@ void ErrorDisplay::onGeneratorERROR(qint16 Code, const QString& Description, qin
     if (Code == 0)
         return;
     // The generator repeats its error at every report of the error phase; it was shown once.
-    const bool shownAlready = screen().text(C::lblError) == QString::number(Code) &&
-                              screen().text(C::lblErrorDescription) == Description;
-    screen().setText(C::lblError, QString::number(Code));
+    const bool shownAlready = code_ == QString::number(Code) && description_ == Description;
+    showCode(QString::number(Code));
     screen().setEnabled(C::cmbResetError, true);
     tmrError->start();
-    screen().setText(C::lblErrorDescription, Description);
+    showDescription(Description);
     screen().setShown(C::lblErrorDescription, !Description.isEmpty());
     if (!shownAlready)
         flow_.trace().errorShown(Code, Description);
@@ -80,18 +94,15 @@ void ErrorDisplay::onGeneratorERROR(qint16 Code, const QString& Description, qin
 void ErrorDisplay::onGeneratorWSInterlockERROR(qint16 error) {
     // A workstation interlock holds the generator in ERROR as any error does; shown as the
     // generator reports it ("L" and the workstation), it is reset the same way.
-    screen().setText(C::lblError, QStringLiteral("L%1").arg(error, 2, 10, QLatin1Char('0')));
+    showCode(QStringLiteral("L%1").arg(error, 2, 10, QLatin1Char('0')));
     screen().setEnabled(C::cmbResetError, true);
     tmrError->start();
-    screen().setText(C::lblErrorDescription, captions().sWSInterlock);
+    showDescription(captions().sWSInterlock);
     screen().setShown(C::lblErrorDescription, true);
 }
 
 void ErrorDisplay::onErrorTick() {
-    if (screen().isPainted(C::cmbResetError, Paint::On))
-        screen().paint(C::cmbResetError, Paint::Off);
-    else
-        screen().paint(C::cmbResetError, Paint::On);
+    paintResetError(!resetErrorLit_);
 }
 
 void ErrorDisplay::onGeneratorAECError(qint32 AECErrorCode) {
@@ -101,19 +112,19 @@ void ErrorDisplay::onGeneratorAECError(qint32 AECErrorCode) {
         tmrError->stop();
         break;
     case 1:
-        screen().setText(C::lblErrorDescription, captions().sAECBackUpTime);
+        showDescription(captions().sAECBackUpTime);
         screen().setShown(C::lblErrorDescription, true);
         tmrError->start();
         break;
     case 2:
-        screen().setText(C::lblErrorDescription, captions().sAECCompensationError);
+        showDescription(captions().sAECCompensationError);
         screen().setShown(C::lblErrorDescription, true);
         break;
     default:
         break;
     }
     if (AECErrorCode == 1 || AECErrorCode == 2)
-        flow_.trace().aecErrorShown(AECErrorCode, screen().text(C::lblErrorDescription));
+        flow_.trace().aecErrorShown(AECErrorCode, description_);
 }
 
 void ErrorDisplay::cmbResetError_Click() {
@@ -121,8 +132,8 @@ void ErrorDisplay::cmbResetError_Click() {
         tmrError->stop();
         clearErrorDescription();
     }
-    screen().setText(C::lblError, QString());
-    screen().paint(C::cmbResetError, Paint::Off);
+    showCode(QString());
+    paintResetError(false);
     // In configuration the generator takes no reset; the display is cleared all the same.
     if (state().LastPhase != 8) {
         link().ResetError();
@@ -134,8 +145,8 @@ void ErrorDisplay::cmbResetError_Click() {
 
 void ErrorDisplay::onGeneratorERRORResetAck() {
     tmrError->stop();
-    screen().paint(C::cmbResetError, Paint::Off);
-    screen().setText(C::lblError, QString());
+    paintResetError(false);
+    showCode(QString());
     clearErrorDescription();
 }
 
@@ -154,11 +165,11 @@ void ErrorDisplay::ErrorMessage(qint32 panelCode) {
     steps().clearHelp();
     flow_.positioners().ShowCalibrationButton(true);
 
-    screen().openErrorPanel(panelCode);
+    steps().openErrorPanel(panelCode);
 }
 
 void ErrorDisplay::onErrorPanelOK() {
-    screen().closePanel(console::Panel::Error);
+    steps().closePanel(console::Panel::Error);
     steps().showSplash(true);
     flow_.refresh().startWait();
     screen().setEnabled(C::cmdExposure, true);

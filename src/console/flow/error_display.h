@@ -32,11 +32,21 @@ public:
     void onMessageProtocolError();
     void cmbResetError_Click();
     void onErrorPanelOK();
+    // The host repainted the buttons: RESET ERROR now shows the button-on colour, or not.
+    void resetErrorRepainted(bool lit) { resetErrorLit_ = lit; }
 
 private:
     void onErrorTick();
     void clearErrorDescription();
+    void showCode(const QString& code);
+    void showDescription(const QString& text);
+    void paintResetError(bool lit);
 
+    // What the display shows: the error's code (empty while none is shown), its description,
+    // and whether RESET ERROR is lit in its blinking.
+    QString code_;
+    QString description_;
+    bool resetErrorLit_ = false;
     std::unique_ptr<Timer> tmrError;
 };
 

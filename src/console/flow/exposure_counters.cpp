@@ -41,6 +41,11 @@ void ExposureCounters::setUpExposureCounterScreen() {
     screen().setShown(C::cmdResetT3, false);
 }
 
+void ExposureCounters::showFrame(bool shown) {
+    frameShown_ = shown;
+    screen().setShown(C::fraExposureCounters, shown);
+}
+
 void ExposureCounters::firstShow() {
     tmrReadExposureCounters->stop();
     CountersShown = false;
@@ -95,7 +100,7 @@ void ExposureCounters::ExposureCounterToggle() {
     steps().setModeButtons(true, false, false);
     screen().paint(C::cmbReadExposureCounters, Paint::Off);
     flow_.positioners().ShowCalibrationButton(true);
-    screen().setShown(C::fraExposureCounters, false);
+    showFrame(false);
     screen().setText(C::cmbClose, steps().idleCloseCaption());
     screen().setEnabled(C::cmbClose, true);
     for (C l : {C::lblTube1, C::lblTube2, C::lblTube3, C::lblFluoro})
@@ -112,7 +117,7 @@ void ExposureCounters::onReadExposureCountersTick() {
         tmrReadExposureCounters->stop();
         CountersShown = false;
         screen().setText(C::lblFluoro, fluoroCounter_);
-        screen().setShown(C::fraExposureCounters, false);
+        showFrame(false);
         steps().clearHelp();
         screen().setEnabled(C::cmbClose, true);
         // A reading that ends here has ended for the host too.
@@ -146,7 +151,7 @@ void ExposureCounters::onReadExposureCountersTick() {
             // closed, and Close does not close an unseen screen instead of the program. As a
             // complete screen, it is closed with its own button or Exit before another mode.
             screen().setEnabled(C::cmbReadExposureCounters, true);
-            screen().setShown(C::fraExposureCounters, true);
+            showFrame(true);
             flow_.positioners().ShowCalibrationButton(false);
             screen().setText(C::cmbClose, steps().exitCaption());
             screen().setEnabled(C::cmbClose, true);
@@ -215,7 +220,7 @@ void ExposureCounters::onExposureCounter(qint32 counter, const QString& value) {
         screen().setEnabled(C::cmbReadExposureCounters, true);
         CountersComplete = true;
         screen().setText(C::lblFluoro, fluoroCounter_);
-        screen().setShown(C::fraExposureCounters, true);
+        showFrame(true);
         flow_.positioners().ShowCalibrationButton(false);
         screen().setEnabled(C::cmbClose, true);
         steps().clearHelp();

@@ -23,6 +23,9 @@ public:
     void setResetCounterEnable(bool on) { resetCounterEnable_ = on; }
     // The exposure counter screen is open.
     bool shown() const { return CountersShown; }
+    // Its frame, which the phase handling and the start take away too.
+    void showFrame(bool shown);
+    bool frameShown() const { return frameShown_; }
 
     void cmbReadExposureCounters_MouseUp();
     // Opens the screen in Normal Operation, closes an open one.
@@ -43,6 +46,8 @@ private:
     void onResetTubeCounterTick();
 
     bool resetCounterEnable_ = true;
+    // The form builds the frame shown, behind everything; the first show hides it.
+    bool frameShown_ = true;
     bool CountersShown = false;
     // The last counter (fluoroscopy) has arrived.
     bool CountersComplete = false;

@@ -101,7 +101,7 @@ void ManualCalibration::ManualCalibrationToggle() {
         // The buttons are locked before the panel is shown: its lock gives back what it found,
         // and the entry must not be left open to Close or a second Manual Calibration.
         lockButtons();
-        screen().openWorkstationPanel(console::Panel::SelWSCal);
+        steps().openWorkstationPanel(console::Panel::SelWSCal);
         flow_.positioners().ShowCalibrationButton(false);
         return;
     }
@@ -121,7 +121,7 @@ void ManualCalibration::ManualCalibrationToggle() {
 }
 
 void ManualCalibration::onSelWSCalOK(qint16 WorkstationSelected) {
-    screen().closePanel(console::Panel::SelWSCal);
+    steps().closePanel(console::Panel::SelWSCal);
     state().SelectedWorkstation = WorkstationSelected;
     steps().showWaitText(captions().sEnterCalibration);
     link().setStatusUpdateEnable(false);

@@ -74,7 +74,7 @@ void PhaseTracking::onGeneratorPhaseChange(qint32 newStatus) {
         phaseAutocalibration();
         break;
     case 11:
-        screen().setText(C::lblHelp, captions().sPressConfirm + CrLf + captions().sPressDismiss);
+        steps().setHelpText(captions().sPressConfirm + CrLf + captions().sPressDismiss);
         break;
     case 12:
         steps().showHelp(captions().sAutocal + CrLf + captions().sAutocalERROR);
@@ -92,15 +92,15 @@ void PhaseTracking::onGeneratorPhaseChange(qint32 newStatus) {
 void PhaseTracking::phaseInitialization() {
     const QString text =
         captions().sGenerator + CrLf + captions().sPoweringUp + CrLf + captions().sPleaseWait;
-    if (screen().text(C::lblHelp) != text)
-        screen().setText(C::lblHelp, text);
+    if (steps().helpText() != text)
+        steps().setHelpText(text);
     steps().unlight(C::cmdPrep, true);
     steps().unlight(C::cmdExposure, true);
     screen().setShown(C::BrontixSerial, false);
     screen().setShown(C::fraBrontixSerial, false);
     screen().setEnabled(C::fraBrontixSerial, false);
     steps().setModeButtons(false, true, true);
-    screen().setShown(C::fraExposureCounters, false);
+    flow_.counters().showFrame(false);
     flow_.arbiter().takeOver(Arbiter::Taker::PanelPhase);
     screen().paint(C::cmbGoToUserMode, Paint::Off);
     screen().setShown(C::cmbGoToUserMode, false);
@@ -143,8 +143,7 @@ void PhaseTracking::phaseNormalOperation() {
             refresh.RefreshConsole();
     } else if (!refresh.waiting() && !flow_.configuration().leaving() &&
                !flow_.manualCalibration().leaving() && !flow_.autocalibration().leaving() &&
-               !screen().isShown(C::fraExposureCounters) && !link.TempUserMode() &&
-               !flow_.arbiter().held()) {
+               !flow_.counters().frameShown() && !link.TempUserMode() && !flow_.arbiter().held()) {
         // (An entry under way, an open question or the counters hold the buttons too: an
         // exposure made meanwhile must not hand them out in the middle of it.)
         // Preparation took all four mode buttons away; back in the idle screen after the
@@ -169,12 +168,12 @@ void PhaseTracking::phaseNormalOperation() {
         screen().setEnabled(C::cmbManualCalibration, true);
     }
 
-    if (screen().isShown(C::lblHelp))
+    if (steps().helpShown())
         steps().clearHelp();
 
-    if (screen().tagOn(C::cmdPrep))
+    if (steps().litByPhase(C::cmdPrep))
         steps().unlight(C::cmdPrep, true);
-    if (screen().tagOn(C::cmdExposure))
+    if (steps().litByPhase(C::cmdExposure))
         steps().unlight(C::cmdExposure, true);
 
     if (last == 6 || last == 8 || last == 9) {
@@ -244,7 +243,7 @@ void PhaseTracking::phaseCalibration() {
             screen().paint(C::cmbGoToUserMode, Paint::Off);
             flow_.manualCalibration().stopEntering();
             screen().setShown(C::fraActualExposureParameters, false);
-            screen().setShown(C::fraExposureCounters, false);
+            flow_.counters().showFrame(false);
             flow_.arbiter().takeOver(Arbiter::Taker::PanelPhase);
         }
     }
@@ -263,7 +262,7 @@ void PhaseTracking::phaseCalibration() {
 void PhaseTracking::phaseConfiguration() {
     flow_.startup().stopDelayShow();
     // The generator panel takes the screen, as in calibration: the counter screen ends.
-    screen().setShown(C::fraExposureCounters, false);
+    flow_.counters().showFrame(false);
     flow_.arbiter().takeOver(Arbiter::Taker::PanelPhase);
     screen().setEnabled(C::fraBrontixSerial, true);
     screen().setEnabled(C::cmbConfiguration, true);

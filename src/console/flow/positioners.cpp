@@ -42,6 +42,28 @@ Positioners::Positioners(ConsoleFlow& flow)
 
 Positioners::~Positioners() = default;
 
+void Positioners::holdButtons(const QList<Control>& buttons) {
+    buttonsHeld_ = true;
+    screen().hold(Hold::Positioners, buttons);
+}
+
+void Positioners::showVexaButton(bool shown) {
+    vexaButtonShown_ = shown;
+    screen().setShown(C::cmdVexa, shown);
+}
+
+void Positioners::showRemoteButton(bool shown) {
+    remoteButtonShown_ = shown;
+    screen().setShown(C::cmdVedurEzid, shown);
+}
+
+void Positioners::showVexaButtonForHost(bool asked) {
+    // Hidden first, as a host outside the program's window always has it, then offered again.
+    showVexaButton(false);
+    if (asked)
+        showVexaButton(true);
+}
+
 void Positioners::stopForClosing() {
     tmrRequestADC->stop();
 }
@@ -57,12 +79,12 @@ void Positioners::cmdRequestSID_Click() {
 // ---- what both screens share -------------------------------------------------------------------
 
 void Positioners::EnableVexa(bool status) {
-    screen().setShown(C::cmdVexa, status);
+    showVexaButton(status);
     closeScreensOfHiddenButtons();
 }
 
 void Positioners::EnableVedurEzid(bool status) {
-    screen().setShown(C::cmdVedurEzid, status);
+    showRemoteButton(status);
     closeScreensOfHiddenButtons();
 }
 
@@ -74,23 +96,24 @@ void Positioners::holdModeButtons() {
     // Held, each button keeps what the console asks of it while the screen is open (a phase
     // change, a sequence ending) and gets that back when the screen closes. With both
     // positioners offered both screens can be open: the first holds them.
-    if (!screen().holding(Hold::Positioners))
-        screen().hold(Hold::Positioners, {C::cmbConfiguration, C::cmbManualCalibration,
-                                          C::cmbAutocalibration, C::cmbReadExposureCounters});
+    if (!buttonsHeld_)
+        holdButtons({C::cmbConfiguration, C::cmbManualCalibration, C::cmbAutocalibration,
+                     C::cmbReadExposureCounters});
 }
 
 void Positioners::giveBackModeButtons() {
     if (anyPositionerScreenShown())
         return;
+    buttonsHeld_ = false;
     screen().release(Hold::Positioners);
 }
 
 void Positioners::closeScreensOfHiddenButtons() {
     // The phase handling has taken the mode buttons over by then: they get what it asked of
     // them, whether it came before the screen opened or while it was open.
-    if (positioners_.VexaShown && !screen().isShown(C::cmdVexa))
+    if (positioners_.VexaShown && !vexaButtonShown_)
         closeVexa();
-    if (positioners_.RemoteShown && !screen().isShown(C::cmdVedurEzid))
+    if (positioners_.RemoteShown && !remoteButtonShown_)
         closeRemote();
 }
 
@@ -263,7 +286,7 @@ void Positioners::cmdStoreCalibPoint_Click() {
                                             "nothing was stored."));
         return;
     }
-    const auto reading = numeric::toInt16(screen().text(C::TxtADCValueCalib));
+    const auto reading = numeric::toInt16(screen().typedText(C::TxtADCValueCalib));
     if (!reading || *reading < 0) {
         screen().markInvalid(C::TxtADCValueCalib,
                              QStringLiteral("Not an ADC reading (a whole number from 0 to 32767): "
@@ -291,7 +314,7 @@ void Positioners::cmdDownSID_Click() {
 void Positioners::cmdSetNewSID_Click() {
     // What is typed is stored as typed; RemoteSID stays what the "+" and "-" buttons start from.
     // A distance has no sign, and the message carries the SID as digits alone.
-    const auto sid = numeric::toInt16(screen().text(C::txtRemoteSID));
+    const auto sid = numeric::toInt16(screen().typedText(C::txtRemoteSID));
     if (!sid || *sid < 0) {
         screen().markInvalid(C::txtRemoteSID,
                              QStringLiteral("Not a SID (a whole number from 0 to 32767): "
@@ -328,16 +351,16 @@ void Positioners::onURSSidGetResponse(qint16 newmessage) {
 void Positioners::ShowCalibrationButton(bool status) {
     switch (state().PositionerToCalibrate) {
     case 0:
-        screen().setShown(C::cmdVexa, false);
-        screen().setShown(C::cmdVedurEzid, false);
+        showVexaButton(false);
+        showRemoteButton(false);
         break;
     case 1:
-        screen().setShown(C::cmdVexa, status);
-        screen().setShown(C::cmdVedurEzid, false);
+        showVexaButton(status);
+        showRemoteButton(false);
         break;
     case 2:
-        screen().setShown(C::cmdVexa, false);
-        screen().setShown(C::cmdVedurEzid, status);
+        showVexaButton(false);
+        showRemoteButton(status);
         break;
     default:
         break;

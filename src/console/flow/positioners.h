@@ -1,6 +1,9 @@
 #pragma once
 
+#include "console/flow/console_screen.h"
 #include "console/flow/sequence.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -52,6 +55,9 @@ public:
     void ShowCalibrationButton(bool status);
     void EnableVexa(bool status);
     void EnableVedurEzid(bool status);
+    // Hosted outside the program's own window, the autotracking button is offered only where
+    // the command line asks for it.
+    void showVexaButtonForHost(bool asked);
 
     void cmdVexa_MouseDown();
     void selectVexaPage(int page);
@@ -85,8 +91,16 @@ private:
     void closeRemote();
     void backToFirstRemotePoint();
     void showRemotePoint(int point);
+    void holdButtons(const QList<Control>& buttons);
+    void showVexaButton(bool shown);
+    void showRemoteButton(bool shown);
 
     PositionerState positioners_;
+    // The positioner buttons as shown (the form builds them hidden), and the mode buttons held
+    // while a screen is open.
+    bool vexaButtonShown_ = false;
+    bool remoteButtonShown_ = false;
+    bool buttonsHeld_ = false;
     std::unique_ptr<Timer> tmrRequestADC;
 };
 

@@ -16,13 +16,22 @@ const QString CrLf = QStringLiteral("\r\n");
 void ScreenSteps::light(Control indicator, Paint lit, bool tagOn) {
     screen().paint(indicator, lit);
     if (tagOn)
-        screen().setTag(indicator, true);
+        tag(indicator, true);
 }
 
 void ScreenSteps::unlight(Control indicator, bool tagOff) {
     screen().paint(indicator, Paint::Off);
     if (tagOff)
-        screen().setTag(indicator, false);
+        tag(indicator, false);
+}
+
+void ScreenSteps::tag(Control indicator, bool on) {
+    (indicator == Control::cmdPrep ? prepLitByPhase_ : exposureLitByPhase_) = on;
+    screen().setTag(indicator, on);
+}
+
+bool ScreenSteps::litByPhase(Control indicator) const {
+    return indicator == Control::cmdPrep ? prepLitByPhase_ : exposureLitByPhase_;
 }
 
 void ScreenSteps::setModeButtons(bool enabled, bool paintOff, bool makeVisible) {
@@ -60,13 +69,49 @@ void ScreenSteps::hideSplash() {
 }
 
 void ScreenSteps::showHelp(const QString& text) {
-    screen().setText(Control::lblHelp, text);
+    setHelpText(text);
+    helpShown_ = true;
     screen().setShown(Control::lblHelp, true);
 }
 
-void ScreenSteps::clearHelp() {
-    screen().setText(Control::lblHelp, QString());
+void ScreenSteps::setHelpText(const QString& text) {
+    helpText_ = text;
+    screen().setText(Control::lblHelp, text);
+}
+
+void ScreenSteps::hideHelp() {
+    helpShown_ = false;
     screen().setShown(Control::lblHelp, false);
+}
+
+void ScreenSteps::clearHelp() {
+    setHelpText(QString());
+    hideHelp();
+}
+
+void ScreenSteps::openWorkstationPanel(Panel panel) {
+    openPanels_.insert(panel);
+    screen().openWorkstationPanel(panel);
+}
+
+void ScreenSteps::openFocusOrParameterPanel(bool smallFocus, bool largeFocus) {
+    openPanels_.insert(Panel::AutocalSelFocusOrParameter);
+    screen().openFocusOrParameterPanel(smallFocus, largeFocus);
+}
+
+void ScreenSteps::openAutocalWarning() {
+    openPanels_.insert(Panel::AutocalWarning);
+    screen().openAutocalWarning();
+}
+
+void ScreenSteps::openErrorPanel(qint32 panelCode) {
+    openPanels_.insert(Panel::Error);
+    screen().openErrorPanel(panelCode);
+}
+
+void ScreenSteps::closePanel(Panel panel) {
+    openPanels_.remove(panel);
+    screen().closePanel(panel);
 }
 
 void ScreenSteps::showWaitText(const QString& modeText) {

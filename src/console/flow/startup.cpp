@@ -48,7 +48,7 @@ void Startup::firstShow() {
     screen().setEnabled(C::fraBrontixSerial, false);
 
     state().AutocalActive = false;
-    screen().setShown(C::fraExposureCounters, false);
+    flow_.counters().showFrame(false);
 
     tmrDelayShow->start();
 }
@@ -56,7 +56,7 @@ void Startup::firstShow() {
 void Startup::onDelayShowTick() {
     tmrDelayShow->stop();
     screen().setShown(C::lblErrorDescription, false);
-    screen().setShown(C::lblHelp, false);
+    steps().hideHelp();
     screen().setShown(C::cmbGoToUserMode, false);
     if (state().LastPhase != 2) {
         // A generator already reporting its power-up is not asked to be powered up.
@@ -67,13 +67,13 @@ void Startup::onDelayShowTick() {
         else
             steps().showHelp(captions().sPowerUpGenerator);
     }
-    screen().setShown(C::fraExposureCounters, false);
+    flow_.counters().showFrame(false);
 }
 
 void Startup::PortOpen(bool status) {
     link().setPortOpen(status);
     if (status && !link().PortOpen()) {
-        screen().setShown(C::fraExposureCounters, false);
+        flow_.counters().showFrame(false);
         emit flow_.CannotOpenPort();
         return;
     }

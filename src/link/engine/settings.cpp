@@ -121,15 +121,19 @@ void LinkEngine::SaveDefaultConfiguration() {
 }
 
 void LinkEngine::ReadInitConfiguration() {
-    const IniFile fallback;
-    const IniFile& ini = platform_.ini ? *platform_.ini : fallback;
+    // Without an INI reader every option is its default, as with a missing file (and no file
+    // is looked at, as no store is without a settings store).
     const QString file = platform_.file(QStringLiteral("temp.ini"));
-    auto read = [&](const QString& section, const QString& key) {
-        return ini.read(file, section, key, QStringLiteral("0")).left(IniValueLimit);
+    auto readOr = [&](const QString& section, const QString& key, const QString& defaultValue) {
+        if (!platform_.ini)
+            return defaultValue;
+        return platform_.ini->read(file, section, key, defaultValue).left(IniValueLimit);
     };
-    if (const auto tm = numeric::toInt32(
-            ini.read(file, QStringLiteral("TM"), QStringLiteral("TM"), QStringLiteral("4"))
-                .left(IniValueLimit)))
+    auto read = [&](const QString& section, const QString& key) {
+        return readOr(section, key, QStringLiteral("0"));
+    };
+    if (const auto tm =
+            numeric::toInt32(readOr(QStringLiteral("TM"), QStringLiteral("TM"), QStringLiteral("4"))))
         settings_.initialTechniqueMode = *tm;
     auto flag = [&](const char* name, bool& field) {
         const QString n = QString::fromLatin1(name);
@@ -141,6 +145,9 @@ void LinkEngine::ReadInitConfiguration() {
     flag("AutocalRetry", settings_.autocalibrationRetry);
 
     settings_.extendedPositions.clear();
+    settings_.extendedPositions.reserve(ExtendedLocations);
     for (int n = 1; n <= ExtendedLocations; ++n)
-        settings_.extendedPositions.append(read(QStringLiteral("Extended"), extendedKey(n)));
+        settings_.extendedPositions.append(platform_.ini
+                                               ? read(QStringLiteral("Extended"), extendedKey(n))
+                                               : QStringLiteral("0"));
 }

@@ -1,8 +1,7 @@
-#include "link/brontix_serial.h"
+#include "link/model/generator_model.h"
 #include "link/model/readout.h"
 #include "link/model/wire_format.h"
 #include "platform/numeric.h"
-#include "ui/controls.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,30 +15,30 @@ constexpr qint32 LastAnalogWorkingMode = 4;
 constexpr qint32 ConfigurationMode = 8;
 constexpr qint16 NoFilmScreenOrDensity = 1000;
 
-void paint(QPushButton* button, bool on) {
+void paint(PanelItem* button, bool on) {
     if (!button)
         return;
     if (on)
-        GeneratorPanel::highlight(button);
+        button->highlight();
     else
-        GeneratorPanel::buttonFace(button);
+        button->buttonFace();
 }
 
 } // namespace
 
 // ---- Density scale -----------------------------------------------------------------------------
 
-qint64 BrontixSerialV3_07_MDC1::densityButtonFor(qint64 d) const {
+qint64 GeneratorModel::densityButtonFor(qint64 d) const {
     const double offset = (8.0 - technique_.maxAecDensity) / 2.0;
-    return static_cast<qint64>(ui::roundHalfEven(offset + static_cast<double>(d)));
+    return static_cast<qint64>(wire::roundHalfEven(offset + static_cast<double>(d)));
 }
 
-qint64 BrontixSerialV3_07_MDC1::densityStepFor(qint64 button) const {
+qint64 GeneratorModel::densityStepFor(qint64 button) const {
     const double offset = (8.0 - technique_.maxAecDensity) / 2.0;
-    return static_cast<qint64>(ui::roundHalfEven(static_cast<double>(button) - offset));
+    return static_cast<qint64>(wire::roundHalfEven(static_cast<double>(button) - offset));
 }
 
-void BrontixSerialV3_07_MDC1::setMaxAECDensity(qint32 value) {
+void GeneratorModel::setMaxAECDensity(qint32 value) {
     const qint64 maximum = 2 * static_cast<qint64>(value) - 8;
     technique_.maxAecDensity = static_cast<qint32>(std::clamp<qint64>(
         maximum, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
@@ -47,21 +46,21 @@ void BrontixSerialV3_07_MDC1::setMaxAECDensity(qint32 value) {
 
 // ---- Replies -----------------------------------------------------------------------------------
 
-QPushButton* BrontixSerialV3_07_MDC1::aecFieldButton(int field) const {
+PanelItem* GeneratorModel::aecFieldButton(int field) const {
     const int page = phase_.operatingMode == ConfigurationMode ? 1 : 0;
     switch (field) {
     case 0:
-        return panel_.cmbAECFieldLeft[page];
+        return items_.cmbAECFieldLeft[page];
     case 1:
-        return panel_.cmbAECFieldCenter[page];
+        return items_.cmbAECFieldCenter[page];
     case 2:
-        return panel_.cmbAECFieldRight[page];
+        return items_.cmbAECFieldRight[page];
     default:
         return nullptr;
     }
 }
 
-void BrontixSerialV3_07_MDC1::setAecField(int field, bool on) {
+void GeneratorModel::setAecField(int field, bool on) {
     if (field < 0 || field >= static_cast<int>(aec_.fields.size()))
         return;
     aec_.fields[static_cast<size_t>(field)] = on;
@@ -70,14 +69,14 @@ void BrontixSerialV3_07_MDC1::setAecField(int field, bool on) {
     paint(aecFieldButton(field), on);
 }
 
-void BrontixSerialV3_07_MDC1::fmessAECCommand(QByteArrayView value) {
+void GeneratorModel::fmessAECCommand(QByteArrayView value) {
     if (value.size() < 3 || !numeric::isNumeric(value))
         return;
     for (int i = 0; i < 3; ++i)
         setAecField(i, value[i] == '1');
 }
 
-void BrontixSerialV3_07_MDC1::fmessAECField(QByteArrayView value) {
+void GeneratorModel::fmessAECField(QByteArrayView value) {
     if (!numeric::isNumeric(value))
         return;
     const std::optional<int> field = wire::digitAt(value, 0);
@@ -86,7 +85,7 @@ void BrontixSerialV3_07_MDC1::fmessAECField(QByteArrayView value) {
     setAecField(*field, wire::onAt(value, 1));
 }
 
-void BrontixSerialV3_07_MDC1::fmessAECFilmScreen(QByteArrayView value) {
+void GeneratorModel::fmessAECFilmScreen(QByteArrayView value) {
     if (!numeric::isNumeric(value))
         return;
     const std::optional<int> screen = wire::digitAt(value, 0);
@@ -96,10 +95,10 @@ void BrontixSerialV3_07_MDC1::fmessAECFilmScreen(QByteArrayView value) {
     aec_.filmScreens[static_cast<size_t>(*screen)] = on;
     if (settings_.eventEnabled)
         emit events_->AECFilmScreenChange(*screen, on);
-    paint(panel_.cmbAECFilmScreen[static_cast<size_t>(*screen)], on);
+    paint(items_.cmbAECFilmScreen[static_cast<size_t>(*screen)], on);
 }
 
-void BrontixSerialV3_07_MDC1::fmessAECDensity(QByteArrayView value) {
+void GeneratorModel::fmessAECDensity(QByteArrayView value) {
     // Without a maximum the generator's density cannot be placed on the buttons: ask for the
     // maximum and for the AEC state again.
     const int d = wire::digitAt(value, 0).value_or(0);
@@ -126,18 +125,18 @@ void BrontixSerialV3_07_MDC1::fmessAECDensity(QByteArrayView value) {
         for (int i = 0; i < DensityButtons; ++i) {
             const auto at = static_cast<size_t>(i);
             if (digital)
-                paint(panel_.cmbDAECDensity[at], i == b);
-            paint(panel_.cmbAECDensity[at], i == b);
+                paint(items_.cmbDAECDensity[at], i == b);
+            paint(items_.cmbAECDensity[at], i == b);
         }
     } else if (shown) {
         const auto at = static_cast<size_t>(b);
         if (digital)
-            paint(panel_.cmbDAECDensity[at], false);
-        paint(panel_.cmbAECDensity[at], false);
+            paint(items_.cmbDAECDensity[at], false);
+        paint(items_.cmbAECDensity[at], false);
     }
 }
 
-void BrontixSerialV3_07_MDC1::fmessPhotomultiplier(QByteArrayView value) {
+void GeneratorModel::fmessPhotomultiplier(QByteArrayView value) {
     const std::optional<double> v = numeric::toDouble(value);
     if (!v)
         return;
@@ -147,10 +146,10 @@ void BrontixSerialV3_07_MDC1::fmessPhotomultiplier(QByteArrayView value) {
     aec_.photomultiplier = on;
     if (settings_.eventEnabled)
         emit events_->Photomultiplier(on);
-    paint(panel_.cmbPhotomultiplier, on);
+    paint(items_.cmbPhotomultiplier, on);
 }
 
-void BrontixSerialV3_07_MDC1::fmessDigitalAEC(QByteArrayView value) {
+void GeneratorModel::fmessDigitalAEC(QByteArrayView value) {
     const std::optional<double> v = numeric::toDouble(value);
     if (!v)
         return;
@@ -160,10 +159,10 @@ void BrontixSerialV3_07_MDC1::fmessDigitalAEC(QByteArrayView value) {
     aec_.digitalAec = on;
     if (settings_.eventEnabled)
         emit events_->DigitalAEC(on);
-    paint(panel_.cmbDigitalAEC, on);
+    paint(items_.cmbDigitalAEC, on);
 }
 
-void BrontixSerialV3_07_MDC1::fmessBrightness(QByteArrayView value) {
+void GeneratorModel::fmessBrightness(QByteArrayView value) {
     const std::optional<qint16> v = numeric::toInt16(value);
     if (!v)
         return;
@@ -173,12 +172,12 @@ void BrontixSerialV3_07_MDC1::fmessBrightness(QByteArrayView value) {
     readout::ShortText shown;
     if (*v != 0)
         shown << *v;
-    readout::show(panel_.txtAECBrightness, shown);
+    readout::show(items_.txtAECBrightness, shown);
     if (service_.workingMode > LastAnalogWorkingMode)
-        readout::show(panel_.txtDAECBrightness, shown);
+        readout::show(items_.txtDAECBrightness, shown);
 }
 
-void BrontixSerialV3_07_MDC1::fmessRoadMapping(QByteArrayView value) {
+void GeneratorModel::fmessRoadMapping(QByteArrayView value) {
     const std::optional<double> v = numeric::toDouble(value);
     if (!v)
         return;
@@ -189,60 +188,60 @@ void BrontixSerialV3_07_MDC1::fmessRoadMapping(QByteArrayView value) {
 
 // ---- Commands ----------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::AECFieldRequest() {
+void GeneratorModel::AECFieldRequest() {
     sendCommand("FI?", {}, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::AECRefresh(bool WithACK) {
+void GeneratorModel::AECRefresh(bool WithACK) {
     sendCommand("AF", {}, withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::ToggleAECFieldLeft() {
+void GeneratorModel::ToggleAECFieldLeft() {
     sendCommand("FI", "0");
 }
 
-void BrontixSerialV3_07_MDC1::ToggleAECFieldCenter() {
+void GeneratorModel::ToggleAECFieldCenter() {
     sendCommand("FI", "1");
 }
 
-void BrontixSerialV3_07_MDC1::ToggleAECFieldRight() {
+void GeneratorModel::ToggleAECFieldRight() {
     sendCommand("FI", "2");
 }
 
-void BrontixSerialV3_07_MDC1::SetAECFieldLeft(bool NewValue) {
+void GeneratorModel::SetAECFieldLeft(bool NewValue) {
     sendCommand("FI", "0" + wire::flag(NewValue), withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::SetAECFieldCenter(bool NewValue) {
+void GeneratorModel::SetAECFieldCenter(bool NewValue) {
     sendCommand("FI", "1" + wire::flag(NewValue), withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::SetAECFieldRight(bool NewValue) {
+void GeneratorModel::SetAECFieldRight(bool NewValue) {
     sendCommand("FI", "2" + wire::flag(NewValue), withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::SetAECFilmScreen(qint32 FilmScreen, bool WithACK) {
+void GeneratorModel::SetAECFilmScreen(qint32 FilmScreen, bool WithACK) {
     sendCommand("FS", QByteArray::number(FilmScreen), withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::SetAECDensity(qint32 Density) {
+void GeneratorModel::SetAECDensity(qint32 Density) {
     if (Density < 0 || Density > technique_.maxAecDensity)
         return;
     sendCommand("FN", QByteArray::number(Density), withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::AECDensityUp() {
+void GeneratorModel::AECDensityUp() {
     aec_.density =
         static_cast<qint32>(std::min<qint64>(qint64(aec_.density) + 1, technique_.maxAecDensity));
     SetAECDensity(aec_.density);
 }
 
-void BrontixSerialV3_07_MDC1::AECDensityDown() {
+void GeneratorModel::AECDensityDown() {
     aec_.density = static_cast<qint32>(std::max<qint64>(qint64(aec_.density) - 1, 0));
     SetAECDensity(aec_.density);
 }
 
-void BrontixSerialV3_07_MDC1::AECCommand(qint16 fieldLeft, qint16 fieldCenter, qint16 fieldRight,
+void GeneratorModel::AECCommand(qint16 fieldLeft, qint16 fieldCenter, qint16 fieldRight,
                                          qint16 FilmScreen, qint16& Density) {
     QByteArray tail =
         wire::flag(fieldLeft != 0) + wire::flag(fieldCenter != 0) + wire::flag(fieldRight != 0);
@@ -255,86 +254,86 @@ void BrontixSerialV3_07_MDC1::AECCommand(qint16 fieldLeft, qint16 fieldCenter, q
     sendCommand("AEC", tail, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::AECCommandWithDefaults(qint16 fieldLeft, qint16 fieldCenter,
+void GeneratorModel::AECCommandWithDefaults(qint16 fieldLeft, qint16 fieldCenter,
                                                      qint16 fieldRight) {
     qint16 density = NoFilmScreenOrDensity;
     AECCommand(fieldLeft, fieldCenter, fieldRight, NoFilmScreenOrDensity, density);
 }
 
-void BrontixSerialV3_07_MDC1::ToggleDAEC() {
+void GeneratorModel::ToggleDAEC() {
     sendCommand("DA");
 }
 
-void BrontixSerialV3_07_MDC1::SetDAEC(bool NewValue, bool WithACK) {
+void GeneratorModel::SetDAEC(bool NewValue, bool WithACK) {
     sendCommand("DA", wire::flag(NewValue), withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::TogglePhotomultiplier() {
+void GeneratorModel::TogglePhotomultiplier() {
     sendCommand("PH");
 }
 
-void BrontixSerialV3_07_MDC1::SetPhotomultiplier(bool NewValue, bool WithACK) {
+void GeneratorModel::SetPhotomultiplier(bool NewValue, bool WithACK) {
     sendCommand("PH", wire::flag(NewValue), withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::SetRoadMapping(bool bValRequest, bool WithACK) {
+void GeneratorModel::SetRoadMapping(bool bValRequest, bool WithACK) {
     sendCommand("RM", wire::flag(bValRequest), withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::BrightnessUp() {
+void GeneratorModel::BrightnessUp() {
     sendCommand("BR+");
 }
 
-void BrontixSerialV3_07_MDC1::BrightnessUpUp() {
+void GeneratorModel::BrightnessUpUp() {
     sendCommand("BR++");
 }
 
-void BrontixSerialV3_07_MDC1::BrightnessDown() {
+void GeneratorModel::BrightnessDown() {
     sendCommand("BR-");
 }
 
-void BrontixSerialV3_07_MDC1::BrightnessDownDown() {
+void GeneratorModel::BrightnessDownDown() {
     sendCommand("BR--");
 }
 
-void BrontixSerialV3_07_MDC1::BrightnessOneUp() {
+void GeneratorModel::BrightnessOneUp() {
     // With handshaking the generator takes the single-step form, which it acknowledges.
     sendCommand(transmit_.handshaking ? "BRU" : "BR+", {}, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::BrightnessOneDown() {
+void GeneratorModel::BrightnessOneDown() {
     sendCommand(transmit_.handshaking ? "BRD" : "BR-", {}, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::SetBrightness(qint16 newBrightness) {
+void GeneratorModel::SetBrightness(qint16 newBrightness) {
     sendCommand("BR", wire::padded(newBrightness, 3), withAck(false));
 }
 
 // ---- State -------------------------------------------------------------------------------------
 
-bool BrontixSerialV3_07_MDC1::AECFieldLeft() const {
+bool GeneratorModel::AECFieldLeft() const {
     return aec_.fields[0];
 }
 
-bool BrontixSerialV3_07_MDC1::AECFieldCenter() const {
+bool GeneratorModel::AECFieldCenter() const {
     return aec_.fields[1];
 }
 
-bool BrontixSerialV3_07_MDC1::AECFieldRight() const {
+bool GeneratorModel::AECFieldRight() const {
     return aec_.fields[2];
 }
 
-qint32 BrontixSerialV3_07_MDC1::AECDensity() const {
+qint32 GeneratorModel::AECDensity() const {
     return aec_.density;
 }
 
-qint32 BrontixSerialV3_07_MDC1::AECFilmScreen() const {
+qint32 GeneratorModel::AECFilmScreen() const {
     for (int i = static_cast<int>(aec_.filmScreens.size()) - 1; i >= 0; --i)
         if (aec_.filmScreens[static_cast<size_t>(i)])
             return i;
     return 0;
 }
 
-bool BrontixSerialV3_07_MDC1::Roadmapping() const {
+bool GeneratorModel::Roadmapping() const {
     return aec_.roadmapping;
 }

@@ -1,4 +1,4 @@
-#include "link/brontix_serial.h"
+#include "link/model/generator_model.h"
 #include "link/model/wire_format.h"
 #include "platform/numeric.h"
 
@@ -99,11 +99,11 @@ FluoroParts fluoroNumbers(qint32 flKvp, qint32 pps, qint32 abc, qint32 highDose,
 
 } // namespace
 
-double BrontixSerialV3_07_MDC1::aprDensity(double button) const {
+double GeneratorModel::aprDensity(double button) const {
     return button - (8.0 - technique_.maxAecDensity) / 2.0;
 }
 
-void BrontixSerialV3_07_MDC1::sendAPR(const QByteArray& message, QByteArrayView entry,
+void GeneratorModel::sendAPR(const QByteArray& message, QByteArrayView entry,
                                       bool textMember, bool longTimeout) {
     // The generator needs a while for a whole technique; the status poll waits meanwhile.
     timerStatusUpdate->restart(SlowPollMs);
@@ -123,7 +123,7 @@ void BrontixSerialV3_07_MDC1::sendAPR(const QByteArray& message, QByteArrayView 
 
 // ---- Text members ------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::SendAPRRAD(const QString& ws, const QString& KVP, const QString& mA,
+void GeneratorModel::SendAPRRAD(const QString& ws, const QString& KVP, const QString& mA,
                                          const QString& ms, const QString& Focus,
                                          const QString& AECFieldLeft, const QString& AECFieldCenter,
                                          const QString& AECFieldRight, const QString& AECFilmScreen,
@@ -134,7 +134,7 @@ void BrontixSerialV3_07_MDC1::SendAPRRAD(const QString& ws, const QString& KVP, 
             "SA", true, true);
 }
 
-void BrontixSerialV3_07_MDC1::SendAPRDigital(const QString& ws, const QString& KVP,
+void GeneratorModel::SendAPRDigital(const QString& ws, const QString& KVP,
                                              const QString& mA, const QString& ms,
                                              const QString& Focus, const QString& AEC,
                                              const QString& Brightness,
@@ -143,7 +143,7 @@ void BrontixSerialV3_07_MDC1::SendAPRDigital(const QString& ws, const QString& K
             true, true);
 }
 
-void BrontixSerialV3_07_MDC1::SendAPRFluoro(const QString& ws, const QString& FlKVP,
+void GeneratorModel::SendAPRFluoro(const QString& ws, const QString& FlKVP,
                                             const QString& PPS, const QString& ABC,
                                             const QString& HighDose, const QString& Contrast,
                                             const QString& Tracking) {
@@ -152,7 +152,7 @@ void BrontixSerialV3_07_MDC1::SendAPRFluoro(const QString& ws, const QString& Fl
             "SB", true, true);
 }
 
-void BrontixSerialV3_07_MDC1::SendAPRRADFluoro(
+void GeneratorModel::SendAPRRADFluoro(
     const QString& ws, const QString& KVP, const QString& mA, const QString& ms,
     const QString& Focus, const QString& AECFieldLeft, const QString& AECFieldCenter,
     const QString& AECFieldRight, const QString& AECFilmScreen, const QString& AECDensity,
@@ -165,7 +165,7 @@ void BrontixSerialV3_07_MDC1::SendAPRRADFluoro(
             "SD", true, true);
 }
 
-void BrontixSerialV3_07_MDC1::SendAPRDigitalFluoro(
+void GeneratorModel::SendAPRDigitalFluoro(
     const QString& ws, const QString& KVP, const QString& mA, const QString& ms,
     const QString& Focus, const QString& AEC, const QString& Brightness, const QString& Roadmapping,
     const QString& FlKVP, const QString& PPS, const QString& ABC, const QString& HighDose,
@@ -177,7 +177,7 @@ void BrontixSerialV3_07_MDC1::SendAPRDigitalFluoro(
 
 // ---- Number members ----------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::APRRAD(qint32 ws, qint32 KVP, qint32 mA, qint32 ms, qint32 Focus,
+void GeneratorModel::APRRAD(qint32 ws, qint32 KVP, qint32 mA, qint32 ms, qint32 Focus,
                                      qint32 AECFieldLeft, qint32 AECFieldCenter,
                                      qint32 AECFieldRight, qint32 AECFilmScreen,
                                      qint32 AECDensity) {
@@ -187,20 +187,20 @@ void BrontixSerialV3_07_MDC1::APRRAD(qint32 ws, qint32 KVP, qint32 mA, qint32 ms
             "SA", false, false);
 }
 
-void BrontixSerialV3_07_MDC1::APRDigital(qint32 ws, qint32 KVP, qint32 mA, qint32 ms, qint32 Focus,
+void GeneratorModel::APRDigital(qint32 ws, qint32 KVP, qint32 mA, qint32 ms, qint32 Focus,
                                          qint32 AEC, qint32 Brightness, qint32 Roadmapping) {
     sendAPR(digitalBody(digitalNumbers(ws, KVP, mA, ms, Focus, AEC, Brightness, Roadmapping)), "SC",
             false, true);
 }
 
-void BrontixSerialV3_07_MDC1::APRFluoro(qint32 ws, qint32 FlKVP, qint32 PPS, qint32 ABC,
+void GeneratorModel::APRFluoro(qint32 ws, qint32 FlKVP, qint32 PPS, qint32 ABC,
                                         qint32 HighDose, qint32 Contrast, qint32 Tracking) {
     sendAPR("WS" + number(ws) +
                 fluoroTail(fluoroNumbers(FlKVP, PPS, ABC, HighDose, Contrast, Tracking)),
             "SB", false, false);
 }
 
-void BrontixSerialV3_07_MDC1::APRRADFluoro(qint32 ws, qint32 KVP, qint32 mA, qint32 ms,
+void GeneratorModel::APRRADFluoro(qint32 ws, qint32 KVP, qint32 mA, qint32 ms,
                                            qint32 Focus, qint32 AECFieldLeft, qint32 AECFieldCenter,
                                            qint32 AECFieldRight, qint32 AECFilmScreen,
                                            qint32 AECDensity, qint32 FlKVP, qint32 PPS, qint32 ABC,
@@ -212,7 +212,7 @@ void BrontixSerialV3_07_MDC1::APRRADFluoro(qint32 ws, qint32 KVP, qint32 mA, qin
             "SD", false, false);
 }
 
-void BrontixSerialV3_07_MDC1::APRRADDigitalFluoro(qint32 ws, qint32 KVP, qint32 mA, qint32 ms,
+void GeneratorModel::APRRADDigitalFluoro(qint32 ws, qint32 KVP, qint32 mA, qint32 ms,
                                                   qint32 Focus, qint32 AEC, qint32 Brightness,
                                                   qint32 Roadmapping, qint32 FlKVP, qint32 PPS,
                                                   qint32 ABC, qint32 HighDose, qint32 Contrast,
@@ -224,27 +224,27 @@ void BrontixSerialV3_07_MDC1::APRRADDigitalFluoro(qint32 ws, qint32 KVP, qint32 
 
 // ---- Replies -----------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::fmessAcknowledgeAPRRAD(QByteArrayView) {
+void GeneratorModel::fmessAcknowledgeAPRRAD(QByteArrayView) {
     emit events_->AcknowledgeAPRRAD();
 }
 
-void BrontixSerialV3_07_MDC1::fmessAcknowledgeAPRDigital(QByteArrayView) {
+void GeneratorModel::fmessAcknowledgeAPRDigital(QByteArrayView) {
     emit events_->AcknowledgeAPRDigital();
 }
 
-void BrontixSerialV3_07_MDC1::fmessAcknowledgeAPRFluoro(QByteArrayView) {
+void GeneratorModel::fmessAcknowledgeAPRFluoro(QByteArrayView) {
     emit events_->AcknowledgeAPRFluoro();
 }
 
-void BrontixSerialV3_07_MDC1::fmessAcknowledgeAPRRADFluoro(QByteArrayView) {
+void GeneratorModel::fmessAcknowledgeAPRRADFluoro(QByteArrayView) {
     emit events_->AcknowledgeAPRRADFluoro();
 }
 
-void BrontixSerialV3_07_MDC1::fmessAcknowledgeAPRDigitalFluoro(QByteArrayView) {
+void GeneratorModel::fmessAcknowledgeAPRDigitalFluoro(QByteArrayView) {
     emit events_->AcknowledgeAPRDigitalFluoro();
 }
 
-void BrontixSerialV3_07_MDC1::fmessAPRTechniqueWarning(QByteArrayView value) {
+void GeneratorModel::fmessAPRTechniqueWarning(QByteArrayView value) {
     if (!numeric::isNumeric(value))
         return;
     emit events_->APRTechniqueWarning(latin1(value.toByteArray()));

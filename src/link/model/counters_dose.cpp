@@ -1,8 +1,8 @@
-#include "link/brontix_serial.h"
+#include "link/model/generator_model.h"
 #include "link/model/readout.h"
+#include "link/model/wire_format.h"
 
 #include "platform/numeric.h"
-#include "ui/controls.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -21,7 +21,7 @@ constexpr int SidDigits = 4;
 // every other rounding of the line's numbers.
 QString formatOneDecimal(double value) {
     const double tenths = value * 10;
-    double rounded = std::isfinite(tenths) ? ui::roundHalfEven(tenths) / 10 : value;
+    double rounded = std::isfinite(tenths) ? wire::roundHalfEven(tenths) / 10 : value;
     // A reading that rounds to nothing is no negative dose.
     if (rounded == 0)
         rounded = 0;
@@ -32,22 +32,22 @@ QString formatOneDecimal(double value) {
 
 // ---- Exposure counters ----------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::ReadExposureCounter(qint32 counter, bool WithACK) {
+void GeneratorModel::ReadExposureCounter(qint32 counter, bool WithACK) {
     sendCommand("TC", QByteArray::number(counter), withAck(WithACK), 350);
 }
 
-void BrontixSerialV3_07_MDC1::ResetExposureCounter(qint32 counter, bool WithACK) {
+void GeneratorModel::ResetExposureCounter(qint32 counter, bool WithACK) {
     sendCommand("TCR", QByteArray::number(counter), withAck(WithACK), 350);
 }
 
-void BrontixSerialV3_07_MDC1::fmessExposureCounter(QByteArrayView value) {
+void GeneratorModel::fmessExposureCounter(QByteArrayView value) {
     const QByteArrayView count = value.isEmpty() ? value : value.sliced(1);
     if (phase_.operatingMode == CalibrationMode) {
         // In calibration this reply answers a reset: the reset button stops blinking.
-        GeneratorPanel::buttonFace(panel_.cmbResetExposureCounter);
+        items_.cmbResetExposureCounter->buttonFace();
         counters_.counterResetPending = false;
     } else {
-        readout::show(panel_.txtExposureCounter, count);
+        readout::show(items_.txtExposureCounter, count);
     }
     if (!settings_.eventEnabled || value.isEmpty())
         return;
@@ -58,19 +58,19 @@ void BrontixSerialV3_07_MDC1::fmessExposureCounter(QByteArrayView value) {
 
 // ---- Dosemeter ------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::LastExposureDose() {
+void GeneratorModel::LastExposureDose() {
     sendCommand("DO?", {}, transmit_.handshaking, 350);
 }
 
-void BrontixSerialV3_07_MDC1::AccumulatedDose() {
+void GeneratorModel::AccumulatedDose() {
     sendCommand("DOA?", {}, transmit_.handshaking, 350);
 }
 
-void BrontixSerialV3_07_MDC1::DosemeterReset(bool WithACK) {
+void GeneratorModel::DosemeterReset(bool WithACK) {
     sendCommand("DOR", {}, withAck(WithACK), 350);
 }
 
-void BrontixSerialV3_07_MDC1::showDose(QByteArrayView value,
+void GeneratorModel::showDose(QByteArrayView value,
                                        void (BrontixSerialEvents::*event)(const QString&)) {
     // The last and the accumulated dose share one read-out: a garbled reply must not leave the
     // other reading on show as if it were this one.
@@ -81,53 +81,53 @@ void BrontixSerialV3_07_MDC1::showDose(QByteArrayView value,
         dose = numeric::toDouble(text);
     }
     if (!dose) {
-        ui::setText(panel_.txtDose, QString());
+        items_.txtDose->setText(QString());
         return;
     }
     const QString formatted = formatOneDecimal(*dose);
-    ui::setText(panel_.txtDose, QLatin1Char(' ') + formatted + QLatin1Char(' '));
+    items_.txtDose->setText(QLatin1Char(' ') + formatted + QLatin1Char(' '));
     if (settings_.eventEnabled)
-        emit(events_->*event)(formatted);
+        emit(events_.get()->*event)(formatted);
 }
 
-void BrontixSerialV3_07_MDC1::fmessLastExposureDose(QByteArrayView value) {
+void GeneratorModel::fmessLastExposureDose(QByteArrayView value) {
     showDose(value, &BrontixSerialEvents::LastExposureDose);
 }
 
-void BrontixSerialV3_07_MDC1::fmessAccumulatedDose(QByteArrayView value) {
+void GeneratorModel::fmessAccumulatedDose(QByteArrayView value) {
     showDose(value, &BrontixSerialEvents::AccumulatedDose);
 }
 
-void BrontixSerialV3_07_MDC1::fmessDosemeterReset(QByteArrayView) {
+void GeneratorModel::fmessDosemeterReset(QByteArrayView) {
     if (!settings_.eventEnabled)
         return;
-    ui::setText(panel_.txtDose, QString());
+    items_.txtDose->setText(QString());
     emit events_->DoseResetAck();
 }
 
 // ---- Software version -----------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::GeneratorSoftwareVersionRequest() {
+void GeneratorModel::GeneratorSoftwareVersionRequest() {
     sendCommand("VR?", {}, transmit_.handshaking, 350);
 }
 
-QString BrontixSerialV3_07_MDC1::GeneratorSoftwareVersion() const {
+QString GeneratorModel::GeneratorSoftwareVersion() const {
     return counters_.generatorSoftwareVersion;
 }
 
-void BrontixSerialV3_07_MDC1::fmessGeneratorSoftwareVersion(QByteArrayView value) {
+void GeneratorModel::fmessGeneratorSoftwareVersion(QByteArrayView value) {
     counters_.generatorSoftwareVersion = QString::fromLatin1(value);
     emit events_->GeneratorSoftwareVersion(counters_.generatorSoftwareVersion);
 }
 
 // ---- Remote positioner ----------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::sendRemotePositioner(const QByteArray& subcodeAndData) {
+void GeneratorModel::sendRemotePositioner(const QByteArray& subcodeAndData) {
     // Allowed in every phase whatever the catalogue says: the positioner is not the generator.
     queueMessage(QByteArrayLiteral("URS") + subcodeAndData, AllPhases, false, 350, false);
 }
 
-void BrontixSerialV3_07_MDC1::URSEnterServiceMode(qint16 status) {
+void GeneratorModel::URSEnterServiceMode(qint16 status) {
     // The service mode is a state, and the positioner must end in the one asked for last. An
     // identical request still queued stands for this one only when no other request was
     // queued after it: after a quick close and reopen the queue holds on, off, and the new on
@@ -138,19 +138,19 @@ void BrontixSerialV3_07_MDC1::URSEnterServiceMode(qint16 status) {
     queueMessage(text, AllPhases, false, 350, false, !last.isEmpty() && last != text);
 }
 
-void BrontixSerialV3_07_MDC1::URSCalibrationGet() {
+void GeneratorModel::URSCalibrationGet() {
     sendRemotePositioner("CG");
 }
 
-void BrontixSerialV3_07_MDC1::URSADCRequest() {
+void GeneratorModel::URSADCRequest() {
     sendRemotePositioner("RQ");
 }
 
-void BrontixSerialV3_07_MDC1::URSCalibrationSet(const QString& calibration) {
+void GeneratorModel::URSCalibrationSet(const QString& calibration) {
     sendRemotePositioner("CD" + calibration.toLatin1());
 }
 
-void BrontixSerialV3_07_MDC1::URSSetNewRemoteSID(qint16 NewValue) {
+void GeneratorModel::URSSetNewRemoteSID(qint16 NewValue) {
     const int magnitude = std::abs(static_cast<int>(NewValue));
     QByteArray digits = QByteArray::number(magnitude).rightJustified(SidDigits, '0');
     if (NewValue < 0)
@@ -158,11 +158,11 @@ void BrontixSerialV3_07_MDC1::URSSetNewRemoteSID(qint16 NewValue) {
     sendRemotePositioner("CF" + digits);
 }
 
-void BrontixSerialV3_07_MDC1::URSGetStoredSID() {
+void GeneratorModel::URSGetStoredSID() {
     sendRemotePositioner("SG");
 }
 
-void BrontixSerialV3_07_MDC1::fmessURS(QByteArrayView value) {
+void GeneratorModel::fmessURS(QByteArrayView value) {
     const QByteArrayView subcode = value.first(std::min<qsizetype>(value.size(), 2));
     const QByteArrayView data = value.sliced(subcode.size());
     const QByteArrayView field = data.first(std::min(data.size(), PositionerFieldLength));

@@ -1,9 +1,7 @@
-#include "link/brontix_serial.h"
+#include "link/model/generator_model.h"
 #include "link/model/readout.h"
 
 #include "platform/numeric.h"
-#include "ui/colors.h"
-#include "ui/controls.h"
 
 #include <array>
 
@@ -71,7 +69,7 @@ enum BlinkIndex { KVpIndex, MAsIndex, MAIndex, MsIndex, ThreePIndex };
 
 } // namespace
 
-void BrontixSerialV3_07_MDC1::setUpErrorsWarnings() {
+void GeneratorModel::setUpErrorsWarnings() {
     Clock* clock = platform_.clock;
     tmrWarning = clock->createTimer(QStringLiteral("tmrWarning"));
     tmrWarning->setInterval(WarningMs);
@@ -88,26 +86,26 @@ void BrontixSerialV3_07_MDC1::setUpErrorsWarnings() {
 
 // ---- Commands -------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::ResetError(bool WithACK) {
+void GeneratorModel::ResetError(bool WithACK) {
     errors_.currentErrorCode = 0;
     sendCommand("AR", {}, withAck(WithACK), 350);
 }
 
-void BrontixSerialV3_07_MDC1::ResetNoAnswerFromGeneratorError() {
+void GeneratorModel::ResetNoAnswerFromGeneratorError() {
     resetNoAnswerCount();
 }
 
-void BrontixSerialV3_07_MDC1::RatingPercentage() {
+void GeneratorModel::RatingPercentage() {
     sendCommand("RP?", {}, transmit_.handshaking, 350);
 }
 
-qint16 BrontixSerialV3_07_MDC1::currentErrorCode() const {
+qint16 GeneratorModel::currentErrorCode() const {
     return errors_.currentErrorCode;
 }
 
 // ---- Errors ---------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::fmessERROR(QByteArrayView value) {
+void GeneratorModel::fmessERROR(QByteArrayView value) {
     if (numeric::isNumeric(value)) {
         const auto code = numeric::toInt16(value);
         if (!code || *code == IgnoredErrorCode)
@@ -130,7 +128,7 @@ void BrontixSerialV3_07_MDC1::fmessERROR(QByteArrayView value) {
         emit events_->GeneratorWSInterlockERROR(*interlock);
 }
 
-void BrontixSerialV3_07_MDC1::fmessERRORAEC(QByteArrayView value) {
+void GeneratorModel::fmessERRORAEC(QByteArrayView value) {
     const auto code = numeric::toInt32(value);
     if (!code || !settings_.eventEnabled)
         return;
@@ -142,70 +140,70 @@ void BrontixSerialV3_07_MDC1::fmessERRORAEC(QByteArrayView value) {
 
 // ---- Warning labels -------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::showWarningLabel(QByteArrayView value, int label,
+void GeneratorModel::showWarningLabel(QByteArrayView value, int label,
                                                void (BrontixSerialEvents::*event)(bool)) {
     const auto number = numeric::toDouble(value);
     if (!number)
         return;
     const bool status = *number != 0;
     if (settings_.eventEnabled)
-        emit(events_->*event)(status);
-    const GeneratorPanel::Warning w = panel_.warnings().at(label);
+        emit(events_.get()->*event)(status);
+    const PanelItems::Warning w = items_.warnings().at(label);
     if (!status) {
         w.label->hide();
         return;
     }
     // While the auto calibration's confirm or dismiss is on its way the label is left as it is;
     // the container has the event.
-    if (w.label == panel_.txtTubeOverloadWarning && service_.autocalState == 2)
+    if (w.label == items_.txtTubeOverloadWarning && service_.autocalState == 2)
         return;
-    ui::setText(w.label, w.caption);
+    w.label->setText(w.caption);
     w.label->show();
 }
 
-void BrontixSerialV3_07_MDC1::fmessWARNINGDoorOpen(QByteArrayView value) {
+void GeneratorModel::fmessWARNINGDoorOpen(QByteArrayView value) {
     showWarningLabel(value, 0, &BrontixSerialEvents::WARNINGDoorOpen);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWARNINGGenOverload(QByteArrayView value) {
+void GeneratorModel::fmessWARNINGGenOverload(QByteArrayView value) {
     showWarningLabel(value, 1, &BrontixSerialEvents::WARNINGGenOverload);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWARNINGTubeOverload(QByteArrayView value) {
+void GeneratorModel::fmessWARNINGTubeOverload(QByteArrayView value) {
     showWarningLabel(value, 2, &BrontixSerialEvents::WARNINGTubeOverload);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWARNINGRotor(QByteArrayView value) {
+void GeneratorModel::fmessWARNINGRotor(QByteArrayView value) {
     showWarningLabel(value, 3, &BrontixSerialEvents::WARNINGRotor);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWARNINGOverheat(QByteArrayView value) {
+void GeneratorModel::fmessWARNINGOverheat(QByteArrayView value) {
     showWarningLabel(value, 4, &BrontixSerialEvents::WARNINGOverheat);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWARNINGTechnique(QByteArrayView value) {
+void GeneratorModel::fmessWARNINGTechnique(QByteArrayView value) {
     showWarningLabel(value, 5, &BrontixSerialEvents::WARNINGTechnique);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWARNINGCollimator(QByteArrayView value) {
+void GeneratorModel::fmessWARNINGCollimator(QByteArrayView value) {
     showWarningLabel(value, 6, &BrontixSerialEvents::WARNINGCollimator);
 }
 
 // ---- Technique warnings ---------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::restoreTechniqueReadouts() {
-    readout::show(panel_.txtKVp, technique_.kvpDisplay);
-    readout::show(panel_.txtMAS, technique_.masDisplay);
-    readout::show(panel_.txtMA, technique_.maDisplay);
-    readout::show(panel_.txtMS, technique_.msDisplay);
+void GeneratorModel::restoreTechniqueReadouts() {
+    readout::show(items_.txtKVp, technique_.kvpDisplay);
+    readout::show(items_.txtMAS, technique_.masDisplay);
+    readout::show(items_.txtMA, technique_.maDisplay);
+    readout::show(items_.txtMS, technique_.msDisplay);
 }
 
-void BrontixSerialV3_07_MDC1::highlightThreePointIfActive() {
+void GeneratorModel::highlightThreePointIfActive() {
     if (technique_.techniqueMode == ThreePointMode)
-        GeneratorPanel::highlight(panel_.cmbTM[ThreePointMode]);
+        items_.cmbTM[ThreePointMode]->highlight();
 }
 
-void BrontixSerialV3_07_MDC1::fmessWarningMessage(QByteArrayView value) {
+void GeneratorModel::fmessWarningMessage(QByteArrayView value) {
     const auto warning = numeric::toInt32(value);
     if (!warning || *warning > LastWarning)
         return;
@@ -235,7 +233,7 @@ void BrontixSerialV3_07_MDC1::fmessWarningMessage(QByteArrayView value) {
             emit events_->WarningMessageReset();
     }
 
-    const bool iconized = !panel_.Iconized->isHidden();
+    const bool iconized = !items_.Iconized->isHidden();
     if (!iconized && row.blinks != 0) {
         errors_.blankedHalfPeriod = false;
         tmrBlinking->restart(BlinkHalfPeriodMs);
@@ -243,35 +241,35 @@ void BrontixSerialV3_07_MDC1::fmessWarningMessage(QByteArrayView value) {
     }
 }
 
-void BrontixSerialV3_07_MDC1::onWarningTick() {
+void GeneratorModel::onWarningTick() {
     tmrWarning->stop();
     if (settings_.eventEnabled)
         emit events_->WarningMessageReset();
-    ui::setText(panel_.lblWarning, QString());
+    items_.lblWarning->setText(QString());
 }
 
-void BrontixSerialV3_07_MDC1::onBlinkingTick() {
+void GeneratorModel::onBlinkingTick() {
     const auto& b = errors_.blink;
-    const std::array<std::pair<QLabel*, const QByteArray*>, 4> readouts{{
-        {panel_.txtKVp, &technique_.kvpDisplay},
-        {panel_.txtMAS, &technique_.masDisplay},
-        {panel_.txtMA, &technique_.maDisplay},
-        {panel_.txtMS, &technique_.msDisplay},
+    const std::array<std::pair<PanelItem*, const QByteArray*>, 4> readouts{{
+        {items_.txtKVp, &technique_.kvpDisplay},
+        {items_.txtMAS, &technique_.masDisplay},
+        {items_.txtMA, &technique_.maDisplay},
+        {items_.txtMS, &technique_.msDisplay},
     }};
     const bool show = errors_.blankedHalfPeriod;
     for (std::size_t i = 0; i < readouts.size(); ++i)
         if (b[i])
-            ui::setText(readouts[i].first, show ? latin1(*readouts[i].second) : QString());
+            readouts[i].first->setText(show ? latin1(*readouts[i].second) : QString());
     if (b[ThreePIndex] && technique_.techniqueMode == ThreePointMode) {
         if (show)
-            GeneratorPanel::highlight(panel_.cmbTM[ThreePointMode]);
+            items_.cmbTM[ThreePointMode]->highlight();
         else
-            GeneratorPanel::buttonFace(panel_.cmbTM[ThreePointMode]);
+            items_.cmbTM[ThreePointMode]->buttonFace();
     }
     errors_.blankedHalfPeriod = !show;
 }
 
-void BrontixSerialV3_07_MDC1::onBlinkingOffTick() {
+void GeneratorModel::onBlinkingOffTick() {
     tmrBlinking->stop();
     tmrBlinkingOff->stop();
     restoreTechniqueReadouts();
@@ -281,37 +279,37 @@ void BrontixSerialV3_07_MDC1::onBlinkingOffTick() {
 
 // ---- Rating and beep ------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::fmessWarningRatingPercentage(QByteArrayView value) {
+void GeneratorModel::fmessWarningRatingPercentage(QByteArrayView value) {
     const auto rating = numeric::toInt16(value);
     if (rating && *rating <= LastRatingWarning && settings_.eventEnabled)
         emit events_->WarningMessageRP(*rating);
 }
 
-void BrontixSerialV3_07_MDC1::fmessBeep(QByteArrayView value) {
+void GeneratorModel::fmessBeep(QByteArrayView value) {
     if (numeric::isNumeric(value))
         emit events_->Beep(QString::fromLatin1(value));
 }
 
 // ---- The error and counter-reset buttons ----------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::onBlinkTick() {
+void GeneratorModel::onBlinkTick() {
     if (counters_.counterResetPending) {
-        QPushButton* reset = panel_.cmbResetExposureCounter;
-        if (ui::backColor(reset) == ui::PaleYellow)
-            GeneratorPanel::buttonFace(reset);
+        PanelItem* reset = items_.cmbResetExposureCounter;
+        if (reset->backColor() == ui::PaleYellow)
+            reset->buttonFace();
         else
-            GeneratorPanel::highlight(reset);
+            reset->highlight();
     }
 
-    QPushButton* error = panel_.cmbResetError;
-    const bool errorLook = ui::backColor(error) == ui::Yellow;
+    PanelItem* error = items_.cmbResetError;
+    const bool errorLook = error->backColor() == ui::Yellow;
     if (errors_.currentErrorCode != 0 && !errorLook) {
-        ui::setBackColor(error, ui::Yellow);
-        ui::setText(error, QStringLiteral("ERROR ") + QString::number(errors_.currentErrorCode));
+        error->setBackColor(ui::Yellow);
+        error->setText(QStringLiteral("ERROR ") + QString::number(errors_.currentErrorCode));
     } else if (errorLook) {
         // Also when the error was reset between two blinks: the button must not stay stuck on
         // an error that no longer stands.
-        GeneratorPanel::buttonFace(error);
-        ui::setText(error, QStringLiteral("Reset Error"));
+        error->buttonFace();
+        error->setText(QStringLiteral("Reset Error"));
     }
 }

@@ -1,8 +1,7 @@
-#include "link/brontix_serial.h"
+#include "link/model/generator_model.h"
 #include "link/model/readout.h"
 #include "link/model/wire_format.h"
 #include "platform/numeric.h"
-#include "ui/controls.h"
 
 namespace {
 
@@ -13,13 +12,13 @@ constexpr qint32 NormalOperationMode = 2;
 constexpr qint32 ConfigurationMode = 8;
 constexpr qint32 LastTrackingFormula = 8;
 
-void paint(QPushButton* button, bool on) {
+void paint(PanelItem* button, bool on) {
     if (!button)
         return;
     if (on)
-        GeneratorPanel::highlight(button);
+        button->highlight();
     else
-        GeneratorPanel::buttonFace(button);
+        button->buttonFace();
 }
 
 QByteArrayView withoutLeadingSpaces(QByteArrayView value) {
@@ -52,7 +51,7 @@ const char* contrastCaption(qint32 contrast) {
 
 } // namespace
 
-void BrontixSerialV3_07_MDC1::setUpFluoroscopy() {
+void GeneratorModel::setUpFluoroscopy() {
     tmrAutorepFlKVP = platform_.clock->createTimer(QStringLiteral("tmrAutorepFlKVP"));
     tmrAutorepFlKVP->setInterval(FlKVPResendMs);
     tmrAutorepFlKVP->onTick([this] { onAutorepFlKVPTick(); });
@@ -60,7 +59,7 @@ void BrontixSerialV3_07_MDC1::setUpFluoroscopy() {
 
 // ---- kVp step wait -----------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::startFlKVPStepWait(bool up) {
+void GeneratorModel::startFlKVPStepWait(bool up) {
     FluoroState& f = fluoro_;
     bool& waiting = up ? f.stepUpWaiting : f.stepDownWaiting;
     if (waiting && tmrAutorepFlKVP->isActive())
@@ -70,12 +69,12 @@ void BrontixSerialV3_07_MDC1::startFlKVPStepWait(bool up) {
     f.resendsLeft = FlKVPResends;
 }
 
-void BrontixSerialV3_07_MDC1::endFlKVPStepWait() {
+void GeneratorModel::endFlKVPStepWait() {
     tmrAutorepFlKVP->stop();
     fluoro_.stepDownWaiting = fluoro_.stepUpWaiting = fluoro_.setWaiting = false;
 }
 
-void BrontixSerialV3_07_MDC1::onAutorepFlKVPTick() {
+void GeneratorModel::onAutorepFlKVPTick() {
     FluoroState& f = fluoro_;
     if (f.resendsLeft <= 0) {
         // The generator never reported the new kVp; the wait is over, so the next single step
@@ -94,55 +93,55 @@ void BrontixSerialV3_07_MDC1::onAutorepFlKVPTick() {
 
 // ---- Replies -----------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::fmessFlKVPValue(QByteArrayView value) {
+void GeneratorModel::fmessFlKVPValue(QByteArrayView value) {
     const std::optional<qint16> kvp = numeric::toInt16(value);
     if (!kvp)
         return;
     FluoroState& f = fluoro_;
     readout::store(f.kvpDisplay, withoutLeadingSpaces(value));
     f.kvp = *kvp;
-    const QString shown = readout::show(panel_.txtFlKVP, f.kvpDisplay);
+    const QString shown = readout::show(items_.txtFlKVP, f.kvpDisplay);
     if (f.stepDownWaiting || f.stepUpWaiting || f.setWaiting)
         endFlKVPStepWait();
     if (settings_.eventEnabled)
         emit events_->FlKVPChangeValue(readout::sameOr(shown, value));
 }
 
-void BrontixSerialV3_07_MDC1::fmessFlKVPDisplay(QByteArrayView value) {
+void GeneratorModel::fmessFlKVPDisplay(QByteArrayView value) {
     FluoroState& f = fluoro_;
     if (value == f.kvpDisplay)
         return;
     readout::store(f.kvpDisplay, withoutLeadingSpaces(value));
     f.kvp = numeric::toInt16(f.kvpDisplay).value_or(0);
-    const QString shown = readout::show(panel_.txtFlKVP, f.kvpDisplay);
+    const QString shown = readout::show(items_.txtFlKVP, f.kvpDisplay);
     if (settings_.eventEnabled)
         emit events_->FlKVPChangeDisplay(readout::sameOr(shown, value));
 }
 
-void BrontixSerialV3_07_MDC1::fmessFlTimeValue(QByteArrayView value) {
+void GeneratorModel::fmessFlTimeValue(QByteArrayView value) {
     const std::optional<qint16> time = numeric::toInt16(value);
     FluoroState& f = fluoro_;
     if (!time || value == f.timeDisplay)
         return;
     readout::store(f.timeDisplay, withoutLeadingSpaces(value));
     f.time = *time;
-    const QString shown = readout::show(panel_.txtFlTime, f.timeDisplay);
+    const QString shown = readout::show(items_.txtFlTime, f.timeDisplay);
     if (settings_.eventEnabled)
         emit events_->FlTimeChangeValue(readout::sameOr(shown, value));
 }
 
-void BrontixSerialV3_07_MDC1::fmessFlTimeDisplay(QByteArrayView value) {
+void GeneratorModel::fmessFlTimeDisplay(QByteArrayView value) {
     FluoroState& f = fluoro_;
     if (value == f.timeDisplay)
         return;
     readout::store(f.timeDisplay, withoutLeadingSpaces(value));
     f.time = numeric::toInt16(f.timeDisplay).value_or(0);
-    const QString shown = readout::show(panel_.txtFlTime, f.timeDisplay);
+    const QString shown = readout::show(items_.txtFlTime, f.timeDisplay);
     if (settings_.eventEnabled)
         emit events_->FlTimeChangeDisplay(readout::sameOr(shown, value));
 }
 
-void BrontixSerialV3_07_MDC1::fmessFlPPSValue(QByteArrayView value) {
+void GeneratorModel::fmessFlPPSValue(QByteArrayView value) {
     const std::optional<qint16> pps = numeric::toInt16(value);
     if (!pps)
         return;
@@ -150,25 +149,25 @@ void BrontixSerialV3_07_MDC1::fmessFlPPSValue(QByteArrayView value) {
     readout::store(f.ppsDisplay, value);
     f.pps = *pps;
     f.continuous = *pps == 0;
-    paint(panel_.cmbFlContinuous, f.continuous);
-    const QString shown = readout::show(panel_.txtFlPPS, f.ppsDisplay);
+    paint(items_.cmbFlContinuous, f.continuous);
+    const QString shown = readout::show(items_.txtFlPPS, f.ppsDisplay);
     if (settings_.eventEnabled)
         emit events_->FLPPSChangeValue(shown);
 }
 
-void BrontixSerialV3_07_MDC1::fmessFlPPSDisplay(QByteArrayView value) {
+void GeneratorModel::fmessFlPPSDisplay(QByteArrayView value) {
     FluoroState& f = fluoro_;
     readout::store(f.ppsDisplay, value);
     const std::optional<qint16> pps = numeric::toInt16(value);
     f.pps = pps.value_or(0);
     f.continuous = pps && *pps == 0;
-    paint(panel_.cmbFlContinuous, f.continuous);
-    const QString shown = readout::show(panel_.txtFlPPS, f.ppsDisplay);
+    paint(items_.cmbFlContinuous, f.continuous);
+    const QString shown = readout::show(items_.txtFlPPS, f.ppsDisplay);
     if (settings_.eventEnabled)
         emit events_->FlPPSChangeDisplay(shown);
 }
 
-void BrontixSerialV3_07_MDC1::fmessFlMA(QByteArrayView value) {
+void GeneratorModel::fmessFlMA(QByteArrayView value) {
     // The generator reports tenths of a milliampere; the panel shows whole ones.
     const std::optional<double> tenths = numeric::toDouble(value);
     if (!tenths)
@@ -177,29 +176,29 @@ void BrontixSerialV3_07_MDC1::fmessFlMA(QByteArrayView value) {
     if (!mA)
         return;
     fluoro_.mA = *mA;
-    readout::show(panel_.txtFlMA, readout::ShortText() << *mA);
+    readout::show(items_.txtFlMA, readout::ShortText() << *mA);
     if (settings_.eventEnabled)
         emit events_->FlMAChangeValue(QString::fromLatin1(value));
 }
 
-void BrontixSerialV3_07_MDC1::fmessFlMADisplay(QByteArrayView value) {
+void GeneratorModel::fmessFlMADisplay(QByteArrayView value) {
     fluoro_.mA = numeric::toInt16(value).value_or(0);
-    readout::show(panel_.txtFlMA, readout::ShortText() << fluoro_.mA);
+    readout::show(items_.txtFlMA, readout::ShortText() << fluoro_.mA);
     if (settings_.eventEnabled)
         emit events_->FlMAChangeDisplay(QString::fromLatin1(value));
 }
 
-void BrontixSerialV3_07_MDC1::fmessFlABS(QByteArrayView value) {
+void GeneratorModel::fmessFlABS(QByteArrayView value) {
     const std::optional<bool> on = switchValue(value);
     if (!on || *on == fluoro_.abs)
         return;
     fluoro_.abs = *on;
     if (settings_.eventEnabled)
         emit events_->FlABSChange(*on);
-    paint(panel_.cmbToggleABS, *on);
+    paint(items_.cmbToggleABS, *on);
 }
 
-void BrontixSerialV3_07_MDC1::fmessFlMAG(QByteArrayView value) {
+void GeneratorModel::fmessFlMAG(QByteArrayView value) {
     if (!numeric::isNumeric(value))
         return;
     const std::optional<int> mag = wire::digitAt(value, 0);
@@ -213,21 +212,21 @@ void BrontixSerialV3_07_MDC1::fmessFlMAG(QByteArrayView value) {
     if (settings_.eventEnabled)
         emit events_->FlMagChange(*mag, on);
     // The last magnification state has no button.
-    if (at < panel_.cmbFlMag.size())
-        paint(panel_.cmbFlMag[at], on);
+    if (at < items_.cmbFlMag.size())
+        paint(items_.cmbFlMag[at], on);
 }
 
-void BrontixSerialV3_07_MDC1::fmessFlHighDose(QByteArrayView value) {
+void GeneratorModel::fmessFlHighDose(QByteArrayView value) {
     const std::optional<bool> on = switchValue(value);
     if (!on || *on == fluoro_.highDose)
         return;
     fluoro_.highDose = *on;
     if (settings_.eventEnabled)
         emit events_->FlHighDoseChange(*on);
-    paint(panel_.cmbFlHighDose, *on);
+    paint(items_.cmbFlHighDose, *on);
 }
 
-void BrontixSerialV3_07_MDC1::fmessFlAlarm(QByteArrayView value) {
+void GeneratorModel::fmessFlAlarm(QByteArrayView value) {
     const std::optional<bool> on = switchValue(value);
     if (!on || *on == fluoro_.alarm)
         return;
@@ -235,10 +234,10 @@ void BrontixSerialV3_07_MDC1::fmessFlAlarm(QByteArrayView value) {
     if (settings_.eventEnabled)
         emit events_->FlAlarmChange(*on);
     // The reset button lights up while there is no alarm to reset.
-    paint(panel_.cmbFluoroAlarmReset, !*on);
+    paint(items_.cmbFluoroAlarmReset, !*on);
 }
 
-void BrontixSerialV3_07_MDC1::fmessFlContrast(QByteArrayView value) {
+void GeneratorModel::fmessFlContrast(QByteArrayView value) {
     const std::optional<int> contrast = wire::digitAt(value, 0);
     if (!contrast)
         return;
@@ -255,10 +254,10 @@ void BrontixSerialV3_07_MDC1::fmessFlContrast(QByteArrayView value) {
         return;
     if (settings_.eventEnabled)
         emit events_->FlContrastChange(*contrast);
-    readout::show(panel_.txtFlContrast, QLatin1StringView(caption));
+    readout::show(items_.txtFlContrast, QLatin1StringView(caption));
 }
 
-void BrontixSerialV3_07_MDC1::fmessFLKVPTracking(QByteArrayView value) {
+void GeneratorModel::fmessFLKVPTracking(QByteArrayView value) {
     const std::optional<qint16> formula = numeric::toInt16(value);
     if (!formula)
         return;
@@ -266,14 +265,14 @@ void BrontixSerialV3_07_MDC1::fmessFLKVPTracking(QByteArrayView value) {
     FluoroState& f = fluoro_;
     if (phase_.operatingMode == NormalOperationMode) {
         if (t != 0) {
-            readout::show(panel_.txtFlKVPTracking, readout::ShortText() << t);
-            paint(panel_.cmbFlKVPTracking, true);
+            readout::show(items_.txtFlKVPTracking, readout::ShortText() << t);
+            paint(items_.cmbFlKVPTracking, true);
             f.trackingOn = true;
             f.trackingFormula = t;
         } else {
             // Switching off keeps the formula, so that the toggle can switch it on again.
-            paint(panel_.cmbFlKVPTracking, false);
-            ui::setText(panel_.txtFlKVPTracking, QString());
+            paint(items_.cmbFlKVPTracking, false);
+            items_.txtFlKVPTracking->setText(QString());
             f.trackingOn = false;
         }
         if (settings_.eventEnabled)
@@ -282,11 +281,11 @@ void BrontixSerialV3_07_MDC1::fmessFLKVPTracking(QByteArrayView value) {
         readout::ShortText shown;
         if (t != 0)
             shown << t;
-        readout::show(panel_.txtCfgKVTracking, shown);
+        readout::show(items_.txtCfgKVTracking, shown);
     }
 }
 
-void BrontixSerialV3_07_MDC1::fmessFlExposureStatus(QByteArrayView value) {
+void GeneratorModel::fmessFlExposureStatus(QByteArrayView value) {
     const std::optional<bool> on = switchValue(value);
     if (!on)
         return;
@@ -294,36 +293,36 @@ void BrontixSerialV3_07_MDC1::fmessFlExposureStatus(QByteArrayView value) {
         emit events_->FlExposureStatusChange(*on);
 }
 
-void BrontixSerialV3_07_MDC1::fmessFlDetected(QByteArrayView value) {
+void GeneratorModel::fmessFlDetected(QByteArrayView value) {
     const std::optional<bool> on = switchValue(value);
     if (!on)
         return;
     settings_.generatorType = *on ? 1 : 0;
     if (phase_.operatingMode == ConfigurationMode)
-        ui::setText(panel_.txtRAD_RF, *on ? QStringLiteral("RF") : QStringLiteral("RAD"));
+        items_.txtRAD_RF->setText(*on ? QStringLiteral("RF") : QStringLiteral("RAD"));
     if (settings_.eventEnabled)
         emit events_->GeneratorTypeChange(settings_.generatorType);
 }
 
 // ---- Commands ----------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::FlKVPUp() {
+void GeneratorModel::FlKVPUp() {
     sendCommand("FLK+");
 }
 
-void BrontixSerialV3_07_MDC1::FlKVPUpUp() {
+void GeneratorModel::FlKVPUpUp() {
     sendCommand("FLK++");
 }
 
-void BrontixSerialV3_07_MDC1::FlKVPDown() {
+void GeneratorModel::FlKVPDown() {
     sendCommand("FLK-");
 }
 
-void BrontixSerialV3_07_MDC1::FlKVPDownDown() {
+void GeneratorModel::FlKVPDownDown() {
     sendCommand("FLK--");
 }
 
-void BrontixSerialV3_07_MDC1::FlKVPOneUp() {
+void GeneratorModel::FlKVPOneUp() {
     if (!transmit_.handshaking) {
         sendCommand("FLK+");
         return;
@@ -335,7 +334,7 @@ void BrontixSerialV3_07_MDC1::FlKVPOneUp() {
         startFlKVPStepWait(true);
 }
 
-void BrontixSerialV3_07_MDC1::FlKVPOneDown() {
+void GeneratorModel::FlKVPOneDown() {
     if (!transmit_.handshaking) {
         sendCommand("FLK-");
         return;
@@ -346,60 +345,60 @@ void BrontixSerialV3_07_MDC1::FlKVPOneDown() {
         startFlKVPStepWait(false);
 }
 
-void BrontixSerialV3_07_MDC1::FlKVPRequest() {
+void GeneratorModel::FlKVPRequest() {
     sendCommand("FLK?", {}, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::setFlKVP(qint16 value) {
+void GeneratorModel::setFlKVP(qint16 value) {
     fluoro_.kvp = value;
     sendCommand("FLK", wire::padded(value, 3), withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::FlRefresh(bool WithACK) {
+void GeneratorModel::FlRefresh(bool WithACK) {
     sendCommand("FLF", {}, withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::FlTimeRequest() {
+void GeneratorModel::FlTimeRequest() {
     sendCommand("FLT?", {}, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::FlTimeReset(bool WithACK) {
+void GeneratorModel::FlTimeReset(bool WithACK) {
     sendCommand("FLR", {}, withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::FlAlarmReset(bool WithACK) {
+void GeneratorModel::FlAlarmReset(bool WithACK) {
     sendCommand("FLAR", {}, withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::FlPPSNext() {
+void GeneratorModel::FlPPSNext() {
     sendCommand("FLP", {}, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::FlPPSUp() {
+void GeneratorModel::FlPPSUp() {
     sendCommand("FLP+", {}, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::FlPPSDown() {
+void GeneratorModel::FlPPSDown() {
     sendCommand("FLP-", {}, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::FlPPSOneUp() {
+void GeneratorModel::FlPPSOneUp() {
     sendCommand(transmit_.handshaking ? "FLPU" : "FLP+", {}, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::FlPPSOneDown() {
+void GeneratorModel::FlPPSOneDown() {
     sendCommand(transmit_.handshaking ? "FLPD" : "FLP-", {}, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::FlPPSReq() {
+void GeneratorModel::FlPPSReq() {
     sendCommand("FLP?", {}, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::SetFlPPS(qint16 newPPS) {
+void GeneratorModel::SetFlPPS(qint16 newPPS) {
     sendCommand("FLP", wire::padded(newPPS, 2), withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::FlContinuousToggle() {
+void GeneratorModel::FlContinuousToggle() {
     const FluoroState& f = fluoro_;
     if (!f.continuous)
         SetFlPPS(0);
@@ -409,68 +408,68 @@ void BrontixSerialV3_07_MDC1::FlContinuousToggle() {
         FlPPSNext();
 }
 
-void BrontixSerialV3_07_MDC1::FlABSToggle() {
+void GeneratorModel::FlABSToggle() {
     sendCommand("FLA");
 }
 
-void BrontixSerialV3_07_MDC1::SetFlABS(bool NewValue, bool WithACK) {
+void GeneratorModel::SetFlABS(bool NewValue, bool WithACK) {
     sendCommand("FLA", wire::flag(NewValue), withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::FlABSReq() {
+void GeneratorModel::FlABSReq() {
     sendCommand("FLA?", {}, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::FlMagnification(qint32 Mag, bool WithACK) {
+void GeneratorModel::FlMagnification(qint32 Mag, bool WithACK) {
     sendCommand("FLM", QByteArray::number(Mag), withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::FlMAUp() {
+void GeneratorModel::FlMAUp() {
     sendCommand("FLMA+");
 }
 
-void BrontixSerialV3_07_MDC1::FlMADown() {
+void GeneratorModel::FlMADown() {
     sendCommand("FLMA-");
 }
 
-void BrontixSerialV3_07_MDC1::FlMAOneUp() {
+void GeneratorModel::FlMAOneUp() {
     sendCommand(transmit_.handshaking ? "FLMAU" : "FLMA+", {}, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::FlMAOneDown() {
+void GeneratorModel::FlMAOneDown() {
     // The generator takes the single-step form downwards with or without handshaking.
     sendCommand("FLMAD", {}, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::FlHighDose(bool WithACK) {
+void GeneratorModel::FlHighDose(bool WithACK) {
     sendCommand("FLHD", {}, withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::SetFlHighDose(bool NewValue, bool WithACK) {
+void GeneratorModel::SetFlHighDose(bool NewValue, bool WithACK) {
     sendCommand("FLHD", wire::flag(NewValue), withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::FlContrastUp() {
+void GeneratorModel::FlContrastUp() {
     sendCommand("FLC+", {}, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::FlContrastDown() {
+void GeneratorModel::FlContrastDown() {
     sendCommand("FLC-", {}, withAck(false));
 }
 
-void BrontixSerialV3_07_MDC1::FlContrast(qint32 Contrast, bool WithACK) {
+void GeneratorModel::FlContrast(qint32 Contrast, bool WithACK) {
     sendCommand("FLC", QByteArray::number(Contrast), withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::FlKVPTracking(qint32 Tracking, bool WithACK) {
+void GeneratorModel::FlKVPTracking(qint32 Tracking, bool WithACK) {
     sendCommand("KVT", QByteArray::number(Tracking), withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::FlKVPToggleKVPTracking() {
+void GeneratorModel::FlKVPToggleKVPTracking() {
     FlKVPTracking(fluoro_.trackingOn ? 0 : fluoro_.trackingFormula, false);
 }
 
-void BrontixSerialV3_07_MDC1::FlKVPTrackingUp() {
+void GeneratorModel::FlKVPTrackingUp() {
     FluoroState& f = fluoro_;
     if (f.trackingOn) {
         sendCommand("KVT+", {}, withAck(false));
@@ -480,10 +479,10 @@ void BrontixSerialV3_07_MDC1::FlKVPTrackingUp() {
     if (f.trackingFormula >= LastTrackingFormula)
         return;
     ++f.trackingFormula;
-    readout::show(panel_.txtFlKVPTracking, readout::ShortText() << f.trackingFormula);
+    readout::show(items_.txtFlKVPTracking, readout::ShortText() << f.trackingFormula);
 }
 
-void BrontixSerialV3_07_MDC1::FlKVPTrackingDown() {
+void GeneratorModel::FlKVPTrackingDown() {
     FluoroState& f = fluoro_;
     if (f.trackingOn) {
         sendCommand("KVT-", {}, withAck(false));
@@ -492,10 +491,10 @@ void BrontixSerialV3_07_MDC1::FlKVPTrackingDown() {
     if (f.trackingFormula < 2)
         return;
     --f.trackingFormula;
-    readout::show(panel_.txtFlKVPTracking, readout::ShortText() << f.trackingFormula);
+    readout::show(items_.txtFlKVPTracking, readout::ShortText() << f.trackingFormula);
 }
 
-void BrontixSerialV3_07_MDC1::KVPTrackingFormula(qint32 formula, qint16 a, qint16 b, qint16 mA,
+void GeneratorModel::KVPTrackingFormula(qint32 formula, qint16 a, qint16 b, qint16 mA,
                                                  qint16 ms) {
     // The download takes the generator a while; the status poll waits meanwhile.
     timerStatusUpdate->restart(SlowPollMs);
@@ -507,30 +506,30 @@ void BrontixSerialV3_07_MDC1::KVPTrackingFormula(qint32 formula, qint16 a, qint1
 
 // ---- State -------------------------------------------------------------------------------------
 
-qint16 BrontixSerialV3_07_MDC1::FlKVP() const {
+qint16 GeneratorModel::FlKVP() const {
     return fluoro_.kvp;
 }
 
-QString BrontixSerialV3_07_MDC1::FlKVPDisplay() const {
+QString GeneratorModel::FlKVPDisplay() const {
     return latin1(fluoro_.kvpDisplay);
 }
 
-qint16 BrontixSerialV3_07_MDC1::FlTime() const {
+qint16 GeneratorModel::FlTime() const {
     return fluoro_.time;
 }
 
-QString BrontixSerialV3_07_MDC1::FlTimeDisplay() const {
+QString GeneratorModel::FlTimeDisplay() const {
     return latin1(fluoro_.timeDisplay);
 }
 
-qint16 BrontixSerialV3_07_MDC1::FlPPS() const {
+qint16 GeneratorModel::FlPPS() const {
     return fluoro_.pps;
 }
 
-QString BrontixSerialV3_07_MDC1::FlPPSDisplay() const {
+QString GeneratorModel::FlPPSDisplay() const {
     return latin1(fluoro_.ppsDisplay);
 }
 
-qint32 BrontixSerialV3_07_MDC1::FlKVPTrackingActive() const {
+qint32 GeneratorModel::FlKVPTrackingActive() const {
     return fluoro_.trackingOn ? 0 : fluoro_.trackingFormula;
 }

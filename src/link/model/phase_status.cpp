@@ -1,20 +1,15 @@
-#include "link/brontix_serial.h"
+#include "link/model/generator_model.h"
 #include "link/model/readout.h"
 
 #include "platform/numeric.h"
 #include "platform/trace_sink.h"
-#include "ui/controls.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
 
 #include <cmath>
 
 namespace {
 
-using L = BrontixSerialV3_07_MDC1;
+using L = GeneratorModel;
 
 constexpr int PollIntervalMs = 1000;
 // Silent poll ticks after which the generator counts as lost; the count stops one above.
@@ -82,37 +77,36 @@ QByteArray flag(bool on) {
 
 // ---- construction --------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::setUpPhaseStatus() {
+void GeneratorModel::setUpPhaseStatus() {
     timerStatusUpdate->stop();
     timerStatusUpdate->setInterval(phase_.statusUpdateInterval);
     timerStatusUpdate->onTick([this] { onStatusPollTick(); });
-    connect(panel_.cmdSWExposure, &QPushButton::clicked, this, [this] { SoftwareExposure(true); });
     resetPanelControls();
 }
 
 // ---- commands and properties ---------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::GeneratorPhaseRequest() {
+void GeneratorModel::GeneratorPhaseRequest() {
     sendCommand("ST");
 }
 
-void BrontixSerialV3_07_MDC1::HURequest() {
+void GeneratorModel::HURequest() {
     sendCommand("HU");
 }
 
-void BrontixSerialV3_07_MDC1::Workstation(qint32 newWS, bool WithACK) {
+void GeneratorModel::Workstation(qint32 newWS, bool WithACK) {
     sendCommand("WS", QByteArray::number(newWS), withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::SoftwareExposure(bool start) {
+void GeneratorModel::SoftwareExposure(bool start) {
     sendCommand("XR", flag(start), transmit_.handshaking);
 }
 
-bool BrontixSerialV3_07_MDC1::RXEnable() const {
+bool GeneratorModel::RXEnable() const {
     return phase_.rxEnable;
 }
 
-void BrontixSerialV3_07_MDC1::setRXEnable(bool status) {
+void GeneratorModel::setRXEnable(bool status) {
     phase_.rxEnable = status;
     // Exposures allowed or not is a state, and the generator must end in the one asked for
     // last. An identical request still queued stands for this one only when no other exposure
@@ -126,48 +120,48 @@ void BrontixSerialV3_07_MDC1::setRXEnable(bool status) {
                      !last.isEmpty() && last != text);
 }
 
-bool BrontixSerialV3_07_MDC1::StatusUpdateEnable() const {
+bool GeneratorModel::StatusUpdateEnable() const {
     return phase_.statusUpdateEnable;
 }
 
-void BrontixSerialV3_07_MDC1::setStatusUpdateEnable(bool on) {
+void GeneratorModel::setStatusUpdateEnable(bool on) {
     phase_.statusUpdateEnable = on;
     phase_.pollRelease = on;
 }
 
-void BrontixSerialV3_07_MDC1::setStatusUpdateInterval(qint16 ms) {
+void GeneratorModel::setStatusUpdateInterval(qint16 ms) {
     phase_.statusUpdateInterval = ms;
 }
 
-qint32 BrontixSerialV3_07_MDC1::GeneratorType() const {
+qint32 GeneratorModel::GeneratorType() const {
     return settings_.generatorType;
 }
 
-void BrontixSerialV3_07_MDC1::setGeneratorType(qint32 type) {
+void GeneratorModel::setGeneratorType(qint32 type) {
     settings_.generatorType = type;
 }
 
-void BrontixSerialV3_07_MDC1::setHURemaining(bool on) {
+void GeneratorModel::setHURemaining(bool on) {
     phase_.huRemaining = on;
 }
 
-bool BrontixSerialV3_07_MDC1::TempUserMode() const {
+bool GeneratorModel::TempUserMode() const {
     return phase_.tempUserMode;
 }
 
-void BrontixSerialV3_07_MDC1::setTempUserMode(bool on) {
-    GeneratorPanel& p = panel_;
+void GeneratorModel::setTempUserMode(bool on) {
+    PanelItems& p = items_;
     if (on) {
         // The user view exists only on top of calibration.
         if (phase_.currentPhase != 6)
             return;
         phase_.tempUserMode = true;
         const int selected = p.mainPageIndex();
-        GeneratorPanel::buttonFace(p.cmbMainMenu[selected]);
+        p.cmbMainMenu[selected]->buttonFace();
         p.fraMainMenuItem[selected]->hide();
         p.setMainPageIndex(0);
-        GeneratorPanel::highlight(p.cmbMainMenu[0]);
-        for (QPushButton* b : p.cmbTM)
+        p.cmbMainMenu[0]->highlight();
+        for (PanelItem* b : p.cmbTM)
             b->hide();
         p.lblWarning->hide();
         p.fraMainMenuItem[0]->show();
@@ -182,7 +176,7 @@ void BrontixSerialV3_07_MDC1::setTempUserMode(bool on) {
         return;
     phase_.tempUserMode = false;
     if (technique_.techniqueMode != 4) {
-        for (QPushButton* b : p.cmbTM)
+        for (PanelItem* b : p.cmbTM)
             b->show();
         p.lblWarning->show();
     }
@@ -194,17 +188,17 @@ void BrontixSerialV3_07_MDC1::setTempUserMode(bool on) {
     p.cmbMainMenu[2]->setEnabled(true);
 }
 
-qint32 BrontixSerialV3_07_MDC1::GeneratorPhase() const {
+qint32 GeneratorModel::GeneratorPhase() const {
     return phase_.currentPhase;
 }
 
-qint32 BrontixSerialV3_07_MDC1::OperatingMode() const {
+qint32 GeneratorModel::OperatingMode() const {
     return phase_.operatingMode;
 }
 
 // ---- the phase reply -----------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::fmessGeneratorPhase(QByteArrayView value) {
+void GeneratorModel::fmessGeneratorPhase(QByteArrayView value) {
     const auto number = numeric::toDouble(value);
     if (!number)
         return;
@@ -242,8 +236,8 @@ void BrontixSerialV3_07_MDC1::fmessGeneratorPhase(QByteArrayView value) {
     showSoftwareExposureButton();
 }
 
-void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
-    GeneratorPanel& p = panel_;
+void GeneratorModel::runPhaseActions(qint32 code, qint32 previous) {
+    PanelItems& p = items_;
     switch (code) {
     case 1:
         resetModelAndPanel();
@@ -256,7 +250,7 @@ void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
         phase_.operatingMode = 2;
         timerStatusUpdate->start();
         if (previous == 6) {
-            GeneratorPanel::buttonFace(p.cmbCalibration);
+            p.cmbCalibration->buttonFace();
             technique_.kvpDisplay.clear();
             technique_.maDisplay.clear();
             technique_.msDisplay.clear();
@@ -266,13 +260,13 @@ void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
             enableTechniqueControls(true);
         }
         if (previous == 8) {
-            GeneratorPanel::buttonFace(p.cmbConfiguration);
-            for (QLabel* t : {p.txtCfgTube, p.txtCfgWorkingMode, p.txtCfgAECIC, p.txtCfgKVTracking,
+            p.cmbConfiguration->buttonFace();
+            for (PanelItem* t : {p.txtCfgTube, p.txtCfgWorkingMode, p.txtCfgAECIC, p.txtCfgKVTracking,
                               p.txtRAD_RF})
-                ui::setText(t, QString());
-            for (QPushButton* b :
+                t->setText(QString());
+            for (PanelItem* b :
                  {p.cmbAECFieldLeft[1], p.cmbAECFieldCenter[1], p.cmbAECFieldRight[1]})
-                GeneratorPanel::buttonFace(b);
+                b->buttonFace();
         }
         break;
     case 6:
@@ -283,7 +277,7 @@ void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
             p.cmbAutocalDismiss->hide();
         }
         phase_.operatingMode = 6;
-        GeneratorPanel::highlight(p.cmbCalibration);
+        p.cmbCalibration->highlight();
         p.setServicePageIndex(1);
         p.ShowServiceMenu();
         // Coming back from an exposure or a confirmation, calibration is already set up.
@@ -291,7 +285,7 @@ void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
             enableCalibrationControls(true);
             enableTechniqueControls(false);
         }
-        ui::setText(p.txtInfo, QString());
+        p.txtInfo->setText(QString());
         if (technique_.sliderForParameter && previous == 9) {
             p.sldCalValue->hide();
             technique_.sliderForParameter = false;
@@ -304,8 +298,8 @@ void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
     case 8:
         phase_.operatingMode = 8;
         preparePanelForConfiguration();
-        GeneratorPanel::highlight(p.cmbConfiguration);
-        ui::setText(p.cmbConfiguration, QStringLiteral("OFF"));
+        p.cmbConfiguration->highlight();
+        p.cmbConfiguration->setText(QStringLiteral("OFF"));
         p.ShowServiceMenu();
         p.SelectServicePage(0);
         break;
@@ -321,25 +315,25 @@ void BrontixSerialV3_07_MDC1::runPhaseActions(qint32 code, qint32 previous) {
         p.cmbToggleFocusConfirm->hide();
         p.cmbToggleFocusDismiss->hide();
         emit events_->AutocalConfirmDismiss();
-        for (QPushButton* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
+        for (PanelItem* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
             b->show();
-            GeneratorPanel::highlight(b);
+            b->highlight();
         }
         if (!settings_.fromGUI)
             p.fraResetExposureCounter->hide();
         break;
     case 12:
     case 13:
-        ui::setText(p.txtInfo, QString());
+        p.txtInfo->setText(QString());
         break;
     default:
         break;
     }
     if (isKnownPhase(code))
-        ui::setText(p.txtPHASE, phaseCaption(code));
+        p.txtPHASE->setText(phaseCaption(code));
 }
 
-void BrontixSerialV3_07_MDC1::resetModelAndPanel() {
+void GeneratorModel::resetModelAndPanel() {
     technique_.kvpDisplay.clear();
     technique_.maDisplay.clear();
     technique_.msDisplay.clear();
@@ -370,66 +364,66 @@ void BrontixSerialV3_07_MDC1::resetModelAndPanel() {
     service_.autocalState = 0;
     errors_.currentErrorCode = 0;
 
-    for (const GeneratorPanel::Warning& w : panel_.warnings())
+    for (const PanelItems::Warning& w : items_.warnings())
         w.label->hide();
 
-    GeneratorPanel& p = panel_;
-    for (QGroupBox* page : p.fraMainMenuItem)
+    PanelItems& p = items_;
+    for (PanelItem* page : p.fraMainMenuItem)
         page->hide();
     p.setMainPageIndex(0);
-    GeneratorPanel::highlight(p.cmbMainMenu[0]);
+    p.cmbMainMenu[0]->highlight();
     p.fraMainMenuItem[0]->show();
     p.fraMainMenu->show();
-    for (QGroupBox* page : p.fraServiceMenuItem)
+    for (PanelItem* page : p.fraServiceMenuItem)
         page->hide();
     p.setServicePageIndex(0);
-    GeneratorPanel::highlight(p.cmbServiceMenu[0]);
+    p.cmbServiceMenu[0]->highlight();
     p.fraServiceMenu->hide();
 
     resetPanelControls();
 }
 
-void BrontixSerialV3_07_MDC1::resetPanelControls() {
-    GeneratorPanel& p = panel_;
-    for (QWidget* t : p.textBoxes())
-        ui::setText(t, QString());
-    for (QWidget* b : p.buttons())
-        GeneratorPanel::buttonFace(b);
-    GeneratorPanel::highlight(p.cmbMainMenu[p.mainPageIndex()]);
-    GeneratorPanel::highlight(p.cmbServiceMenu[p.servicePageIndex()]);
-    GeneratorPanel::highlight(p.cmbMinimize);
+void GeneratorModel::resetPanelControls() {
+    PanelItems& p = items_;
+    for (PanelItem* t : p.textBoxes())
+        t->setText(QString());
+    for (PanelItem* b : p.buttons())
+        b->buttonFace();
+    p.cmbMainMenu[p.mainPageIndex()]->highlight();
+    p.cmbServiceMenu[p.servicePageIndex()]->highlight();
+    p.cmbMinimize->highlight();
     tmrAutoRepeat->stop();
     enableCalibrationControls(false);
     p.comboReadExposureCounter->setCurrentIndex(0);
     p.comboResetExposureCounter->setCurrentIndex(0);
 }
 
-void BrontixSerialV3_07_MDC1::preparePanelForConfiguration() {
+void GeneratorModel::preparePanelForConfiguration() {
     // Embedded in the console, the panel offers only what configuration needs.
     if (!settings_.fromGUI)
         return;
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     p.cmbConfiguration->hide();
-    for (QPushButton* b : p.cmbWS)
+    for (PanelItem* b : p.cmbWS)
         b->setEnabled(true);
-    for (QPushButton* b : p.cmbServiceMenu)
+    for (PanelItem* b : p.cmbServiceMenu)
         b->setEnabled(false);
     p.cmbGotoMainMenu->setEnabled(false);
     p.fraServiceMenu->setEnabled(false);
     p.cmbResetError->hide();
 }
 
-void BrontixSerialV3_07_MDC1::showSoftwareExposureButton() {
+void GeneratorModel::showSoftwareExposureButton() {
     if (!platform_.commandLine.contains(QLatin1String("-swsync"), Qt::CaseInsensitive))
         return;
     const qint32 wm = service_.workingMode;
-    panel_.cmdSWExposure->setVisible(phase_.currentPhase == 3 && (wm == 1 || wm == 2) &&
+    items_.cmdSWExposure->setVisible(phase_.currentPhase == 3 && (wm == 1 || wm == 2) &&
                                      phase_.softwareSync);
 }
 
 // ---- the status poll -----------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::onStatusPollTick() {
+void GeneratorModel::onStatusPollTick() {
     // A fluoroscopy run may be kept free of status traffic.
     if (phase_.currentPhase == 5 && !settings_.statusRequestInFluoro)
         return;
@@ -454,7 +448,7 @@ void BrontixSerialV3_07_MDC1::onStatusPollTick() {
 
 // ---- status replies ------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::fmessHU(QByteArrayView value) {
+void GeneratorModel::fmessHU(QByteArrayView value) {
     const auto reported = numeric::toInt16(value);
     if (!reported)
         return;
@@ -462,7 +456,7 @@ void BrontixSerialV3_07_MDC1::fmessHU(QByteArrayView value) {
     if (!heat)
         return;
     phase_.tubeHeat = *heat;
-    readout::show(panel_.txtHU, readout::ShortText() << "HU " << *heat << "%");
+    readout::show(items_.txtHU, readout::ShortText() << "HU " << *heat << "%");
     if (settings_.eventEnabled)
         emit events_->HUUpdate(*heat);
 }
@@ -479,53 +473,53 @@ std::optional<bool> statusOf(QByteArrayView value) {
 
 } // namespace
 
-void BrontixSerialV3_07_MDC1::fmessPrepSignalStatus(QByteArrayView value) {
+void GeneratorModel::fmessPrepSignalStatus(QByteArrayView value) {
     if (const auto s = statusOf(value); s && settings_.eventEnabled)
         emit events_->PrepSignalStatusChange(*s);
 }
 
-void BrontixSerialV3_07_MDC1::fmessPrepSpotFilmSignalStatus(QByteArrayView value) {
+void GeneratorModel::fmessPrepSpotFilmSignalStatus(QByteArrayView value) {
     if (const auto s = statusOf(value); s && settings_.eventEnabled)
         emit events_->PrepSpotFilmSignalStatusChange(*s);
 }
 
-void BrontixSerialV3_07_MDC1::fmessReadyStatus(QByteArrayView value) {
+void GeneratorModel::fmessReadyStatus(QByteArrayView value) {
     if (const auto s = statusOf(value); s && settings_.eventEnabled)
         emit events_->ReadyStatusChange(*s);
 }
 
-void BrontixSerialV3_07_MDC1::fmessXRaySignalStatus(QByteArrayView value) {
+void GeneratorModel::fmessXRaySignalStatus(QByteArrayView value) {
     if (const auto s = statusOf(value); s && settings_.eventEnabled)
         emit events_->XRaySignalStatusChange(*s);
 }
 
-void BrontixSerialV3_07_MDC1::fmessXRayStatus(QByteArrayView value) {
+void GeneratorModel::fmessXRayStatus(QByteArrayView value) {
     if (const auto s = statusOf(value); s && settings_.eventEnabled)
         emit events_->XRayStatusChange(*s);
 }
 
-void BrontixSerialV3_07_MDC1::fmessExposureEnd(QByteArrayView value) {
+void GeneratorModel::fmessExposureEnd(QByteArrayView value) {
     if (const auto status = numeric::toInt16(value); status && settings_.eventEnabled)
         emit events_->ExposureEnd(*status);
 }
 
-void BrontixSerialV3_07_MDC1::fmessHCFmode(QByteArrayView value) {
+void GeneratorModel::fmessHCFmode(QByteArrayView value) {
     phase_.hcfMode = value != QByteArrayView("0");
     if (settings_.eventEnabled)
         emit events_->HCFmodeChange(phase_.hcfMode);
 }
 
-void BrontixSerialV3_07_MDC1::fmessTomoAuto(QByteArrayView value) {
+void GeneratorModel::fmessTomoAuto(QByteArrayView value) {
     phase_.tomoAuto = value != QByteArrayView("0");
     if (settings_.eventEnabled)
         emit events_->TomoAutoChange(phase_.tomoAuto);
 }
 
-void BrontixSerialV3_07_MDC1::fmessInfo(QByteArrayView value) {
-    readout::show(panel_.txtInfo, value);
+void GeneratorModel::fmessInfo(QByteArrayView value) {
+    readout::show(items_.txtInfo, value);
 }
 
-void BrontixSerialV3_07_MDC1::fmessRXEnableRequest(QByteArrayView) {
+void GeneratorModel::fmessRXEnableRequest(QByteArrayView) {
     // The answer is what the console asked for last: the generator's echo of an older request
     // still on its way (Close's disable ahead of the closing's enable) must not make the answer
     // undo the request queued after it.
@@ -535,7 +529,7 @@ void BrontixSerialV3_07_MDC1::fmessRXEnableRequest(QByteArrayView) {
                  false);
 }
 
-void BrontixSerialV3_07_MDC1::fmessRXEnable(QByteArrayView value) {
+void GeneratorModel::fmessRXEnable(QByteArrayView value) {
     const auto s = statusOf(value);
     if (!s)
         return;
@@ -543,37 +537,37 @@ void BrontixSerialV3_07_MDC1::fmessRXEnable(QByteArrayView value) {
     emit events_->RXEnable(*s);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWorkstation(QByteArrayView value) {
+void GeneratorModel::fmessWorkstation(QByteArrayView value) {
     const auto ws = numeric::toInt16(value);
     if (!ws || *ws == phase_.workstation)
         return;
-    GeneratorPanel& p = panel_;
-    const auto button = [&p](qint32 n) -> QPushButton* {
+    PanelItems& p = items_;
+    const auto button = [&p](qint32 n) -> PanelItem* {
         return n >= 1 && n <= static_cast<qint32>(p.cmbWS.size()) ? p.cmbWS[n - 1] : nullptr;
     };
-    if (QPushButton* old = button(phase_.workstation))
-        GeneratorPanel::buttonFace(old);
+    if (PanelItem* old = button(phase_.workstation))
+        old->buttonFace();
     phase_.workstation = *ws;
     if (settings_.eventEnabled)
         emit events_->WorkstationChange(*ws);
-    if (QPushButton* now = button(*ws))
-        GeneratorPanel::highlight(now);
+    if (PanelItem* now = button(*ws))
+        now->highlight();
 }
 
-void BrontixSerialV3_07_MDC1::fmessWorkstationInterlock(QByteArrayView value) {
+void GeneratorModel::fmessWorkstationInterlock(QByteArrayView value) {
     if (const auto v = numeric::toInt32(value))
-        readout::show(panel_.txtCfgWSInterlock, readout::ShortText() << *v);
+        readout::show(items_.txtCfgWSInterlock, readout::ShortText() << *v);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWorkstationFailSafe(QByteArrayView value) {
+void GeneratorModel::fmessWorkstationFailSafe(QByteArrayView value) {
     if (const auto v = numeric::toInt32(value))
-        readout::show(panel_.txtCfgFailSafe, readout::ShortText() << *v);
+        readout::show(items_.txtCfgFailSafe, readout::ShortText() << *v);
 }
 
-void BrontixSerialV3_07_MDC1::fmessWorkstationDetectorSType(QByteArrayView value) {
+void GeneratorModel::fmessWorkstationDetectorSType(QByteArrayView value) {
     const auto software = statusOf(value);
     if (!software)
         return;
     phase_.softwareSync = *software;
-    ui::setText(panel_.txtCfgSyncType, *software ? QStringLiteral("SW") : QStringLiteral("HW"));
+    items_.txtCfgSyncType->setText(*software ? QStringLiteral("SW") : QStringLiteral("HW"));
 }

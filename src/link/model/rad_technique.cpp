@@ -1,12 +1,9 @@
-#include "link/brontix_serial.h"
+#include "link/model/generator_model.h"
 #include "link/model/readout.h"
 
 #include "platform/numeric.h"
-#include "ui/controls.h"
 
-#include <QLabel>
 #include <QLocale>
-#include <QPushButton>
 
 #include <array>
 #include <cmath>
@@ -45,156 +42,156 @@ QByteArrayView field(QByteArrayView value, qsizetype from, qsizetype count) {
 
 } // namespace
 
-QString BrontixSerialV3_07_MDC1::shortestDecimal(double value) {
+QString GeneratorModel::shortestDecimal(double value) {
     // Adding zero turns a negative zero into a plain one.
     return QString::number(value + 0.0, 'f', QLocale::FloatingPointShortest);
 }
 
 // ---- construction --------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::setUpTechnique() {
+void GeneratorModel::setUpTechnique() {
     technique_.techniqueMode = settings_.initialTechniqueMode;
 }
 
 // ---- commands ------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::MaxDensityRequest() {
+void GeneratorModel::MaxDensityRequest() {
     sendCommand("MD?", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::KVPUp() {
+void GeneratorModel::KVPUp() {
     sendCommand("KV+");
 }
 
-void BrontixSerialV3_07_MDC1::KVPUpUp() {
+void GeneratorModel::KVPUpUp() {
     sendCommand("KV++");
 }
 
-void BrontixSerialV3_07_MDC1::KVPDown() {
+void GeneratorModel::KVPDown() {
     sendCommand("KV-");
 }
 
-void BrontixSerialV3_07_MDC1::KVPDownDown() {
+void GeneratorModel::KVPDownDown() {
     sendCommand("KV--");
 }
 
-void BrontixSerialV3_07_MDC1::KVPOneUp() {
+void GeneratorModel::KVPOneUp() {
     // With handshaking the generator has a single-step mnemonic that it acknowledges.
     sendCommand(transmit_.handshaking ? "KVU" : "KV+", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::KVPOneDown() {
+void GeneratorModel::KVPOneDown() {
     sendCommand(transmit_.handshaking ? "KVD" : "KV-", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::KVPRequest() {
+void GeneratorModel::KVPRequest() {
     sendCommand("KV?", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::MAUp() {
+void GeneratorModel::MAUp() {
     sendCommand("MA+");
 }
 
-void BrontixSerialV3_07_MDC1::MADown() {
+void GeneratorModel::MADown() {
     sendCommand("MA-");
 }
 
-void BrontixSerialV3_07_MDC1::MAOneUp() {
+void GeneratorModel::MAOneUp() {
     sendCommand(transmit_.handshaking ? "MAU" : "MA+", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::MAOneDown() {
+void GeneratorModel::MAOneDown() {
     sendCommand(transmit_.handshaking ? "MAD" : "MA-", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::MARequest() {
+void GeneratorModel::MARequest() {
     sendCommand("MA?", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::MSUp() {
+void GeneratorModel::MSUp() {
     sendCommand("MS+");
 }
 
-void BrontixSerialV3_07_MDC1::MSDown() {
+void GeneratorModel::MSDown() {
     sendCommand("MS-");
 }
 
-void BrontixSerialV3_07_MDC1::MSOneUp() {
+void GeneratorModel::MSOneUp() {
     sendCommand("MSU", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::MSOneDown() {
+void GeneratorModel::MSOneDown() {
     sendCommand("MSD", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::MSRequest() {
+void GeneratorModel::MSRequest() {
     sendCommand("MS?", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::MASUp() {
+void GeneratorModel::MASUp() {
     sendCommand("MX+");
 }
 
-void BrontixSerialV3_07_MDC1::MASDown() {
+void GeneratorModel::MASDown() {
     sendCommand("MX-");
 }
 
-void BrontixSerialV3_07_MDC1::MASOneUp() {
+void GeneratorModel::MASOneUp() {
     sendCommand(transmit_.handshaking ? "MXU" : "MX+", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::MASOneDown() {
+void GeneratorModel::MASOneDown() {
     sendCommand(transmit_.handshaking ? "MXD" : "MX-", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::MASRequest() {
+void GeneratorModel::MASRequest() {
     sendCommand("MX?", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::RADRefresh() {
+void GeneratorModel::RADRefresh() {
     sendCommand("RF", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::ToggleFocus() {
+void GeneratorModel::ToggleFocus() {
     sendCommand("FO");
 }
 
-void BrontixSerialV3_07_MDC1::SetFocalSpot(qint32 newFocus, bool WithACK) {
+void GeneratorModel::SetFocalSpot(qint32 newFocus, bool WithACK) {
     // The generator numbers its focal spots from 1.
     sendCommand("FOS", QByteArray::number(static_cast<qint64>(newFocus) + 1), withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::FocusRequest() {
+void GeneratorModel::FocusRequest() {
     sendCommand("FO?", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::TMReq() {
+void GeneratorModel::TMReq() {
     // Mode 4: the generator has no technique modes and would not understand the request.
     if (technique_.techniqueMode == 4)
         return;
     sendCommand("TM?", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::GetLastExposureParameters(bool WithACK) {
+void GeneratorModel::GetLastExposureParameters(bool WithACK) {
     sendCommand("LE", {}, withAck(WithACK));
 }
 
 // ---- properties ----------------------------------------------------------------------------
 
-qint16 BrontixSerialV3_07_MDC1::KVP() const {
+qint16 GeneratorModel::KVP() const {
     return technique_.kvp;
 }
 
-void BrontixSerialV3_07_MDC1::setKVP(qint16 value) {
+void GeneratorModel::setKVP(qint16 value) {
     technique_.kvp = value;
     sendCommand("KV", QByteArray::number(value), transmit_.handshaking);
 }
 
-double BrontixSerialV3_07_MDC1::mA() const {
+double GeneratorModel::mA() const {
     return technique_.mA;
 }
 
-void BrontixSerialV3_07_MDC1::setMA(double value) {
+void GeneratorModel::setMA(double value) {
     // Infinity or NaN has no decimal text the generator could read.
     if (!std::isfinite(value))
         return;
@@ -202,22 +199,22 @@ void BrontixSerialV3_07_MDC1::setMA(double value) {
     sendCommand("MA", shortestDecimal(value).toLatin1(), transmit_.handshaking);
 }
 
-double BrontixSerialV3_07_MDC1::ms() const {
+double GeneratorModel::ms() const {
     return technique_.ms;
 }
 
-void BrontixSerialV3_07_MDC1::setMs(double value) {
+void GeneratorModel::setMs(double value) {
     if (!std::isfinite(value))
         return;
     technique_.ms = value;
     sendCommand("MS", shortestDecimal(value).toLatin1(), transmit_.handshaking);
 }
 
-double BrontixSerialV3_07_MDC1::MAS() const {
+double GeneratorModel::MAS() const {
     return technique_.mas;
 }
 
-void BrontixSerialV3_07_MDC1::setMAS(double value) {
+void GeneratorModel::setMAS(double value) {
     // The generator reads exactly six digits of thousandths; a value they cannot hold is
     // neither kept nor sent, rather than sent as a different one.
     const auto thousandths = numeric::roundToInt32(value * 1000);
@@ -228,40 +225,40 @@ void BrontixSerialV3_07_MDC1::setMAS(double value) {
                 transmit_.handshaking);
 }
 
-QString BrontixSerialV3_07_MDC1::KVPDisplay() const {
+QString GeneratorModel::KVPDisplay() const {
     return text(technique_.kvpDisplay);
 }
 
-QString BrontixSerialV3_07_MDC1::MADisplay() const {
+QString GeneratorModel::MADisplay() const {
     return text(technique_.maDisplay);
 }
 
-QString BrontixSerialV3_07_MDC1::MSDisplay() const {
+QString GeneratorModel::MSDisplay() const {
     return text(technique_.msDisplay);
 }
 
-QString BrontixSerialV3_07_MDC1::MASDisplay() const {
+QString GeneratorModel::MASDisplay() const {
     return text(technique_.masDisplay);
 }
 
-qint32 BrontixSerialV3_07_MDC1::TechniqueMode() const {
+qint32 GeneratorModel::TechniqueMode() const {
     return technique_.techniqueMode;
 }
 
-void BrontixSerialV3_07_MDC1::setTechniqueMode(qint32 mode) {
+void GeneratorModel::setTechniqueMode(qint32 mode) {
     // Kept only when the generator reports it back.
     sendCommand("TM", QByteArray::number(mode), transmit_.handshaking);
 }
 
-bool BrontixSerialV3_07_MDC1::SmallFocus() const {
+bool GeneratorModel::SmallFocus() const {
     return technique_.smallFocus != 0;
 }
 
-bool BrontixSerialV3_07_MDC1::LargeFocus() const {
+bool GeneratorModel::LargeFocus() const {
     return technique_.largeFocus != 0;
 }
 
-void BrontixSerialV3_07_MDC1::setFocus(qint32 newFocus) {
+void GeneratorModel::setFocus(qint32 newFocus) {
     const bool large = newFocus != 0;
     if (large ? technique_.largeFocus != 0 : technique_.smallFocus != 0)
         return;
@@ -271,17 +268,17 @@ void BrontixSerialV3_07_MDC1::setFocus(qint32 newFocus) {
         ToggleFocus();
 }
 
-qint32 BrontixSerialV3_07_MDC1::CalibrationType() const {
+qint32 GeneratorModel::CalibrationType() const {
     return technique_.calibrationType;
 }
 
-qint16 BrontixSerialV3_07_MDC1::CalibrationParameter() const {
+qint16 GeneratorModel::CalibrationParameter() const {
     return technique_.calibrationParameter;
 }
 
 // ---- kVp -----------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::fmessKVPValue(QByteArrayView value) {
+void GeneratorModel::fmessKVPValue(QByteArrayView value) {
     TechniqueState& t = technique_;
     readout::store(t.kvpDisplay, withoutLeadingSpaces(value));
     const auto kvp = numeric::toInt16(value);
@@ -290,15 +287,15 @@ void BrontixSerialV3_07_MDC1::fmessKVPValue(QByteArrayView value) {
     t.kvp = *kvp;
     const qint32 mode = phase_.operatingMode;
     if (mode == 1 || mode == 2) {
-        const QString shown = readout::show(panel_.txtKVp, t.kvpDisplay);
+        const QString shown = readout::show(items_.txtKVp, t.kvpDisplay);
         if (settings_.eventEnabled)
             emit events_->KVPChangeValue(shown);
     } else if (service_.autocalState != 1) {
-        readout::show(panel_.txtKVPCal, t.kvpDisplay);
+        readout::show(items_.txtKVPCal, t.kvpDisplay);
     }
 }
 
-void BrontixSerialV3_07_MDC1::fmessKVPDisplay(QByteArrayView value) {
+void GeneratorModel::fmessKVPDisplay(QByteArrayView value) {
     TechniqueState& t = technique_;
     if (value == t.kvpDisplay)
         return;
@@ -315,7 +312,7 @@ void BrontixSerialV3_07_MDC1::fmessKVPDisplay(QByteArrayView value) {
 
     const qint32 mode = phase_.operatingMode;
     if (mode == 2) {
-        const QString shown = readout::show(panel_.txtKVp, t.kvpDisplay);
+        const QString shown = readout::show(items_.txtKVp, t.kvpDisplay);
         if (settings_.eventEnabled)
             emit events_->KVPChangeDisplay(shown);
         return;
@@ -331,24 +328,24 @@ void BrontixSerialV3_07_MDC1::fmessKVPDisplay(QByteArrayView value) {
             if (phase == 12 || phase == 13)
                 return;
             if (t.kvp <= 10)
-                readout::show(panel_.txtInfo, readout::ShortText() << "Exposure: " << t.kvp);
+                readout::show(items_.txtInfo, readout::ShortText() << "Exposure: " << t.kvp);
             else if (t.kvp > 150)
-                readout::show(panel_.txtInfo, readout::ShortText() << "Fil. Current: " << t.kvp);
+                readout::show(items_.txtInfo, readout::ShortText() << "Fil. Current: " << t.kvp);
             return;
         }
         if (autocal == 4 && t.calibrationType == 1)
             return;
-        readout::show(panel_.txtKVPCal, t.kvpDisplay);
+        readout::show(items_.txtKVPCal, t.kvpDisplay);
     } else if (t.kvpDisplay.isEmpty()) {
-        ui::setText(panel_.txtKVPCal, QString());
+        items_.txtKVPCal->setText(QString());
     }
 }
 
 // ---- mA ------------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::fmessMAValue(QByteArrayView value) {
+void GeneratorModel::fmessMAValue(QByteArrayView value) {
     TechniqueState& t = technique_;
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     readout::store(t.maDisplay, withoutLeadingSpaces(value));
     const auto mA = numeric::toDouble(value);
     if (!mA)
@@ -362,9 +359,9 @@ void BrontixSerialV3_07_MDC1::fmessMAValue(QByteArrayView value) {
         if (t.calibrationType != 0) {
             t.calibrationType = 0;
             emit events_->CalibrationMA();
-            const std::array<QWidget*, 4> focusRow{p.sldCalValue, p.lblFocusCal, p.txtFocusCal,
+            const std::array<PanelItem*, 4> focusRow{p.sldCalValue, p.lblFocusCal, p.txtFocusCal,
                                                    p.cmbToggleFocusCal};
-            for (QWidget* w : focusRow)
+            for (PanelItem* w : focusRow)
                 w->show();
         }
         readout::show(p.txtMACal, t.maDisplay);
@@ -375,9 +372,9 @@ void BrontixSerialV3_07_MDC1::fmessMAValue(QByteArrayView value) {
     }
 }
 
-void BrontixSerialV3_07_MDC1::fmessMADisplay(QByteArrayView value) {
+void GeneratorModel::fmessMADisplay(QByteArrayView value) {
     TechniqueState& t = technique_;
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     if (value == t.maDisplay)
         return;
     readout::store(t.maDisplay, withoutLeadingSpaces(value));
@@ -405,9 +402,9 @@ void BrontixSerialV3_07_MDC1::fmessMADisplay(QByteArrayView value) {
     readout::show(p.txtMACal, t.maDisplay);
 }
 
-bool BrontixSerialV3_07_MDC1::selectExtendedParameter(QByteArrayView nn) {
+bool GeneratorModel::selectExtendedParameter(QByteArrayView nn) {
     TechniqueState& t = technique_;
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     const auto parameter = numeric::toInt16(nn);
 
     // A parameter without a usable maximum in the options file gets no slider.
@@ -432,7 +429,7 @@ bool BrontixSerialV3_07_MDC1::selectExtendedParameter(QByteArrayView nn) {
         return false;
     t.calibrationParameter = *parameter;
     emit events_->CalibrationParameters(*parameter);
-    ui::setText(p.txtKVPCal, QString());
+    p.txtKVPCal->setText(QString());
     const bool focus = *parameter == 1;
     p.lblFocusCal->setVisible(focus);
     p.txtFocusCal->setVisible(focus);
@@ -453,7 +450,7 @@ bool isTenSeconds(QByteArrayView value) {
 
 } // namespace
 
-void BrontixSerialV3_07_MDC1::fmessMSValue(QByteArrayView value) {
+void GeneratorModel::fmessMSValue(QByteArrayView value) {
     TechniqueState& t = technique_;
     const auto ms = numeric::toDouble(value);
     if (!ms)
@@ -466,15 +463,15 @@ void BrontixSerialV3_07_MDC1::fmessMSValue(QByteArrayView value) {
         t.ms = *ms;
     }
     if (inServiceMode(phase_.operatingMode)) {
-        readout::show(panel_.txtMSCal, t.msDisplay);
+        readout::show(items_.txtMSCal, t.msDisplay);
     } else {
-        const QString shown = readout::show(panel_.txtMS, t.msDisplay);
+        const QString shown = readout::show(items_.txtMS, t.msDisplay);
         if (settings_.eventEnabled)
             emit events_->MSChangeValue(shown);
     }
 }
 
-void BrontixSerialV3_07_MDC1::fmessMSDisplay(QByteArrayView value) {
+void GeneratorModel::fmessMSDisplay(QByteArrayView value) {
     TechniqueState& t = technique_;
     if (value == t.msDisplay)
         return;
@@ -490,9 +487,9 @@ void BrontixSerialV3_07_MDC1::fmessMSDisplay(QByteArrayView value) {
     }
     const qint32 mode = phase_.operatingMode;
     if (mode == 1 || inServiceMode(mode)) {
-        readout::show(panel_.txtMSCal, t.msDisplay);
+        readout::show(items_.txtMSCal, t.msDisplay);
     } else {
-        const QString shown = readout::show(panel_.txtMS, t.msDisplay);
+        const QString shown = readout::show(items_.txtMS, t.msDisplay);
         if (settings_.eventEnabled)
             emit events_->MSChangeDisplay(shown);
     }
@@ -500,7 +497,7 @@ void BrontixSerialV3_07_MDC1::fmessMSDisplay(QByteArrayView value) {
 
 // ---- mAs -----------------------------------------------------------------------------------
 
-bool BrontixSerialV3_07_MDC1::acceptMAS(QByteArrayView value) {
+bool GeneratorModel::acceptMAS(QByteArrayView value) {
     TechniqueState& t = technique_;
     const auto mas = numeric::toDouble(value);
     // Outside calibration a whole number below 100 is not an mAs value the generator means.
@@ -514,25 +511,25 @@ bool BrontixSerialV3_07_MDC1::acceptMAS(QByteArrayView value) {
     return true;
 }
 
-void BrontixSerialV3_07_MDC1::fmessMASValue(QByteArrayView value) {
+void GeneratorModel::fmessMASValue(QByteArrayView value) {
     if (!numeric::isNumeric(value) || !acceptMAS(value))
         return;
     if (inServiceMode(phase_.operatingMode)) {
-        readout::show(panel_.txtMASCal, technique_.masDisplay);
+        readout::show(items_.txtMASCal, technique_.masDisplay);
     } else {
-        const QString shown = readout::show(panel_.txtMAS, technique_.masDisplay);
+        const QString shown = readout::show(items_.txtMAS, technique_.masDisplay);
         if (settings_.eventEnabled)
             emit events_->MASChangeValue(shown);
     }
 }
 
-void BrontixSerialV3_07_MDC1::fmessMASDisplay(QByteArrayView value) {
+void GeneratorModel::fmessMASDisplay(QByteArrayView value) {
     if (!acceptMAS(value))
         return;
     if (inServiceMode(phase_.operatingMode)) {
-        readout::show(panel_.txtMASCal, technique_.masDisplay);
+        readout::show(items_.txtMASCal, technique_.masDisplay);
     } else {
-        const QString shown = readout::show(panel_.txtMAS, technique_.masDisplay);
+        const QString shown = readout::show(items_.txtMAS, technique_.masDisplay);
         if (settings_.eventEnabled)
             emit events_->MASChangeDisplay(shown);
     }
@@ -540,17 +537,17 @@ void BrontixSerialV3_07_MDC1::fmessMASDisplay(QByteArrayView value) {
 
 // ---- technique mode and focus --------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::fmessTM(QByteArrayView value) {
+void GeneratorModel::fmessTM(QByteArrayView value) {
     const auto tm = numeric::toInt16(value);
     if (!tm || inServiceMode(phase_.operatingMode))
         return;
     if (settings_.eventEnabled)
         emit events_->TMChangeValue(*tm);
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     if (!phase_.tempUserMode && technique_.techniqueMode != 4) {
         // Shown already, as on every reply but the first: show() would only ask the platform
         // about window states again.
-        for (QPushButton* b : p.cmbTM)
+        for (PanelItem* b : p.cmbTM)
             if (b->isHidden())
                 b->show();
         if (p.lblWarning->isHidden())
@@ -558,22 +555,22 @@ void BrontixSerialV3_07_MDC1::fmessTM(QByteArrayView value) {
     }
     for (int i = 0; i < static_cast<int>(p.cmbTM.size()); ++i) {
         if (i == *tm)
-            GeneratorPanel::highlight(p.cmbTM[i]);
+            p.cmbTM[i]->highlight();
         else
-            GeneratorPanel::buttonFace(p.cmbTM[i]);
+            p.cmbTM[i]->buttonFace();
     }
     technique_.techniqueMode = *tm;
 }
 
-void BrontixSerialV3_07_MDC1::fmessSmallFocus(QByteArrayView value) {
+void GeneratorModel::fmessSmallFocus(QByteArrayView value) {
     fmessFocus(value, false);
 }
 
-void BrontixSerialV3_07_MDC1::fmessLargeFocus(QByteArrayView value) {
+void GeneratorModel::fmessLargeFocus(QByteArrayView value) {
     fmessFocus(value, true);
 }
 
-void BrontixSerialV3_07_MDC1::fmessFocus(QByteArrayView value, bool large) {
+void GeneratorModel::fmessFocus(QByteArrayView value, bool large) {
     const auto f = numeric::toInt32(value);
     if (!f)
         return;
@@ -582,9 +579,9 @@ void BrontixSerialV3_07_MDC1::fmessFocus(QByteArrayView value, bool large) {
     const qint32 other = large ? t.smallFocus : t.largeFocus;
     const QString name = large ? QStringLiteral("LARGE") : QStringLiteral("SMALL");
 
-    QLabel* shown = panel_.txtFocus;
+    PanelItem* shown = items_.txtFocus;
     if (inServiceMode(phase_.operatingMode)) {
-        shown = panel_.txtFocusCal;
+        shown = items_.txtFocusCal;
     } else if (settings_.eventEnabled) {
         if (large)
             emit events_->LargeFocusChange(*f);
@@ -593,14 +590,14 @@ void BrontixSerialV3_07_MDC1::fmessFocus(QByteArrayView value, bool large) {
     }
     // A spot that goes off leaves the other spot's name standing.
     if (*f == 1)
-        ui::setText(shown, name);
+        shown->setText(name);
     else if (other == 0)
-        ui::setText(shown, QString());
+        shown->setText(QString());
 }
 
 // ---- post display and density --------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::fmessPostDisplay(QByteArrayView value) {
+void GeneratorModel::fmessPostDisplay(QByteArrayView value) {
     // A field read as a number and written back in its shortest form; the generator sends
     // 12.5 as "12".
     const auto number = [](QByteArrayView digits) -> std::optional<QString> {
@@ -625,7 +622,7 @@ void BrontixSerialV3_07_MDC1::fmessPostDisplay(QByteArrayView value) {
         emit events_->PostDisplay(t.postMA, t.postMS, t.postMAS);
 }
 
-void BrontixSerialV3_07_MDC1::fmessMaxDensity(QByteArrayView value) {
+void GeneratorModel::fmessMaxDensity(QByteArrayView value) {
     if (const auto d = numeric::toInt32(value))
         technique_.maxAecDensity = *d;
 }

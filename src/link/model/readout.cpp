@@ -1,28 +1,15 @@
 #include "link/model/readout.h"
 
-#include "ui/controls.h"
-
-#include <QLabel>
-
 namespace readout {
 
-QString show(QLabel* label, QLatin1StringView text) {
-    if (!label)
+QString show(PanelItem* readout, QLatin1StringView text) {
+    if (!readout)
         return QString(text);
-    // The label's own string, shared: no copy of the characters.
-    QString shown = label->text();
-    if (shown == text)
-        return shown;
-    ui::setText(label, QString(text));
-    return label->text();
-}
-
-QString show(QWidget* widget, QLatin1StringView text) {
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        return show(label, text);
-    const QString made(text);
-    ui::setText(widget, made);
-    return made;
+    // The item's own string, shared: no copy of the characters.
+    if (readout->hasText() && readout->text() == text)
+        return readout->text();
+    readout->setText(QString(text));
+    return readout->text();
 }
 
 } // namespace readout

@@ -10,12 +10,11 @@
 #include <charconv>
 #include <cstring>
 
-class QLabel;
-class QWidget;
+#include "link/model/panel_items.h"
 
 // Read-outs fed from replies. A generator repeats the same values every second or faster; these
 // change a stored display text and a read-out only when the value changed, and build no string
-// and touch no widget when it did not. Everything from the line is Latin-1.
+// and note no change for the panel when it did not. Everything from the line is Latin-1.
 namespace readout {
 
 // Makes `stored` hold `value` in the buffer it has: false when it held that already.
@@ -30,12 +29,9 @@ inline bool store(QByteArray& stored, QByteArrayView value) {
 
 // Shows text in a read-out unless it shows exactly that already, and returns the text as
 // shown, to hand to an event without making a second string.
-QString show(QWidget* widget, QLatin1StringView text);
-// The same for a read-out known to be a label, without asking its class.
-QString show(QLabel* label, QLatin1StringView text);
-template <class Widget>
-QString show(Widget* widget, QByteArrayView bytes) {
-    return show(widget, QLatin1StringView(bytes.data(), bytes.size()));
+QString show(PanelItem* readout, QLatin1StringView text);
+inline QString show(PanelItem* readout, QByteArrayView bytes) {
+    return show(readout, QLatin1StringView(bytes.data(), bytes.size()));
 }
 
 // A reply's value as text for an event: the text just shown when it is the same, so that no
@@ -69,9 +65,8 @@ private:
     QVarLengthArray<char, 64> text_;
 };
 
-template <class Widget>
-QString show(Widget* widget, const ShortText& text) {
-    return show(widget, text.view());
+inline QString show(PanelItem* readout, const ShortText& text) {
+    return show(readout, text.view());
 }
 
 } // namespace readout

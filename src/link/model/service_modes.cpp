@@ -1,13 +1,8 @@
-#include "link/brontix_serial.h"
+#include "link/model/generator_model.h"
 #include "link/model/readout.h"
 
 #include "platform/numeric.h"
-#include "ui/controls.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -34,152 +29,152 @@ bool hasName(qint32 wm) {
     return wm >= 0 && wm < static_cast<qint32>(workingModeNames().size());
 }
 
-void enableAll(std::initializer_list<QWidget*> controls, bool on) {
-    for (QWidget* w : controls)
+void enableAll(std::initializer_list<PanelItem*> controls, bool on) {
+    for (PanelItem* w : controls)
         w->setEnabled(on);
 }
 
-void clearTexts(std::initializer_list<QWidget*> controls) {
-    for (QWidget* w : controls)
-        ui::setText(w, QString());
+void clearTexts(std::initializer_list<PanelItem*> controls) {
+    for (PanelItem* w : controls)
+        w->setText(QString());
 }
 
 } // namespace
 
 // ---- commands ------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::Configuration(bool status, bool WithACK) {
+void GeneratorModel::Configuration(bool status, bool WithACK) {
     sendCommand("CF", flag(status), withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::DefaultConfiguration(bool WithACK) {
+void GeneratorModel::DefaultConfiguration(bool WithACK) {
     sendCommand("CFD", {}, withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::ConfTubeUp() {
+void GeneratorModel::ConfTubeUp() {
     sendCommand("TU+", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::ConfTubeDown() {
+void GeneratorModel::ConfTubeDown() {
     sendCommand("TU-", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::ConfWorkingModeUp() {
+void GeneratorModel::ConfWorkingModeUp() {
     sendCommand("WM+", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::ConfWorkingModeDown() {
+void GeneratorModel::ConfWorkingModeDown() {
     sendCommand("WM-", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::ConfICUp() {
+void GeneratorModel::ConfICUp() {
     sendCommand("IC+", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::ConfICDown() {
+void GeneratorModel::ConfICDown() {
     sendCommand("IC-", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::ConfKVTrackingUp() {
+void GeneratorModel::ConfKVTrackingUp() {
     sendCommand("KVT+", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::ConfKVTrackingDown() {
+void GeneratorModel::ConfKVTrackingDown() {
     sendCommand("KVT-", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::calibration(bool status, bool WithACK) {
+void GeneratorModel::calibration(bool status, bool WithACK) {
     // Entering or leaving calibration takes the generator longer than an ordinary command.
     const int timeout = std::clamp(2 * static_cast<int>(transmit_.retriesInterval), 0, 32767);
     sendCommand("CA", flag(status), withAck(WithACK), static_cast<qint16>(timeout));
     if (status) {
-        panel_.ShowServiceMenu();
-        panel_.SelectServicePage(1);
+        items_.ShowServiceMenu();
+        items_.SelectServicePage(1);
     }
 }
 
-void BrontixSerialV3_07_MDC1::Autocalibration(bool status, bool WithACK) {
+void GeneratorModel::Autocalibration(bool status, bool WithACK) {
     // Start and stop go ahead of anything still queued.
     sendCommand("CAU", flag(status), withAck(WithACK), 1000, true);
 }
 
-void BrontixSerialV3_07_MDC1::AutocalRetry(bool status) {
+void GeneratorModel::AutocalRetry(bool status) {
     sendCommand("CAR", flag(status), transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::CalibrationValueUp() {
+void GeneratorModel::CalibrationValueUp() {
     sendCommand("C+");
 }
 
-void BrontixSerialV3_07_MDC1::CalibrationValueUpUp() {
+void GeneratorModel::CalibrationValueUpUp() {
     sendCommand("C++");
 }
 
-void BrontixSerialV3_07_MDC1::CalibrationValueDown() {
+void GeneratorModel::CalibrationValueDown() {
     sendCommand("C-");
 }
 
-void BrontixSerialV3_07_MDC1::CalibrationValueDownDown() {
+void GeneratorModel::CalibrationValueDownDown() {
     sendCommand("C--");
 }
 
-void BrontixSerialV3_07_MDC1::CalibrationValueStore(bool WithACK) {
+void GeneratorModel::CalibrationValueStore(bool WithACK) {
     sendCommand("CS", {}, withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::CalibrationValueRead() {
+void GeneratorModel::CalibrationValueRead() {
     sendCommand("CR", {}, transmit_.handshaking);
 }
 
-void BrontixSerialV3_07_MDC1::CalibrationSetFocus(bool WithACK) {
+void GeneratorModel::CalibrationSetFocus(bool WithACK) {
     sendCommand("CO", {}, withAck(WithACK));
 }
 
-void BrontixSerialV3_07_MDC1::setCalibrationDataSize(qint32 bits) {
+void GeneratorModel::setCalibrationDataSize(qint32 bits) {
     switch (bits) {
     case 8:
-        panel_.sldCalValue->setMaximum(255);
+        items_.sldCalValue->setMaximum(255);
         break;
     case 10:
-        panel_.sldCalValue->setMaximum(1023);
+        items_.sldCalValue->setMaximum(1023);
         break;
     case 12:
-        panel_.sldCalValue->setMaximum(4095);
+        items_.sldCalValue->setMaximum(4095);
         break;
     default:
         break;
     }
 }
 
-qint32 BrontixSerialV3_07_MDC1::AutocalState() const {
+qint32 GeneratorModel::AutocalState() const {
     return service_.autocalState;
 }
 
-qint32 BrontixSerialV3_07_MDC1::WorkingMode() const {
+qint32 GeneratorModel::WorkingMode() const {
     return service_.workingMode;
 }
 
 // ---- replies -------------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::fmessConfTube(QByteArrayView value) {
+void GeneratorModel::fmessConfTube(QByteArrayView value) {
     const auto tube = numeric::toDouble(value);
     if (tube && phase_.operatingMode == 8)
-        ui::setText(panel_.txtCfgTube, shortestDecimal(*tube));
+        items_.txtCfgTube->setText(shortestDecimal(*tube));
 }
 
-void BrontixSerialV3_07_MDC1::fmessConfWM(QByteArrayView value) {
+void GeneratorModel::fmessConfWM(QByteArrayView value) {
     const auto wm = numeric::toInt16(value);
     if (!wm)
         return;
     if (settings_.eventEnabled)
         emit events_->WorkingModeChange(*wm);
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     if (phase_.operatingMode == 8) {
-        ui::setText(p.txtWorkingMode, QString());
+        p.txtWorkingMode->setText(QString());
         if (hasName(*wm))
-            ui::setText(p.txtCfgWorkingMode, workingModeNames()[*wm]);
+            p.txtCfgWorkingMode->setText(workingModeNames()[*wm]);
     } else if (hasName(*wm)) {
-        ui::setText(p.txtWorkingMode, workingModeNames()[*wm]);
+        p.txtWorkingMode->setText(workingModeNames()[*wm]);
         enableFluoroControls(*wm >= FirstFluoroWorkingMode);
     }
     // Leaving the digital modes leaves no digital AEC selection behind.
@@ -188,38 +183,38 @@ void BrontixSerialV3_07_MDC1::fmessConfWM(QByteArrayView value) {
     service_.workingMode = *wm;
 }
 
-void BrontixSerialV3_07_MDC1::fmessConfIC(QByteArrayView value) {
+void GeneratorModel::fmessConfIC(QByteArrayView value) {
     const auto ic = numeric::toDouble(value);
     if (ic && phase_.operatingMode == 8)
-        ui::setText(panel_.txtCfgAECIC, shortestDecimal(*ic));
+        items_.txtCfgAECIC->setText(shortestDecimal(*ic));
 }
 
-void BrontixSerialV3_07_MDC1::fmessCalibrationValue(QByteArrayView value) {
+void GeneratorModel::fmessCalibrationValue(QByteArrayView value) {
     if (!numeric::isNumeric(value))
         return;
-    readout::show(panel_.txtCalValue, value);
+    readout::show(items_.txtCalValue, value);
     const auto v = numeric::toInt32(value);
     if (!v)
         return;
     // The slider keeps both within its range.
-    panel_.sldCalValue->setValue(*v);
-    panel_.sldCalValue->setSelectionLength(*v);
+    items_.sldCalValue->setValue(*v);
+    items_.sldCalValue->setSelectionLength(*v);
 }
 
-void BrontixSerialV3_07_MDC1::fmessAutocalibration(QByteArrayView value) {
+void GeneratorModel::fmessAutocalibration(QByteArrayView value) {
     const auto v = numeric::toDouble(value);
     if (!v)
         return;
     const bool running = *v != 0;
-    GeneratorPanel& p = panel_;
+    PanelItems& p = items_;
     if (running) {
-        GeneratorPanel::highlight(p.cmbAutocalibration);
+        p.cmbAutocalibration->highlight();
         service_.autocalState = 4;
     } else {
-        GeneratorPanel::buttonFace(p.cmbAutocalibration);
+        p.cmbAutocalibration->buttonFace();
         service_.autocalState = 0;
     }
-    for (QPushButton* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
+    for (PanelItem* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
         b->setEnabled(true);
         b->hide();
     }
@@ -227,15 +222,15 @@ void BrontixSerialV3_07_MDC1::fmessAutocalibration(QByteArrayView value) {
     emit events_->AutocalibrationACK(running);
 }
 
-void BrontixSerialV3_07_MDC1::fmessAutocalRetry(QByteArrayView value) {
+void GeneratorModel::fmessAutocalRetry(QByteArrayView value) {
     if (const auto v = numeric::toDouble(value))
         emit events_->AutocalRetry(*v != 0);
 }
 
 // ---- control groups ------------------------------------------------------------------------
 
-void BrontixSerialV3_07_MDC1::enableTechniqueControls(bool on) {
-    GeneratorPanel& p = panel_;
+void GeneratorModel::enableTechniqueControls(bool on) {
+    PanelItems& p = items_;
     enableAll({p.cmbKVPUp, p.cmbKVPDown, p.cmbMAUp, p.cmbMADown, p.cmbMASUp, p.cmbMASDown,
                p.cmbMSUp, p.cmbMSDown, p.cmbToggleFocus, p.comboReadExposureCounter,
                p.cmbReadExposureCounter, p.cmbDoseReset, p.cmbDoseLastExposure,
@@ -244,21 +239,21 @@ void BrontixSerialV3_07_MDC1::enableTechniqueControls(bool on) {
     clearTexts({p.txtKVp, p.txtMA, p.txtMAS, p.txtMS, p.txtFocus, p.txtExposureCounter});
 }
 
-void BrontixSerialV3_07_MDC1::enableFluoroControls(bool on) {
-    GeneratorPanel& p = panel_;
+void GeneratorModel::enableFluoroControls(bool on) {
+    PanelItems& p = items_;
     enableAll({p.cmbFlPPSUp, p.cmbFlPPSDown, p.cmbFlKVPUp, p.cmbFlKVPDown, p.cmbToggleABS,
                p.cmbFlHighDose, p.cmbFlMAUp, p.cmbFlMADown, p.cmbContrastUp, p.cmbContrastDown,
                p.cmbFlKVPTracking, p.cmbKVPTrackingUp, p.cmbKVPTrackingDown},
               on);
-    for (QPushButton* b : p.cmbFlMag)
+    for (PanelItem* b : p.cmbFlMag)
         b->setEnabled(on);
     if (!on)
         clearTexts(
             {p.txtFlPPS, p.txtFlKVP, p.txtFlMA, p.txtFlTime, p.txtFlContrast, p.txtFlKVPTracking});
 }
 
-void BrontixSerialV3_07_MDC1::enableCalibrationControls(bool on) {
-    GeneratorPanel& p = panel_;
+void GeneratorModel::enableCalibrationControls(bool on) {
+    PanelItems& p = items_;
     p.sldCalValue->setValue(0);
     p.sldCalValue->setSelectionLength(0);
     enableAll({p.cmbKVPCalUp, p.cmbKVPCalDown, p.cmbMACalUp, p.cmbMACalDown, p.cmbMSCalUp,
@@ -266,7 +261,7 @@ void BrontixSerialV3_07_MDC1::enableCalibrationControls(bool on) {
                p.cmbStoreCalValue, p.cmbCalValueUp, p.cmbCalValueDown, p.cmbAutocalibration,
                p.comboResetExposureCounter, p.cmbResetExposureCounter},
               on);
-    for (QPushButton* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss, p.cmbToggleFocusConfirm,
+    for (PanelItem* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss, p.cmbToggleFocusConfirm,
                            p.cmbToggleFocusDismiss})
         b->hide();
     if (!on)
@@ -283,21 +278,21 @@ void BrontixSerialV3_07_MDC1::enableCalibrationControls(bool on) {
     p.fraServiceMenu->setEnabled(false);
     p.fraCalValue->setEnabled(true);
     p.fraResetExposureCounter->setEnabled(true);
-    for (QPushButton* b : p.cmbServiceMenu)
+    for (PanelItem* b : p.cmbServiceMenu)
         b->setEnabled(false);
     p.cmbGotoMainMenu->setEnabled(false);
-    for (QPushButton* b : p.cmbWS)
+    for (PanelItem* b : p.cmbWS)
         b->setEnabled(false);
     p.cmbMinimize->hide();
     p.cmbResetError->hide();
 }
 
-void BrontixSerialV3_07_MDC1::resetDigitalAEC() {
+void GeneratorModel::resetDigitalAEC() {
     aec_.photomultiplier = false;
     aec_.digitalAec = false;
-    GeneratorPanel& p = panel_;
-    GeneratorPanel::buttonFace(p.cmbPhotomultiplier);
-    for (QPushButton* b : p.cmbDAECDensity)
-        GeneratorPanel::buttonFace(b);
-    GeneratorPanel::buttonFace(p.cmbDigitalAEC);
+    PanelItems& p = items_;
+    p.cmbPhotomultiplier->buttonFace();
+    for (PanelItem* b : p.cmbDAECDensity)
+        b->buttonFace();
+    p.cmbDigitalAEC->buttonFace();
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <cmath>
 #include <optional>
 
 // Small pieces of the generator's message format shared by the model files.
@@ -18,6 +19,11 @@ inline QByteArray padded(qint64 value, int digits) {
     if (value < 0)
         text.prepend('-');
     return text;
+}
+
+// Every rounding of the line's numbers: halves go to the even neighbour.
+inline double roundHalfEven(double value) {
+    return std::nearbyint(value);
 }
 
 // How the generator spells a boolean.

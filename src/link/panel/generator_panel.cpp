@@ -25,10 +25,11 @@ GeneratorPanel::~GeneratorPanel() {
         QObject::disconnect(c);
 }
 
-void GeneratorPanel::build(QWidget* owner) {
+void GeneratorPanel::build(QWidget* owner, PanelItems& items) {
     if (!owner || owner_)
         return;
     owner_ = owner;
+    items_ = &items;
     ui::setBackColor(owner_, ui::LightGrey);
     ui::setAccessible(owner_, QCoreApplication::translate("GeneratorPanel", "Generator panel"));
     // Creation order is control order, which the proportional layout records and replays, so
@@ -38,79 +39,37 @@ void GeneratorPanel::build(QWidget* owner) {
     buildPages();
     buildStatus();
     wireMenus();
-    arrangeStartUp();
+    bindItems();
 }
 
 // ---- page switching ----------------------------------------------------------------------
 
 void GeneratorPanel::ShowMainMenu() {
-    if (!owner_)
-        return;
-    fraServiceMenu->hide();
-    for (QGroupBox* page : fraMainMenuItem)
-        page->hide();
-    for (QPushButton* b : cmbMainMenu)
-        buttonFace(b);
-    for (QGroupBox* page : fraServiceMenuItem)
-        page->hide();
-    for (QPushButton* b : cmbServiceMenu)
-        buttonFace(b);
-    fraMainMenuItem[mainPageIndex_]->show();
-    highlight(cmbMainMenu[mainPageIndex_]);
-    fraMainMenu->show();
-    mainMenuShown_ = true;
+    if (items_)
+        items_->ShowMainMenu();
 }
 
 void GeneratorPanel::ShowServiceMenu() {
-    if (!owner_)
-        return;
-    fraMainMenu->hide();
-    for (QGroupBox* page : fraMainMenuItem)
-        page->hide();
-    for (QPushButton* b : cmbMainMenu)
-        buttonFace(b);
-    for (QGroupBox* page : fraServiceMenuItem)
-        page->hide();
-    for (QPushButton* b : cmbServiceMenu)
-        buttonFace(b);
-    fraServiceMenuItem[servicePageIndex_]->show();
-    highlight(cmbServiceMenu[servicePageIndex_]);
-    fraServiceMenu->show();
-    mainMenuShown_ = false;
+    if (items_)
+        items_->ShowServiceMenu();
 }
 
 void GeneratorPanel::SelectServicePage(int index) {
-    if (!owner_ || index < 0 || index >= ServicePageCount)
-        return;
-    buttonFace(cmbServiceMenu[servicePageIndex_]);
-    fraServiceMenuItem[servicePageIndex_]->hide();
-    servicePageIndex_ = index;
-    highlight(cmbServiceMenu[servicePageIndex_]);
-    fraServiceMenuItem[servicePageIndex_]->show();
+    if (items_)
+        items_->SelectServicePage(index);
 }
 
 void GeneratorPanel::SelectMainPage(int index) {
-    if (!owner_ || index < 0 || index >= MainMenuCount)
-        return;
-    buttonFace(cmbMainMenu[mainPageIndex_]);
-    fraMainMenuItem[mainPageIndex_]->hide();
-    mainPageIndex_ = index;
-    highlight(cmbMainMenu[mainPageIndex_]);
-    fraMainMenuItem[mainPageIndex_]->show();
+    if (items_)
+        items_->SelectMainPage(index);
 }
 
 bool GeneratorPanel::setMainPageIndex(int index) {
-    if (index < 0 || index >= MainMenuCount)
-        return false;
-    mainPageIndex_ = index;
-    return true;
+    return items_ && items_->setMainPageIndex(index);
 }
 
 bool GeneratorPanel::setServicePageIndex(int index) {
-    if (index < 0 || index >= ServicePageCount)
-        return false;
-    servicePageIndex_ = index;
-    return true;
+    return items_ && items_->setServicePageIndex(index);
 }
 
 void GeneratorPanel::highlight(QWidget* control) {
@@ -139,36 +98,8 @@ void GeneratorPanel::connectRelease(QPushButton* b, void (GeneratorPanel::*actio
     connections_.push_back(ui::onRelease(b, b, [this, action, index] { (this->*action)(index); }));
 }
 
-void GeneratorPanel::arrangeStartUp() {
-    for (QGroupBox* page : fraMainMenuItem)
-        page->hide();
-    mainPageIndex_ = 0;
-    highlight(cmbMainMenu[0]);
-    fraMainMenuItem[0]->show();
-    fraMainMenu->show();
-    for (QPushButton* b : cmbTM)
-        b->hide();
-    lblWarning->hide();
-    for (QGroupBox* page : fraServiceMenuItem)
-        page->hide();
-    servicePageIndex_ = 0;
-    highlight(cmbServiceMenu[0]);
-    fraServiceMenu->hide();
-    mainMenuShown_ = true;
-    for (const Warning& w : warnings())
-        w.label->hide();
-}
-
 const std::array<QString, 7>& GeneratorPanel::warningCaptions() {
-    static const std::array<QString, 7> captions{
-        QCoreApplication::translate("GeneratorPanel", "Door"),
-        QCoreApplication::translate("GeneratorPanel", "Gen. Over."),
-        QCoreApplication::translate("GeneratorPanel", "Tube Over."),
-        QCoreApplication::translate("GeneratorPanel", "Rotor"),
-        QCoreApplication::translate("GeneratorPanel", "Overheat"),
-        QCoreApplication::translate("GeneratorPanel", "Technique"),
-        QCoreApplication::translate("GeneratorPanel", "Collimator")};
-    return captions;
+    return PanelItems::warningCaptions();
 }
 
 std::array<GeneratorPanel::Warning, 7> GeneratorPanel::warnings() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/model/panel_items.h"
 #include "link/panel/calibration_slider.h"
 
 #include <QComboBox>
@@ -17,6 +18,8 @@
 #include <array>
 #include <vector>
 
+class GeneratorModel;
+
 // The link control's own generator panel: the workstation row, the main and service menu strips,
 // one page of controls at a time and the status strip (or the traffic window in its place).
 //
@@ -28,10 +31,11 @@
 // group share the group's objectName and carry their index in the dynamic property "index";
 // control() finds either kind.
 //
-// The members below are the controls by name, so that the model reads panel.txtKVp or
-// panel.cmbWS[2]. They are owned by the owner widget; this object only points at them and must
-// not be used after the owner is gone. The only behaviour wired here is the menu switching; the
-// other controls are exposed for the panel's input behaviour and the model to drive.
+// The members below are the controls by name (panel.txtKVp, panel.cmbWS[2]). They are owned by
+// the owner widget; this object only points at them and must not be used after the owner is
+// gone. What the controls show is the state of the generator model's PanelItems, item by item
+// under the same names: build() shows all of it, showChanges() what changed since. The menus
+// switch the items' pages; the other controls are wired by the link control.
 //
 // Value displays (txt...) are bordered plain-text labels: ui::setText and ui::text read and
 // write them, and a text from the generator is never read as markup.
@@ -39,9 +43,9 @@ class GeneratorPanel {
 public:
     static constexpr int DesignWidth = 4920;
     static constexpr int DesignHeight = 6960;
-    static constexpr int MainPageCount = 5; // the fifth is an empty page without a menu button
-    static constexpr int MainMenuCount = 4;
-    static constexpr int ServicePageCount = 3;
+    static constexpr int MainPageCount = PanelItems::MainPageCount;
+    static constexpr int MainMenuCount = PanelItems::MainMenuCount;
+    static constexpr int ServicePageCount = PanelItems::ServicePageCount;
     static constexpr const char* IndexProperty = "index";
     // The side of the small square up and down picture buttons, in layout units.
     static constexpr double PictureSide = 270;
@@ -51,21 +55,29 @@ public:
     GeneratorPanel(const GeneratorPanel&) = delete;
     GeneratorPanel& operator=(const GeneratorPanel&) = delete;
 
-    // Creates the controls, wires the menus and arranges the panel as it starts: the RAD page
-    // under the main menu, "RAD" and "Configuration" highlighted. A second call does nothing.
-    void build(QWidget* owner);
+    // Creates the controls, wires the menus and shows what the items hold (at the model's start,
+    // the RAD page under the main menu, "RAD" and "Configuration" highlighted). A second call
+    // does nothing. The items must outlive the panel.
+    void build(QWidget* owner, PanelItems& items);
     bool isBuilt() const { return owner_ != nullptr; }
     QWidget* owner() const { return owner_; }
+    // Shows on the controls what the items changed since the last call (or the build).
+    void showChanges();
+    // Turns the technician's presses, holds and choices into the model's calls; the model's
+    // items must be the ones the panel was built over.
+    void connectTo(GeneratorModel& model);
+    // The control that shows an item.
+    QWidget* widgetOf(const PanelItem* item) const;
 
-    // Page switching. Indexes out of range are ignored.
+    // Page switching, by the items. Indexes out of range are ignored.
     void ShowMainMenu();
     void ShowServiceMenu();
     void SelectServicePage(int index); // 0 to 2
     void SelectMainPage(int index);    // 0 to 3: what main menu button index does
 
-    int mainPageIndex() const { return mainPageIndex_; }
-    int servicePageIndex() const { return servicePageIndex_; }
-    bool mainMenuShown() const { return mainMenuShown_; }
+    int mainPageIndex() const { return items_ ? items_->mainPageIndex() : 0; }
+    int servicePageIndex() const { return items_ ? items_->servicePageIndex() : 0; }
+    bool mainMenuShown() const { return items_ ? items_->mainMenuShown() : true; }
     // Store the selected page only, for a following ShowMainMenu or ShowServiceMenu. Return false
     // and change nothing for an index out of range.
     bool setMainPageIndex(int index);
@@ -322,7 +334,8 @@ private:
     void buildCommPage(QWidget* page);
     void buildStatus();
     void wireMenus();
-    void arrangeStartUp();
+    void bindItems();
+    void showItem(const PanelItem& item, quint8 changes);
 
     // Control makers: each creates, names, kinds, colours, fonts and places one control.
     QPushButton* button(QWidget* parent, const char* name, const QString& text, double left,
@@ -353,9 +366,9 @@ private:
     void connectRelease(QPushButton* button, void (GeneratorPanel::*action)(int), int index);
 
     QWidget* owner_ = nullptr;
-    int mainPageIndex_ = 0;
-    int servicePageIndex_ = 0;
-    bool mainMenuShown_ = true;
+    PanelItems* items_ = nullptr;
+    // The control of every item, by the item's id.
+    std::vector<QWidget*> widgets_;
     QList<QWidget*> textBoxes_;
     QList<QWidget*> buttons_;
     std::vector<QMetaObject::Connection> connections_;

@@ -153,16 +153,13 @@ void GeneratorPanel::buildRadPage(QWidget* page) {
     cmdSWExposure =
         button(page, "cmdSWExposure", QCoreApplication::translate("GeneratorPanel", "Expose"), 2640,
                1380, 1050, 360);
-    cmdSWExposure->hide();
 
     fraReadExposureCounter = frame(
         page, "fraReadExposureCounter",
         QCoreApplication::translate("GeneratorPanel", "Exposure Counters"), 105, 1950, 2070, 1200);
-    comboReadExposureCounter = dropDown(fraReadExposureCounter, "comboReadExposureCounter",
-                                        {QCoreApplication::translate("GeneratorPanel", "Tube1 RAD"),
-                                         QCoreApplication::translate("GeneratorPanel", "Tube2 RAD"),
-                                         QCoreApplication::translate("GeneratorPanel", "Fluoro")},
-                                        90, 300, 1290, 300);
+    comboReadExposureCounter =
+        dropDown(fraReadExposureCounter, "comboReadExposureCounter",
+                 items_->comboReadExposureCounter->entries(), 90, 300, 1290, 300);
     ui::setAccessible(
         comboReadExposureCounter, QCoreApplication::translate("GeneratorPanel", "Counter to read"),
         QCoreApplication::translate("GeneratorPanel", "The counter that Read asks for"));
@@ -403,8 +400,6 @@ void GeneratorPanel::buildConfigurationPage(QWidget* page) {
              QCoreApplication::translate("GeneratorPanel", "KV Tracking"), txtCfgKVTracking,
              "txtCfgKVTracking", cmbKVTrackingUp, "cmbKVTrackingUp", cmbKVTrackingDown,
              "cmbKVTrackingDown");
-    lblKVTracking->hide();
-    txtCfgKVTracking->hide();
 
     cmbConfiguration = button(page, "cmbConfiguration", QStringLiteral("ON"), 3600, 120, 1125, 450);
     ui::describe(cmbConfiguration,
@@ -440,7 +435,6 @@ void GeneratorPanel::buildCalibrationPage(QWidget* page) {
     // Shown instead of the toggle for some calibrations, on the same place.
     cmbCalFocusSet =
         button(page, "cmbCalFocusSet", QStringLiteral("Set SFul"), c.upLeft, 1500, 720, RowHeight);
-    cmbCalFocusSet->hide();
 
     cmbToggleFocusConfirm =
         button(page, "cmbToggleFocusConfirm",
@@ -464,8 +458,6 @@ void GeneratorPanel::buildCalibrationPage(QWidget* page) {
                1245, 1905, 1050, 375);
     ui::describe(cmbAutocalDismiss,
                  QCoreApplication::translate("GeneratorPanel", "Ends the auto calibration"));
-    cmbAutocalConfirm->hide();
-    cmbAutocalDismiss->hide();
 
     cmbCalibration =
         button(page, "cmbCalibration", QCoreApplication::translate("GeneratorPanel", "Calibration"),
@@ -499,8 +491,6 @@ void GeneratorPanel::buildCalibrationPage(QWidget* page) {
     sldCalValue = new CalibrationSlider(fraCalValue);
     sldCalValue->setObjectName(QStringLiteral("sldCalValue"));
     ui::setKind(sldCalValue, ui::Kind::Slider);
-    // 8-bit calibration data until the container gives the generator's data size.
-    sldCalValue->setRange(0, 255);
     ui::setPlace(sldCalValue, 90, 1140, 1905, 360);
 
     fraResetExposureCounter = frame(
@@ -508,10 +498,7 @@ void GeneratorPanel::buildCalibrationPage(QWidget* page) {
         QCoreApplication::translate("GeneratorPanel", "Exposure Counters"), 2640, 1890, 2085, 780);
     comboResetExposureCounter =
         dropDown(fraResetExposureCounter, "comboResetExposureCounter",
-                 {QCoreApplication::translate("GeneratorPanel", "Tube1 RAD"),
-                  QCoreApplication::translate("GeneratorPanel", "Tube2 RAD"),
-                  QCoreApplication::translate("GeneratorPanel", "Fluoro")},
-                 90, 300, 1290, 300);
+                 items_->comboResetExposureCounter->entries(), 90, 300, 1290, 300);
     ui::setAccessible(
         comboResetExposureCounter,
         QCoreApplication::translate("GeneratorPanel", "Counter to reset"),
@@ -530,46 +517,24 @@ void GeneratorPanel::buildCommPage(QWidget* page) {
         const char* labelText;
         QComboBox*& list;
         const char* listName;
-        QStringList items;
+        const PanelItem* item;
     };
     const std::array<Setting, 5> settings{{
-        {lblCommPort,
-         "lblCommPort",
-         "Port",
-         cmbCommPort,
-         "cmbCommPort",
-         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-          QStringLiteral("5"), QStringLiteral("6")}},
-        {lblCommBaudRate,
-         "lblCommBaudRate",
-         "Baud Rate",
-         cmbCommBaudRate,
-         "cmbCommBaudRate",
-         {QStringLiteral("9600"), QStringLiteral("19200")}},
-        {lblCommParity,
-         "lblCommParity",
-         "Parity",
-         cmbCommParity,
-         "cmbCommParity",
-         {QStringLiteral("e"), QStringLiteral("n"), QStringLiteral("o")}},
-        {lblDataBits,
-         "lblDataBits",
-         "Data Bits",
-         cmbCommDataBits,
-         "cmbCommDataBits",
-         {QStringLiteral("7"), QStringLiteral("8")}},
-        {lblStopBits,
-         "lblStopBits",
-         "Stop Bits",
-         cmbCommStopBits,
-         "cmbCommStopBits",
-         {QStringLiteral("1"), QStringLiteral("2")}},
+        {lblCommPort, "lblCommPort", "Port", cmbCommPort, "cmbCommPort", items_->cmbCommPort},
+        {lblCommBaudRate, "lblCommBaudRate", "Baud Rate", cmbCommBaudRate, "cmbCommBaudRate",
+         items_->cmbCommBaudRate},
+        {lblCommParity, "lblCommParity", "Parity", cmbCommParity, "cmbCommParity",
+         items_->cmbCommParity},
+        {lblDataBits, "lblDataBits", "Data Bits", cmbCommDataBits, "cmbCommDataBits",
+         items_->cmbCommDataBits},
+        {lblStopBits, "lblStopBits", "Stop Bits", cmbCommStopBits, "cmbCommStopBits",
+         items_->cmbCommStopBits},
     }};
     for (std::size_t i = 0; i < settings.size(); ++i) {
         const double top = 150 + static_cast<double>(i) * 420;
         const Setting& s = settings[i];
         s.label = caption(page, s.labelName, QLatin1String(s.labelText), 105, top, 1050, 300);
-        s.list = dropDown(page, s.listName, s.items, 1215, top, 1050, 300);
+        s.list = dropDown(page, s.listName, s.item->entries(), 1215, top, 1050, 300);
         // The caption labels the list for assistive tools, as it does on the screen.
         s.label->setBuddy(s.list);
         ui::setAccessible(s.list, QLatin1String(s.labelText));
@@ -639,21 +604,17 @@ void GeneratorPanel::buildStatus() {
     ui::setAccessible(txtDebugComm, QCoreApplication::translate("GeneratorPanel", "Traffic"));
     ui::setPlace(txtDebugComm, 75, 75, 4665, 1965);
     textBoxes_.append(txtDebugComm);
-    fraDebug->hide();
 
     lstExtendedPosition = new QListWidget(owner_);
     lstExtendedPosition->setObjectName(QStringLiteral("lstExtendedPosition"));
     ui::setKind(lstExtendedPosition, ui::Kind::List);
     lstExtendedPosition->setFont(ui::font(QStringLiteral("Arial"), 8.25));
-    lstExtendedPosition->addItems({QStringLiteral("100"), QStringLiteral("200"),
-                                   QStringLiteral("500"), QStringLiteral("1000")});
+    lstExtendedPosition->addItems(items_->lstExtendedPosition->entries());
     ui::setPlace(lstExtendedPosition, 1800, 7080, 1215, 450);
     ui::setAccessible(lstExtendedPosition,
                       QCoreApplication::translate("GeneratorPanel", "Slider maxima"));
-    lstExtendedPosition->hide();
 
     // Last, so that in the iconized form it lies over everything else.
     Iconized = button(owner_, "Iconized", QStringLiteral("Brontix Serial"), 720, 0, 1095, 615);
     Iconized->setFont(ui::font(QStringLiteral("Arial"), 9.75, true));
-    Iconized->hide();
 }

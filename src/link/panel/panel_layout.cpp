@@ -52,7 +52,7 @@ void BrontixSerialV3_07_MDC1::setUpPanelLayout() {
 }
 
 bool BrontixSerialV3_07_MDC1::panelIconized() const {
-    return panel_.Iconized && !panel_.Iconized->isHidden();
+    return !model_.items().Iconized->isHidden();
 }
 
 void BrontixSerialV3_07_MDC1::showEvent(QShowEvent* event) {
@@ -89,14 +89,13 @@ void BrontixSerialV3_07_MDC1::ArrangePanel() {
     const QRectF panel = ui::place(this);
     if (icon.width() + IconizedMargin >= panel.width() ||
         icon.height() + IconizedMargin >= panel.height()) {
-        GeneratorPanel::highlight(p.Iconized);
-        p.Iconized->show();
+        model_.setIconized(true);
         // Shrinking to the button must not lay the panel out once more.
         layout_.layoutReady = false;
         ui::resizePlace(this, icon.width() + IconizedBorder, icon.height() + IconizedBorder);
         layout_.layoutReady = true;
     } else {
-        p.Iconized->hide();
+        model_.setIconized(false);
     }
 }
 
@@ -109,8 +108,9 @@ void BrontixSerialV3_07_MDC1::toggleMinimized() {
 
 void BrontixSerialV3_07_MDC1::minimizePanel() {
     GeneratorPanel& p = panel_;
+    PanelItems& items = model_.items();
     layout_.layoutReady = false;
-    for (QPushButton* b : p.cmbWS)
+    for (PanelItem* b : items.cmbWS)
         b->hide();
 
     const QRectF status = ui::place(p.fraStatus);
@@ -122,11 +122,11 @@ void BrontixSerialV3_07_MDC1::minimizePanel() {
 
     // The status strip holds the minimize button; it is shown even while the traffic window
     // stands in its place.
-    p.fraStatus->show();
+    items.fraStatus->show();
     ui::movePlace(p.fraStatus, 0, 0);
-    p.cmbMinimize->show();
-    p.fraMainMenu->hide();
-    p.fraServiceMenu->hide();
+    items.cmbMinimize->show();
+    items.fraMainMenu->hide();
+    items.fraServiceMenu->hide();
     layout_.minimized = true;
     ui::movePlace(p.cmbMinimize, 0, 0);
 
@@ -139,21 +139,24 @@ void BrontixSerialV3_07_MDC1::minimizePanel() {
     layout_.borderStyle = 0;
     layout_.backStyle = 0;
     showBorderAndBackStyle();
+    // The focus goes to the button as the panel now shows it.
+    showPanelChanges();
     p.cmbMinimize->setFocus(Qt::OtherFocusReason);
 }
 
 void BrontixSerialV3_07_MDC1::restorePanel() {
     GeneratorPanel& p = panel_;
-    for (QPushButton* b : p.cmbWS)
+    PanelItems& items = model_.items();
+    for (PanelItem* b : items.cmbWS)
         b->show();
-    if (p.mainMenuShown()) {
-        p.fraMainMenu->show();
-        p.fraServiceMenu->hide();
-        p.fraMainMenuItem[p.mainPageIndex()]->show();
+    if (items.mainMenuShown()) {
+        items.fraMainMenu->show();
+        items.fraServiceMenu->hide();
+        items.fraMainMenuItem[items.mainPageIndex()]->show();
     } else {
-        p.fraMainMenu->hide();
-        p.fraServiceMenu->show();
-        p.fraServiceMenuItem[p.servicePageIndex()]->show();
+        items.fraMainMenu->hide();
+        items.fraServiceMenu->show();
+        items.fraServiceMenuItem[items.servicePageIndex()]->show();
     }
     layout_.minimized = false;
     ui::resizePlace(this, layout_.savedWidth, layout_.savedHeight);

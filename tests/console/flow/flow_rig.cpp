@@ -83,10 +83,6 @@ bool RecordingScreen::wanted(Control c) const {
     return seen(c).enabled;
 }
 
-bool RecordingScreen::isPainted(Control control, Paint paint) const {
-    return seen(control).paint == paint;
-}
-
 void RecordingScreen::hold(console::Hold hold, const QList<Control>& controls) {
     std::map<Control, bool>& held = holds_[hold];
     for (Control c : controls) {
@@ -103,11 +99,6 @@ void RecordingScreen::release(console::Hold hold) {
     holds_.erase(found);
     for (const auto& [c, enabled] : held)
         setEnabled(c, enabled);
-}
-
-bool RecordingScreen::holding(console::Hold hold) const {
-    const auto found = holds_.find(hold);
-    return found != holds_.end() && !found->second.empty();
 }
 
 void RecordingScreen::openFocusOrParameterPanel(bool, bool) {

@@ -136,23 +136,18 @@ public:
 
     void setEnabled(Control control, bool enabled) override;
     void setShown(Control control, bool shown) override { look(control).shown = shown; }
-    bool isShown(Control control) const override { return seen(control).shown; }
     void setText(Control control, const QString& text) override { look(control).text = text; }
-    QString text(Control control) const override { return seen(control).text; }
     void paint(Control control, Paint paint) override { look(control).paint = paint; }
-    bool isPainted(Control control, Paint paint) const override;
     void setTag(Control control, bool on) override { look(control).tagOn = on; }
-    bool tagOn(Control control) const override { return seen(control).tagOn; }
+    QString typedText(Control box) const override { return seen(box).text; }
     void setBorder(bool) override {}
     void hold(console::Hold hold, const QList<Control>& controls) override;
     void release(console::Hold hold) override;
-    bool holding(console::Hold hold) const override;
     void openWorkstationPanel(console::Panel panel) override { panels_.insert(panel); }
     void openFocusOrParameterPanel(bool, bool) override;
     void openAutocalWarning() override { panels_.insert(console::Panel::AutocalWarning); }
     void openErrorPanel(qint32 panelCode) override;
     void closePanel(console::Panel panel) override { panels_.remove(panel); }
-    bool anyPanelOpen() const override { return !panels_.isEmpty(); }
     void setVexaPageShown(int, bool) override {}
     void paintVexaPageButton(int, Paint) override {}
     QString vexaValue(int, int) const override { return QString(); }

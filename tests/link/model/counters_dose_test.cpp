@@ -18,6 +18,7 @@ struct Counters : ::testing::Test {
     LinkFixture f;
     BrontixSerialV3_07_MDC1& link = f.link();
     GeneratorPanel& p = f.link().panel();
+    PanelItems& items = LinkTestAccess::items(link);
     EventLog log{f.events()};
 
     void SetUp() override {
@@ -137,7 +138,7 @@ TEST_F(Counters, ACounterReplyOutsideCalibrationShowsTheCount) {
 TEST_F(Counters, ACounterReplyInCalibrationStopsTheResetBlinkAndLeavesTheReadout) {
     LinkTestAccess::phase(link).operatingMode = 6;
     LinkTestAccess::counters(link).counterResetPending = true;
-    ui::setText(p.txtExposureCounter, "000042");
+    items.txtExposureCounter->setText("000042");
     f.advance(500); // the blink lights the reset button
     ASSERT_EQ(ui::backColor(p.cmbResetExposureCounter), ui::PaleYellow);
 
@@ -187,7 +188,7 @@ TEST_F(Counters, DoseRepliesAreMantissaAndExponentShownWithOneDecimal) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         log.clear();
-        ui::setText(p.txtDose, " 7.0 ");
+        items.txtDose->setText(" 7.0 ");
         f.reply(QByteArray("DO") + c.value);
         if (c.dose) {
             EXPECT_EQ(ui::text(p.txtDose), QStringLiteral(" %1 ").arg(c.dose));
@@ -213,7 +214,7 @@ TEST_F(Counters, AccumulatedDoseAndEventsOff) {
 }
 
 TEST_F(Counters, DoseResetEmptiesTheReadoutOnlyWithEventsOn) {
-    ui::setText(p.txtDose, " 1.2 ");
+    items.txtDose->setText(" 1.2 ");
     link.setEventEnabled(false);
     f.reply("DOR");
     EXPECT_EQ(ui::text(p.txtDose), " 1.2 ");

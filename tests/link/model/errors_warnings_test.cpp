@@ -17,6 +17,7 @@ struct ErrorsWarnings : ::testing::Test {
     LinkFixture f{{{"error_info.txt", Catalogue}}};
     BrontixSerialV3_07_MDC1& link = f.link();
     GeneratorPanel& p = f.link().panel();
+    PanelItems& items = LinkTestAccess::items(link);
     EventLog log{f.events()};
 
     void SetUp() override {
@@ -36,10 +37,10 @@ struct ErrorsWarnings : ::testing::Test {
         t.maDisplay = "200";
         t.msDisplay = "100";
         t.techniqueMode = mode;
-        ui::setText(p.txtKVp, "70");
-        ui::setText(p.txtMAS, "20.0");
-        ui::setText(p.txtMA, "200");
-        ui::setText(p.txtMS, "100");
+        items.txtKVp->setText("70");
+        items.txtMAS->setText("20.0");
+        items.txtMA->setText("200");
+        items.txtMS->setText("100");
     }
     QStringList readouts() const {
         return {ui::text(p.txtKVp), ui::text(p.txtMAS), ui::text(p.txtMA), ui::text(p.txtMS)};
@@ -242,7 +243,7 @@ TEST_F(ErrorsWarnings, TubeOverloadStaysHiddenWhileAutoCalibrationConfirmOrDismi
 
 TEST_F(ErrorsWarnings, Warning14BlinksKvpMaAndMsForThreeSecondsThenResets) {
     keepTechnique();
-    ui::setText(p.lblWarning, "Technique limit");
+    items.lblWarning->setText("Technique limit");
     f.clock().advance(100); // the reply comes at some time after the port opened
     const qint64 t0 = f.clock().now();
     f.reply("WN14");
@@ -298,7 +299,7 @@ TEST_F(ErrorsWarnings, ANewWarningRestoresTheReadoutsAndStartsAgain) {
 
 TEST_F(ErrorsWarnings, Warning16BlinksMasAndTheThreePointButtonInModeThree) {
     keepTechnique(3);
-    GeneratorPanel::highlight(p.cmbTM[3]);
+    items.cmbTM[3]->highlight();
     f.reply("WN16");
     EXPECT_EQ(log.raised(), (QStringList{"WarningMessage(16, 0, 1, 0, 0, 1)"}));
     f.advance(500);
@@ -402,7 +403,7 @@ TEST_F(ErrorsWarnings, WarningZeroResetsAtOnce) {
 
 TEST_F(ErrorsWarnings, AnIconizedPanelDoesNotBlink) {
     keepTechnique();
-    p.Iconized->show();
+    items.Iconized->show();
     f.reply("WN14");
     EXPECT_EQ(log.raised(), (QStringList{"WarningMessage(14, 1, 0, 1, 1, 0)"}));
     EXPECT_FALSE(f.timer("tmrBlinking").isActive());
@@ -459,7 +460,7 @@ TEST_F(ErrorsWarnings, TheErrorButtonBlinksWhileAnErrorStands) {
 
 TEST_F(ErrorsWarnings, APendingCounterResetBlinksTheResetButton) {
     LinkTestAccess::counters(link).counterResetPending = true;
-    GeneratorPanel::buttonFace(p.cmbResetExposureCounter);
+    items.cmbResetExposureCounter->buttonFace();
     f.advance(500);
     EXPECT_EQ(ui::backColor(p.cmbResetExposureCounter), ui::PaleYellow);
     f.advance(500);

@@ -42,6 +42,8 @@ struct ModelTest : ::testing::Test {
     LinkFixture f;
     BrontixSerialV3_07_MDC1& link = f.link();
     GeneratorPanel& p = f.link().panel();
+    // What the model keeps for the panel: where a test sets up what earlier replies left.
+    PanelItems& items = LinkTestAccess::items(link);
 
     void SetUp() override {
         f.open();

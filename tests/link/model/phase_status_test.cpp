@@ -126,8 +126,8 @@ TEST_F(PhaseStatus, InitialisationResetsTheModelAndThePanel) {
     link.setEventEnabled(true);
     replies({"ST2", "WS3", "HE40", "KV80", "MA200", "FO11", "WM6", "ER12"});
     p.SelectMainPage(3);
-    p.cmbTM[1]->show();
-    p.txtRotorWarning->show();
+    items.cmbTM[1]->show();
+    items.txtRotorWarning->show();
     LinkTestAccess::aec(link).fields = {true, true, true};
     LinkTestAccess::aec(link).digitalAec = true;
     LinkTestAccess::fluoro(link).contrast = 5;
@@ -205,10 +205,10 @@ TEST_F(PhaseStatus, NormalOperationAfterCalibrationRestoresTheTechniqueControls)
 
 TEST_F(PhaseStatus, NormalOperationAfterConfigurationClearsTheConfigurationReadOuts) {
     replies({"ST2", "ST8", "TU2", "WM4", "IC3", "WSI1"});
-    ui::setText(p.txtCfgKVTracking, "5");
-    ui::setText(p.txtRAD_RF, "RF");
-    GeneratorPanel::highlight(p.cmbAECFieldCenter[1]);
-    GeneratorPanel::highlight(p.cmbAECFieldCenter[0]);
+    items.txtCfgKVTracking->setText("5");
+    items.txtRAD_RF->setText("RF");
+    items.cmbAECFieldCenter[1]->highlight();
+    items.cmbAECFieldCenter[0]->highlight();
     EXPECT_EQ(text(p.txtCfgTube), "2");
     f.reply("ST2");
     for (QLabel* t :
@@ -238,7 +238,7 @@ TEST_F(PhaseStatus, CalibrationShowsTheCalibrationPageWithItsControls) {
 
     // Back from an exposure the calibration set-up stays as the technician left it.
     replies({"ST3", "KV70"});
-    p.cmbKVPCalUp->setEnabled(false);
+    items.cmbKVPCalUp->setEnabled(false);
     f.reply("ST6");
     EXPECT_FALSE(ui::enabledFlag(p.cmbKVPCalUp));
     EXPECT_EQ(text(p.txtKVPCal), "70");
@@ -247,7 +247,7 @@ TEST_F(PhaseStatus, CalibrationShowsTheCalibrationPageWithItsControls) {
 TEST_F(PhaseStatus, ConfigurationInTheConsoleLeavesOnlyWhatConfigurationNeeds) {
     link.setFromGUI(true);
     f.reply("ST2");
-    for (QPushButton* b : p.cmbWS)
+    for (PanelItem* b : items.cmbWS)
         b->setEnabled(false);
     f.reply("ST8");
     EXPECT_EQ(link.OperatingMode(), 8);
@@ -285,8 +285,8 @@ TEST_F(PhaseStatus, AutocalibrationAndTheConfirmDismissPhase) {
     EXPECT_TRUE(f.timer("timerStatusUpdate").isActive());
 
     QSignalSpy confirm(f.events(), &BrontixSerialEvents::AutocalConfirmDismiss);
-    p.cmbToggleFocusConfirm->show();
-    p.fraResetExposureCounter->show();
+    items.cmbToggleFocusConfirm->show();
+    items.fraResetExposureCounter->show();
     f.reply("ST11");
     EXPECT_EQ(confirm.size(), 1) << "raised with events off";
     EXPECT_TRUE(p.cmbToggleFocusConfirm->isHidden());
@@ -641,7 +641,7 @@ TEST_F(PhaseStatus, TheUserViewOpensOnlyInCalibrationAndClosesOnlyInNormalOperat
     EXPECT_TRUE(ui::enabledFlag(p.cmbGotoServiceMenu));
 
     f.reply("ST6");
-    p.cmbTM[0]->show();
+    items.cmbTM[0]->show();
     link.setTempUserMode(true);
     EXPECT_TRUE(link.TempUserMode());
     EXPECT_FALSE(p.fraMainMenu->isHidden());
@@ -714,7 +714,7 @@ TEST_F(SoftwareSync, TheExposeButtonShowsInPreparationWithBuckyAndSoftwareSync) 
 TEST_F(PhaseStatus, WithoutTheSwitchTheExposeButtonIsLeftAlone) {
     replies({"ST2", "WM1", "ST3"});
     EXPECT_TRUE(p.cmdSWExposure->isHidden());
-    p.cmdSWExposure->show();
+    items.cmdSWExposure->show();
     f.reply("ST2");
     EXPECT_FALSE(p.cmdSWExposure->isHidden());
 }

@@ -133,8 +133,8 @@ TEST_F(RadTechnique, MAValueOnTheRadPageOrTheCalibrationPage) {
     EXPECT_EQ(text(p.txtMA), "12.5");
 
     f.reply("ST6");
-    p.sldCalValue->hide();
-    p.txtFocusCal->hide();
+    items.sldCalValue->hide();
+    items.txtFocusCal->hide();
     link.setEventEnabled(false);
     f.reply("MA200");
     EXPECT_EQ(calibrationMA.size(), 1) << "not gated";
@@ -201,8 +201,8 @@ TEST_F(ExtendedMemory, AParameterReportSelectsItsCalibration) {
         {"E21", 21, 1, false, 0, false, true},   {"E99x", 99, 1, true, 80, false, true},
     };
     for (const Case& c : cases) {
-        ui::setText(p.txtKVPCal, "70");
-        p.cmbCalFocusSet->show();
+        items.txtKVPCal->setText("70");
+        items.cmbCalFocusSet->show();
         f.reply(QByteArray("MAS") + c.value);
         EXPECT_EQ(link.CalibrationParameter(), c.parameter) << c.value;
         EXPECT_EQ(parameter.last().at(0).value<qint16>(), c.parameter) << c.value;
@@ -225,8 +225,8 @@ TEST_F(ExtendedMemory, AParameterReportSelectsItsCalibration) {
 
 TEST_F(ExtendedMemory, AnMAReportReturnsToTheMACalibration) {
     f.reply("MASE06");
-    p.sldCalValue->hide();
-    p.txtFocusCal->hide();
+    items.sldCalValue->hide();
+    items.txtFocusCal->hide();
     f.reply("MAS 125.5");
     EXPECT_EQ(link.CalibrationType(), 0);
     EXPECT_FALSE(p.sldCalValue->isHidden());
@@ -238,7 +238,7 @@ TEST_F(ExtendedMemory, AnMAReportReturnsToTheMACalibration) {
 TEST_F(ExtendedMemory, ParameterNumbersOutsideTheListHideTheSlider) {
     QSignalSpy parameter(f.events(), &BrontixSerialEvents::CalibrationParameters);
     for (const char* v : {"E00", "E", "EAB", "E-5", "E9"}) {
-        p.sldCalValue->show();
+        items.sldCalValue->show();
         f.reply(QByteArray("MAS") + v);
         EXPECT_TRUE(p.sldCalValue->isHidden()) << v;
         EXPECT_EQ(link.CalibrationType(), 1) << v;
@@ -254,7 +254,7 @@ TEST_F(ExtendedMemory, TheParameterSliderHidesAndShowsAcrossAutocalibration) {
     f.reply("MASE03");
     replies({"ST9"});
     EXPECT_FALSE(p.sldCalValue->isHidden());
-    p.sldCalValue->hide();
+    items.sldCalValue->hide();
     f.reply("ST11");
     f.reply("ST9");
     EXPECT_FALSE(p.sldCalValue->isHidden());
@@ -320,7 +320,7 @@ TEST_F(RadTechnique, SmallWholeMasValuesAreRejectedOutsideCalibration) {
     };
     double last = 0;
     for (const Case& c : cases) {
-        ui::setText(p.txtMAS, "old");
+        items.txtMAS->setText("old");
         value.clear();
         f.reply(QByteArray("MX") + c.value);
         EXPECT_EQ(value.size(), c.accepted ? 1 : 0) << c.value;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QLineEdit>
 
 #include <limits>
 
@@ -36,26 +34,22 @@ TEST(Readout, ATextLongerThanTheStackBufferIsKeptWhole) {
     EXPECT_EQ(QString(t.view()), QString::fromLatin1(caption) + "12345");
 }
 
-TEST(Readout, ALabelIsSetOnlyToANewTextAndHandsOnItsOwnString) {
-    QLabel label;
-    const QString first = readout::show(&label, QByteArrayView("81"));
-    EXPECT_EQ(label.text(), "81");
+TEST(Readout, AReadoutIsSetOnlyToANewTextAndHandsOnItsOwnString) {
+    PanelItems items;
+    PanelItem* label = items.txtKVp;
+    const QString first = readout::show(label, QByteArrayView("81"));
+    EXPECT_EQ(label->text(), "81");
     EXPECT_EQ(first, "81");
-    // The same value again: the label keeps the string it has, and that string is what an
-    // event gets, so no second one is made.
-    const QString again = readout::show(&label, QByteArrayView("81"));
-    EXPECT_EQ(again.constData(), label.text().constData());
-    readout::show(&label, QByteArrayView("82"));
-    EXPECT_EQ(label.text(), "82");
-    readout::show(&label, QByteArrayView());
-    EXPECT_TRUE(label.text().isEmpty());
-}
-
-TEST(Readout, OtherTextWidgetsAreSetAsBefore) {
-    QLineEdit edit;
-    const QString shown = readout::show(static_cast<QWidget*>(&edit), QByteArrayView("12"));
-    EXPECT_EQ(edit.text(), "12");
-    EXPECT_EQ(shown, "12");
+    ASSERT_EQ(items.takeChanges().size(), 1u);
+    // The same value again: the item keeps the string it has, and that string is what an event
+    // gets, so no second one is made; nothing is noted for the panel.
+    const QString again = readout::show(label, QByteArrayView("81"));
+    EXPECT_EQ(again.constData(), label->text().constData());
+    EXPECT_FALSE(items.hasChanges());
+    readout::show(label, QByteArrayView("82"));
+    EXPECT_EQ(label->text(), "82");
+    readout::show(label, QByteArrayView());
+    EXPECT_TRUE(label->text().isEmpty());
 }
 
 TEST(Readout, AStoredDisplayTextChangesOnlyWhenTheValueDoes) {

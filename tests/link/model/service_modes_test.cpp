@@ -41,8 +41,8 @@ TEST_F(ServiceModes, TheWorkingModeSwitchesFluoroscopyAndLeavesDigitalAecBehind)
     f.reply("WM4");
     EXPECT_EQ(text(p.txtWorkingMode), "STD RF");
     expectFluoroControls(true, "STD RF");
-    ui::setText(p.txtFlKVP, "80");
-    ui::setText(p.txtFlContrast, "3");
+    items.txtFlKVP->setText("80");
+    items.txtFlContrast->setText("3");
 
     f.reply("WM1");
     EXPECT_EQ(text(p.txtWorkingMode), "Bucky 1");
@@ -55,8 +55,8 @@ TEST_F(ServiceModes, TheWorkingModeSwitchesFluoroscopyAndLeavesDigitalAecBehind)
     AecState& aec = LinkTestAccess::aec(link);
     aec.digitalAec = true;
     aec.photomultiplier = true;
-    for (QPushButton* b : {p.cmbDigitalAEC, p.cmbPhotomultiplier, p.cmbDAECDensity[4]})
-        GeneratorPanel::highlight(b);
+    for (PanelItem* b : {items.cmbDigitalAEC, items.cmbPhotomultiplier, items.cmbDAECDensity[4]})
+        b->highlight();
     f.reply("WM5");
     EXPECT_EQ(color(p.cmbDigitalAEC), ui::PaleYellow) << "still a digital mode";
 
@@ -144,7 +144,7 @@ TEST_F(ServiceModes, TheAutocalibrationReplyIsAcknowledgedEvenWithEventsOff) {
     link.setEventEnabled(false);
     QSignalSpy ack(f.events(), &BrontixSerialEvents::AutocalibrationACK);
     replies({"ST2", "ST6"});
-    for (QPushButton* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
+    for (PanelItem* b : {items.cmbAutocalConfirm, items.cmbAutocalDismiss}) {
         b->show();
         b->setEnabled(false);
     }
@@ -290,9 +290,9 @@ TEST_F(ServiceModes, AutocalibrationGoesAheadOfEverythingQueued) {
 TEST_F(ServiceModes, EmbeddedCalibrationLeavesTheConsoleInCharge) {
     link.setFromGUI(true);
     f.reply("ST2");
-    p.cmbMinimize->show();
-    p.fraCalValue->setEnabled(false);
-    p.fraResetExposureCounter->setEnabled(false);
+    items.cmbMinimize->show();
+    items.fraCalValue->setEnabled(false);
+    items.fraResetExposureCounter->setEnabled(false);
     f.reply("ST6");
     EXPECT_TRUE(p.cmbCalibration->isHidden());
     EXPECT_TRUE(p.cmbAutocalibration->isHidden());
@@ -312,7 +312,7 @@ TEST_F(ServiceModes, EmbeddedCalibrationLeavesTheConsoleInCharge) {
 
 TEST_F(ServiceModes, CalibrationControlsAndTechniqueControlsTradePlaces) {
     replies({"ST2", "KV80", "MA200"});
-    ui::setText(p.txtExposureCounter, "1234");
+    items.txtExposureCounter->setText("1234");
     f.reply("ST6");
     for (QWidget* w : QList<QWidget*>{p.cmbKVPUp, p.cmbMSDown, p.cmbToggleFocus,
                                       p.comboReadExposureCounter, p.cmbDoseReset})

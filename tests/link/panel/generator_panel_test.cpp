@@ -724,14 +724,15 @@ TEST(PanelPages, BuildingTwiceOrWithoutAnOwnerDoesNothing) {
     unbuilt.ShowServiceMenu();
     unbuilt.SelectMainPage(1);
     unbuilt.SelectServicePage(1);
-    unbuilt.build(nullptr);
+    PanelItems items;
+    unbuilt.build(nullptr, items);
     EXPECT_FALSE(unbuilt.isBuilt());
 
     DesignPanel d;
     const qsizetype controls = ui::controlsOf(&d.owner).size();
     QWidget other;
-    d.panel.build(&other);
-    d.panel.build(&d.owner);
+    d.panel.build(&other, d.items);
+    d.panel.build(&d.owner, d.items);
     EXPECT_EQ(ui::controlsOf(&d.owner).size(), controls);
     EXPECT_TRUE(ui::controlsOf(&other).isEmpty());
     EXPECT_EQ(d.panel.owner(), &d.owner);
@@ -742,9 +743,10 @@ TEST(PanelPages, APanelDestroyedBeforeItsOwnerLeavesTheButtonsHarmless) {
     ui::setKind(&owner, Kind::Link);
     ui::setContainer(&owner);
     QPushButton* service = nullptr;
+    PanelItems items;
     {
         GeneratorPanel panel;
-        panel.build(&owner);
+        panel.build(&owner, items);
         service = panel.cmbGotoServiceMenu;
     }
     emit service->released();

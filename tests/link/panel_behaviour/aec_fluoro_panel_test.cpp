@@ -213,8 +213,8 @@ TEST_F(PanelInputTest, ConditionalButtonsActOnlyInTheirState) {
     EXPECT_EQ(drained(), (QList<QByteArray>{"FLHD", "DA", "PH", "FN3"}));
 }
 TEST_F(PanelInputTest, TheAlarmResetButtonLosesItsHighlight) {
-    p.cmbFluoroAlarmReset->setEnabled(true);
-    GeneratorPanel::highlight(p.cmbFluoroAlarmReset);
+    items.cmbFluoroAlarmReset->setEnabled(true);
+    items.cmbFluoroAlarmReset->highlight();
     click(p.cmbFluoroAlarmReset);
     EXPECT_EQ(ui::backColor(p.cmbFluoroAlarmReset), ui::ButtonFace);
 }

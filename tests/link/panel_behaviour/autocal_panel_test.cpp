@@ -18,6 +18,7 @@ struct AutocalPanelTest : ::testing::Test {
     LinkFixture f;
     BrontixSerialV3_07_MDC1& link = f.link();
     GeneratorPanel& p = f.link().panel();
+    PanelItems& items = LinkTestAccess::items(link);
     qint64 t0 = 0;
 
     void SetUp() override {
@@ -207,7 +208,7 @@ TEST_F(AutocalPanelTest, AnUnansweredDismissAsksThePhaseThoughTheConsoleHoldsThe
 }
 
 TEST_F(AutocalPanelTest, TheAutoCalibrationButtonStartsOnlyFromCalibration) {
-    p.txtInfo->setText(QStringLiteral("Exposure: 3"));
+    items.txtInfo->setText(QStringLiteral("Exposure: 3"));
     f.reply("ST2");
     quiet();
     link.ToggleAutocalibrationFeature(); // the button itself is disabled outside calibration

@@ -28,6 +28,7 @@ struct PanelInputTest : ::testing::Test {
     LinkFixture f;
     BrontixSerialV3_07_MDC1& link = f.link();
     GeneratorPanel& p = f.link().panel();
+    PanelItems& items = LinkTestAccess::items(link);
     qint64 t0 = 0;
 
     void SetUp() override {

@@ -170,13 +170,13 @@ TEST_P(OnceButtonTest, ActsOnceOnItsMouseEvent) {
 INSTANTIATE_TEST_SUITE_P(Panel, OnceButtonTest, ::testing::ValuesIn(OnceButtons));
 
 TEST_F(PanelInputTest, ButtonsThatChangeThePanel) {
-    p.txtExposureCounter->setText(QStringLiteral("1234"));
+    items.txtExposureCounter->setText(QStringLiteral("1234"));
     p.comboReadExposureCounter->setCurrentIndex(1);
     emit p.comboReadExposureCounter->activated(1);
     EXPECT_EQ(ui::text(p.txtExposureCounter), QString());
 
-    ui::setText(p.cmbResetError, QStringLiteral("ERROR 12"));
-    ui::setBackColor(p.cmbResetError, ui::Yellow);
+    items.cmbResetError->setText(QStringLiteral("ERROR 12"));
+    items.cmbResetError->setBackColor(ui::Yellow);
     click(p.cmbResetError);
     EXPECT_EQ(ui::text(p.cmbResetError), QStringLiteral("Reset Error"));
     EXPECT_EQ(ui::backColor(p.cmbResetError), ui::ButtonFace);
@@ -206,15 +206,15 @@ TEST_F(PanelInputTest, ButtonsThatChangeThePanel) {
 TEST_F(PanelInputTest, TheConfigurationButtonEntersAndLeavesConfiguration) {
     f.reply("ST2");
     LinkTestAccess::clearQueue(link);
-    p.cmbConfiguration->setEnabled(true);
+    items.cmbConfiguration->setEnabled(true);
     click(p.cmbConfiguration);
     EXPECT_EQ(drained(), QList<QByteArray>{"CF1"});
 
     f.reply("ST8");
     f.reply("TU2");
     LinkTestAccess::clearQueue(link);
-    GeneratorPanel::highlight(p.cmbAECFieldCenter[1]);
-    p.cmbConfiguration->show();
+    items.cmbAECFieldCenter[1]->highlight();
+    items.cmbConfiguration->show();
     click(p.cmbConfiguration);
     EXPECT_EQ(drained(), QList<QByteArray>{"CF0"});
     EXPECT_EQ(ui::text(p.cmbConfiguration), QStringLiteral("ON"));

@@ -1,4 +1,4 @@
-#include "link/brontix_serial.h"
+#include "link/model/generator_model.h"
 
 namespace {
 
@@ -6,13 +6,13 @@ namespace {
 // acknowledgement is the engine's own and has no entry here.
 struct HandlerEntry {
     const char* name;
-    BrontixSerialV3_07_MDC1::ReplyHandler method;
+    GeneratorModel::ReplyHandler method;
 };
 
 } // namespace
 
-void BrontixSerialV3_07_MDC1::bindReplyHandlers() {
-    using L = BrontixSerialV3_07_MDC1;
+void GeneratorModel::bindReplyHandlers() {
+    using L = GeneratorModel;
     static const HandlerEntry handlers[] = {
         {"fmessMaxDensity", &L::fmessMaxDensity},
         {"fmessKVPValue", &L::fmessKVPValue},
@@ -99,33 +99,39 @@ void BrontixSerialV3_07_MDC1::bindReplyHandlers() {
         {"fmessBeep", &L::fmessBeep},
         {"fmessURS", &L::fmessURS},
     };
+    // The own table is built the same way for every model: its handlers are bound by name once.
     // A name with no member here leaves a null handler: the line still counts as handled.
-    const auto& items = engine_.ownTable().items();
-    replyHandlers_.assign(static_cast<std::size_t>(items.size()), nullptr);
-    for (const auto& item : items) {
-        if (item.handler < 0)
-            continue;
-        const QByteArray name = item.name.toLatin1();
-        for (const HandlerEntry& h : handlers)
-            if (name == h.name)
-                replyHandlers_[static_cast<std::size_t>(item.handler)] = h.method;
-        Q_ASSERT_X(replyHandlers_[static_cast<std::size_t>(item.handler)], "bindReplyHandlers",
-                   "a reply of the own table has no handler");
-    }
+    static const std::vector<ReplyHandler> bound = [this] {
+        const auto& items = engine_.ownTable().items();
+        std::vector<ReplyHandler> out(static_cast<std::size_t>(items.size()), nullptr);
+        for (const auto& item : items) {
+            if (item.handler < 0)
+                continue;
+            const QByteArray name = item.name.toLatin1();
+            for (const HandlerEntry& h : handlers)
+                if (name == h.name)
+                    out[static_cast<std::size_t>(item.handler)] = h.method;
+            Q_ASSERT_X(out[static_cast<std::size_t>(item.handler)], "bindReplyHandlers",
+                       "a reply of the own table has no handler");
+        }
+        return out;
+    }();
+    Q_ASSERT(bound.size() == static_cast<std::size_t>(engine_.ownTable().items().size()));
+    replyHandlers_ = bound;
 }
 
-void BrontixSerialV3_07_MDC1::reply(LinkEngine::ReplySlot slot, QByteArrayView value) {
+void GeneratorModel::reply(LinkEngine::ReplySlot slot, QByteArrayView value) {
     if (slot >= 0 && static_cast<std::size_t>(slot) < replyHandlers_.size())
         if (const ReplyHandler handler = replyHandlers_[static_cast<std::size_t>(slot)])
             (this->*handler)(value);
 }
 
-bool BrontixSerialV3_07_MDC1::AddParentMessage(QObject* ParentObject, const QString& fName,
+bool GeneratorModel::AddParentMessage(QObject* ParentObject, const QString& fName,
                                                const QString& message) {
     return engine_.AddParentMessage(ParentObject, fName, message);
 }
 
-bool BrontixSerialV3_07_MDC1::AddParentMessage(QObject* ParentObject, const QString& fName,
+bool GeneratorModel::AddParentMessage(QObject* ParentObject, const QString& fName,
                                                const QString& message, ParentHandler handler) {
     return engine_.AddParentMessage(ParentObject, fName, message, std::move(handler));
 }

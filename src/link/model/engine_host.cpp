@@ -1,4 +1,4 @@
-#include "link/brontix_serial.h"
+#include "link/model/generator_model.h"
 
 #include "platform/clock.h"
 
@@ -10,58 +10,58 @@ constexpr int StatusPollMs = 1000;
 
 // ---- Calls the control passes on to its engine.
 
-void BrontixSerialV3_07_MDC1::SendMessage(const QString& newmessage, qint16 Phase, bool WithACK,
+void GeneratorModel::SendMessage(const QString& newmessage, qint16 Phase, bool WithACK,
                                           qint16 Timeout, bool SendImmediately) {
     engine_.queueMessage(newmessage.toLatin1(), Phase, WithACK, Timeout, SendImmediately);
 }
 
-void BrontixSerialV3_07_MDC1::SendMessageWithDefaults(const QString& message, qint16 Phase) {
+void GeneratorModel::SendMessageWithDefaults(const QString& message, qint16 Phase) {
     SendMessage(message, Phase, transmit_.handshaking, 350, false);
 }
 
 // ---- What the engine tells the control: the model's part and the panel's.
 
-bool BrontixSerialV3_07_MDC1::autoRepeatRunning() const {
+bool GeneratorModel::autoRepeatRunning() const {
     return tmrAutoRepeat && tmrAutoRepeat->isActive();
 }
 
-void BrontixSerialV3_07_MDC1::wrongPhase(QByteArrayView text) {
+void GeneratorModel::wrongPhase(QByteArrayView text) {
     emit events_->WrongPhase(QString::fromLatin1(text));
 }
 
-void BrontixSerialV3_07_MDC1::cineKvpChanged(int kvp) {
+void GeneratorModel::cineKvpChanged(int kvp) {
     emit events_->KVPCINEChangeValue(QString::number(kvp));
 }
 
-void BrontixSerialV3_07_MDC1::dsiMsChanged(int ms) {
+void GeneratorModel::dsiMsChanged(int ms) {
     emit events_->MSDSIChangeValue(QString::number(ms));
 }
 
-void BrontixSerialV3_07_MDC1::restartStatusPoll() {
+void GeneratorModel::restartStatusPoll() {
     timerStatusUpdate->restart(StatusPollMs);
 }
 
-void BrontixSerialV3_07_MDC1::enableStatusPoll(bool on) {
+void GeneratorModel::enableStatusPoll(bool on) {
     if (on)
         timerStatusUpdate->start();
     else
         timerStatusUpdate->stop();
 }
 
-void BrontixSerialV3_07_MDC1::portOpened() {
+void GeneratorModel::portOpened() {
     showPortOpenOnCommPage();
     pollNextIsHU_ = true;
     timerStatusUpdate->start();
     tmrBlink->start();
 }
 
-void BrontixSerialV3_07_MDC1::portOpenFailed(bool failureReported) {
+void GeneratorModel::portOpenFailed(bool failureReported) {
     if (failureReported)
         emit events_->CannotOpenPort(line_.port);
     tmrBlink->start();
 }
 
-void BrontixSerialV3_07_MDC1::portClosed() {
+void GeneratorModel::portClosed() {
     timerStatusUpdate->stop();
     showPortClosedOnCommPage();
     tmrBlink->start();
