@@ -152,11 +152,12 @@ QString helpText() {
     lines.removeIf([](const QString& line) { return line.contains(QLatin1String("mendora(1)")); });
     if (lines.size() > 2 && lines[lines.size() - 2].isEmpty())
         lines.removeAt(lines.size() - 2);
-    text = lines.join(QLatin1Char('\n'))
-               .replace(QLatin1String("~/.local/share/Mendora"),
-                        QLatin1String("%LOCALAPPDATA%\\Mendora"))
-               .replace(QLatin1String("MENDORA_COM1=/dev/ttyUSB0"), QLatin1String("MENDORA_COM1=COM7"))
-               .replace(QLatin1String("/dev/ttyS<n-1>"), QLatin1String("COM<n>"));
+    text =
+        lines.join(QLatin1Char('\n'))
+            .replace(QLatin1String("~/.local/share/Mendora"),
+                     QLatin1String("%LOCALAPPDATA%\\Mendora"))
+            .replace(QLatin1String("MENDORA_COM1=/dev/ttyUSB0"), QLatin1String("MENDORA_COM1=COM7"))
+            .replace(QLatin1String("/dev/ttyS<n-1>"), QLatin1String("COM<n>"));
 #endif
     return text;
 }

@@ -124,7 +124,8 @@ QString portOpenHint(const QString& device, const QString& reason) {
                               "says which adapter each is (the Device Manager lists them under "
                               "\"Ports (COM & LPT)\"); name the adapter's port for the port "
                               "number in Mendora.ini, [PORTS] COM<n>=COM<m>.")
-            .arg(device, ports.isEmpty() ? QStringLiteral("none") : ports.join(QStringLiteral(", ")));
+            .arg(device,
+                 ports.isEmpty() ? QStringLiteral("none") : ports.join(QStringLiteral(", ")));
     }
     return {};
 #else

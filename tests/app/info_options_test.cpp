@@ -85,7 +85,8 @@ TEST(InfoOptions, HelpAndVersionAnswerAloneTheOthersInTurn) {
                              QDir::toNativeSeparators(home.path()) + "\n"),
               1);
     EXPECT_LT(both.out.indexOf("Program directory"), both.out.indexOf("Serial ports"));
-    EXPECT_TRUE(both.out.contains(QStringLiteral("Mendora opens port 3: %1\n").arg(ThirdPortDevice)));
+    EXPECT_TRUE(
+        both.out.contains(QStringLiteral("Mendora opens port 3: %1\n").arg(ThirdPortDevice)));
     EXPECT_TRUE(both.err.isEmpty());
 }
 
@@ -103,7 +104,8 @@ TEST(InfoOptions, ThePortNumbersShowWhereEachDeviceComesFromAndWhatIsWrongWithIt
         QStringLiteral("  2  COM250, from [PORTS] COM2 in %1: missing, no such port on this PC\n")
             .arg(ini)))
         << text.toStdString();
-    EXPECT_TRUE(text.contains("  4  COM251, from MENDORA_COM4: missing, no such port on this PC\n"));
+    EXPECT_TRUE(
+        text.contains("  4  COM251, from MENDORA_COM4: missing, no such port on this PC\n"));
     EXPECT_TRUE(text.endsWith("Mendora opens port 1: COM1\n"));
 #else
     home.write("Mendora.ini",
@@ -186,13 +188,13 @@ TEST(InfoOptions, TheShippedExampleSettingsReadCleanly) {
 TEST(PortOpenHint, SaysWhatHoldsTheComPortOrWhichPortsThereAre) {
     const QString inUse = portOpenReason(QSerialPort::PermissionError, "Access is denied.");
     EXPECT_EQ(inUse, QStringLiteral("in use by another program (Access is denied.)"));
-    EXPECT_TRUE(portOpenHint("COM3", inUse).startsWith(
-        "Another program holds COM3: Windows lets one program at a time use a COM port. Close it"));
+    EXPECT_TRUE(portOpenHint("COM3", inUse)
+                    .startsWith("Another program holds COM3: Windows lets one program at a time "
+                                "use a COM port. Close it"));
 
     const QString missing = portOpenReason(QSerialPort::DeviceNotFoundError,
                                            "The system cannot find the file specified.");
-    EXPECT_EQ(missing,
-              QStringLiteral("no such port (The system cannot find the file specified.)"));
+    EXPECT_EQ(missing, QStringLiteral("no such port (The system cannot find the file specified.)"));
     const QString hint = portOpenHint("COM250", missing);
     EXPECT_TRUE(hint.startsWith("This PC has no COM250; its COM ports: ")) << hint.toStdString();
     EXPECT_TRUE(hint.contains("mendora --list-ports")) << hint.toStdString();

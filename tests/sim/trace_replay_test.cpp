@@ -183,7 +183,8 @@ TEST(BrontixSimReplay, ATraceItCannotReadStopsItWithTheLineAtFault) {
         const QString path = writeTrace(dir, c.contents);
         QStringList arguments = {"--replay", path};
 #ifndef Q_OS_UNIX
-        arguments << "--serve" << "COM250"; // the trace is read before the port is opened
+        arguments << "--serve"
+                  << "COM250"; // the trace is read before the port is opened
 #endif
         QProcess p;
         p.start(QStringLiteral(BRONTIX_SIM_PATH), arguments);
