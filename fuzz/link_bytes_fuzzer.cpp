@@ -45,6 +45,8 @@ struct Rig {
     Rig() {
         Platform platform{&clock, &serial, &ini, &store, &boxes, home.path(), QString()};
         link = std::make_unique<BrontixSerialV3_07_MDC1>(platform);
+        // The panel too, as a shown control has it: its controls show every read.
+        link->panel();
         // As the console has it: events on, the status poll running, and the two replies the
         // console takes itself in the parent table.
         link->setEventEnabled(true);

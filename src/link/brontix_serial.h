@@ -16,8 +16,10 @@ class SerialPort;
 // the model's events(). Replies from the generator arrive through the serial component's
 // notification, one handler at a time on the user-interface thread.
 //
-// What the control adds is the window: the panel's controls inside it and their layout, with
-// the iconized and minimized forms (panel/panel_layout.cpp).
+// What the control adds is the window: the panel's controls inside it, made only when the panel
+// is first shown (most visits never show it), and their layout, with the iconized and minimized
+// forms (panel/panel_layout.cpp). The panel shows what the model's items changed at once, and
+// what a read of the line changed once the whole read is handled.
 class BrontixSerialV3_07_MDC1 : public QWidget {
     Q_OBJECT
 public:
@@ -29,9 +31,11 @@ public:
     ~BrontixSerialV3_07_MDC1() override;
 
     BrontixSerialEvents* events() const { return model_.events(); }
-    // The generator panel's controls, for the container's and the tests' eyes.
-    const GeneratorPanel& panel() const { return panel_; }
-    GeneratorPanel& panel() { return panel_; }
+    // The generator panel's controls, for the container's and the tests' eyes: built when the
+    // control is first shown or the panel first asked for, from what the model holds.
+    const GeneratorPanel& panel() const;
+    GeneratorPanel& panel();
+    bool panelBuilt() const { return panel_.isBuilt(); }
     // The generator model behind the control.
     GeneratorModel& model() { return model_; }
     const GeneratorModel& model() const { return model_; }
@@ -596,12 +600,16 @@ public:
 private:
     friend class LinkTestAccess;
 
-    // Shows on the panel's controls what the model's items changed.
-    void showPanelChanges() { panel_.showChanges(); }
+    // Makes the panel's controls, showing what the model holds, where a panel made with the
+    // control would have them: in its layout, its focus chain, its look.
+    void buildPanel();
+    void placeInFocusChain(const QList<QWidget*>& built);
 
     // ---- panel/panel_layout.cpp
-    // Records the design place of every control of the panel.
+    // Records the design place of every control of the panel and lays the controls out for the
+    // control's last layout.
     void setUpPanelLayout();
+    ui::ProportionalLayout::Options layoutOptions() const;
     void ArrangePanel();
     void toggleMinimized();
     void minimizePanel();

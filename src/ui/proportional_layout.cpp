@@ -71,10 +71,16 @@ void ProportionalLayout::apply(QWidget* container) const {
 }
 
 void ProportionalLayout::apply(QWidget* container, const Options& options) const {
+    if (container)
+        apply(container, options, innerWidthUnits(container), innerHeightUnits(container));
+}
+
+void ProportionalLayout::apply(QWidget* container, const Options& options, double widthUnits,
+                               double heightUnits) const {
     if (!ready_ || !container || designWidth_ <= 0 || designHeight_ <= 0)
         return;
-    const double x = innerWidthUnits(container) / designWidth_;
-    const double y = innerHeightUnits(container) / designHeight_;
+    const double x = widthUnits / designWidth_;
+    const double y = heightUnits / designHeight_;
     if (!(x > 0) || !(y > 0))
         return;
     const double f = std::min(x, y);

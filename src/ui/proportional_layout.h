@@ -40,6 +40,10 @@ public:
     // Lays the controls out for the container's current inner size. Does nothing until recorded.
     void apply(QWidget* container) const;
     void apply(QWidget* container, const Options& options) const;
+    // The same for an inner size of the given layout units (the size the container had when
+    // controls built since would have been laid out).
+    void apply(QWidget* container, const Options& options, double widthUnits,
+               double heightUnits) const;
 
     bool isReady() const { return ready_; }
     void setReady(bool ready) { ready_ = ready; }

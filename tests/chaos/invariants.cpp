@@ -138,6 +138,9 @@ Monitor::Monitor(World& world) : world_(world) {
                      &world_.rig().host(), [this](qint32) { phaseSeenAt_ = world_.now(); });
     QObject::connect(&world_.console(), &ctrMendoraConsole::Goodbye, &world_.rig().host(),
                      [this] { goodbyeAt_ = world_.now(); });
+    // The generator panel's controls are made once, when it is first shown; counted from the
+    // start, only what the console makes while it runs is counted against the bound.
+    world_.link().panel();
     objectsAtStart_ = static_cast<int>(world_.console().findChildren<QObject*>().size());
     timersAtStart_ = world_.clock().activeTimerCount();
 }

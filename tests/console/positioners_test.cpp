@@ -752,6 +752,8 @@ TEST(PositionerScreensOnDemand, BuiltLateTheyLookAsIfBuiltWithTheConsole) {
 TEST(PositionerScreensOnDemand, TheFocusChainTakesThemWhereTheyLie) {
     ConsoleFixture f;
     lazy::bringUp(f);
+    // The generator panel's controls are made when it is first shown or asked for.
+    f.link().panel();
     f.click("cmdVedurEzid");
     QWidget* console = &f.console();
     QWidget* link = &f.link();

@@ -12,13 +12,17 @@
 namespace {
 
 // Drives either clock for a while: the virtual one jumps, the Qt one runs the event loop for
-// real (short intervals, bounded).
+// real (bounded). Times in the tests are in units: a millisecond on the virtual clock, several on
+// the Qt one, so that a test process put aside for a while on a busy machine still sees its
+// ticks in the order and number the rules give.
 struct VirtualDriver {
+    static constexpr int unit = 1;
     VirtualClock clock;
     void run(qint64 ms) { clock.advance(ms); }
 };
 
 struct QtDriver {
+    static constexpr int unit = 8;
     QtClock clock;
     void run(qint64 ms) {
         const qint64 until = clock.now() + ms;
@@ -39,9 +43,12 @@ protected:
     std::vector<Tick> ticks;
     qint64 origin = driver.clock.now();
 
+    static constexpr int u(int units) { return units * Driver::unit; }
+    void run(int units) { driver.run(u(units)); }
+
     std::unique_ptr<Timer> make(const QString& name, int interval) {
         auto t = driver.clock.createTimer(name);
-        t->setInterval(interval);
+        t->setInterval(u(interval));
         Timer* raw = t.get();
         t->onTick([this, raw] { ticks.push_back({raw->name(), driver.clock.now() - origin}); });
         return t;
@@ -62,32 +69,32 @@ TYPED_TEST(ClockRules, TicksComeInDeadlineOrder) {
     auto fast = this->make("fast", 40);
     slow->start();
     fast->start();
-    this->driver.run(100);
+    this->run(100);
     EXPECT_EQ(this->names(), (QStringList{"fast", "fast", "slow"}));
 }
 
 TYPED_TEST(ClockRules, StartLeavesARunningTimerAloneAndRestartCountsFromNow) {
     auto a = this->make("a", 60);
     a->start();
-    this->driver.run(40);
+    this->run(40);
     a->start(); // still due at 60
-    this->driver.run(40);
+    this->run(40);
     ASSERT_EQ(this->ticks.size(), 1u);
     a->restart(); // now at about 80, next at about 140
-    this->driver.run(40);
+    this->run(40);
     EXPECT_EQ(this->ticks.size(), 1u);
-    this->driver.run(40);
+    this->run(40);
     EXPECT_EQ(this->ticks.size(), 2u);
 }
 
 TYPED_TEST(ClockRules, ChangingTheIntervalOfARunningTimerRestartsItsCount) {
     auto a = this->make("a", 60);
     a->start();
-    this->driver.run(40);
-    a->setInterval(60); // counts again from 40: due at 100, not 60
-    this->driver.run(40);
+    this->run(40);
+    a->setInterval(this->u(60)); // counts again from 40: due at 100, not 60
+    this->run(40);
     EXPECT_TRUE(this->ticks.empty());
-    this->driver.run(40);
+    this->run(40);
     EXPECT_EQ(this->ticks.size(), 1u);
 }
 
@@ -96,29 +103,29 @@ TYPED_TEST(ClockRules, StopAndRestartFromInsideATick) {
     auto stepper = this->driver.clock.createTimer("stepper");
     int oneShotTicks = 0;
     std::vector<int> intervals;
-    oneShot->setInterval(30);
+    oneShot->setInterval(this->u(30));
     oneShot->onTick([&] {
         ++oneShotTicks;
         oneShot->stop();
     });
-    stepper->setInterval(30);
+    stepper->setInterval(this->u(30));
     stepper->onTick([&] {
         intervals.push_back(stepper->interval());
         if (intervals.size() == 1)
-            stepper->restart(70); // the next step comes 70 later
+            stepper->restart(this->u(70)); // the next step comes 70 later
     });
     oneShot->start();
     stepper->start();
-    this->driver.run(120);
+    this->run(120);
     EXPECT_EQ(oneShotTicks, 1);
     EXPECT_FALSE(oneShot->isActive());
-    EXPECT_EQ(intervals, (std::vector<int>{30, 70}));
+    EXPECT_EQ(intervals, (std::vector<int>{this->u(30), this->u(70)}));
 }
 
 TYPED_TEST(ClockRules, AZeroIntervalTimerIsEnabledButNeverTicks) {
     auto a = this->make("a", 0);
     a->start();
-    this->driver.run(50);
+    this->run(50);
     EXPECT_TRUE(a->isActive());
     EXPECT_TRUE(this->ticks.empty());
 }

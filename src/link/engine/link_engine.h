@@ -61,6 +61,10 @@ public:
         virtual void portClosed() = 0;
         virtual void portLost() = 0;
         virtual void debugTextChanged() = 0;
+        // A notification's bytes are being read and dispatched: whatever the replies change,
+        // between these two, comes from one read of the line.
+        virtual void receiveBegins() {}
+        virtual void receiveEnds() {}
 
     protected:
         ~Host() = default;

@@ -52,6 +52,7 @@ void LinkEngine::OnComm(int kind) {
     if (receive_.draining)
         return;
     receive_.draining = true;
+    host_.receiveBegins();
     while (serial_->isOpen() && serial_->bytesWaiting() > 0) {
         const QByteArray bytes = serial_->read(serial_->bytesWaiting());
         if (bytes.isEmpty())
@@ -64,6 +65,7 @@ void LinkEngine::OnComm(int kind) {
         receive_.debugTextPending = false;
         host_.debugTextChanged();
     }
+    host_.receiveEnds();
 }
 
 void LinkEngine::receive(const char* p, const char* const end) {

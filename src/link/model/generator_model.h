@@ -630,6 +630,9 @@ private:
     void portClosed() override;
     void portLost() override { showPortClosedOnCommPage(); }
     void debugTextChanged() override { showDebugText(); }
+    // The panel is told once about what a whole read of the line changed.
+    void receiveBegins() override { items_.holdChanges(); }
+    void receiveEnds() override { items_.releaseChanges(); }
 
     const Platform platform_;
     std::unique_ptr<BrontixSerialEvents> events_;

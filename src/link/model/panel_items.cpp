@@ -376,7 +376,19 @@ PanelItem* PanelItems::find(QStringView name, int index) const {
 void PanelItems::noteChange(PanelItem* item) {
     const bool first = changed_.empty();
     changed_.push_back(item);
-    if (first && onChange_)
+    if (!first)
+        return;
+    if (holds_ > 0)
+        toldWhileHeld_ = true;
+    else if (onChange_)
+        onChange_();
+}
+
+void PanelItems::releaseChanges() {
+    if (holds_ == 0 || --holds_ > 0 || !toldWhileHeld_)
+        return;
+    toldWhileHeld_ = false;
+    if (!changed_.empty() && onChange_)
         onChange_();
 }
 

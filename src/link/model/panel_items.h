@@ -110,7 +110,7 @@ private:
 // Every control of the generator panel that the model drives, under its name on the panel, and
 // the panel's pages. The menu buttons switch pages here. What changed is noted, item by item,
 // for the panel to show: the callback given to setChangeCallback is called when the first
-// change after the last takeChanges() is noted.
+// change after the last takeChanges() is noted, or, while changes are held, when they are let go.
 class PanelItems {
 public:
     // The panel's controls that the model drives, every element of a group counted.
@@ -139,6 +139,10 @@ public:
     std::vector<Changed> takeChanges();
     bool hasChanges() const { return !changed_.empty(); }
     void setChangeCallback(std::function<void()> callback) { onChange_ = std::move(callback); }
+    // Between these two (nested as they may be) the changes are gathered and told once, at the
+    // last release: the replies of one read of the line reach the panel together.
+    void holdChanges() { ++holds_; }
+    void releaseChanges();
 
     // ---- Pages --------------------------------------------------------------------------------
     void ShowMainMenu();
@@ -393,6 +397,8 @@ private:
     QList<PanelItem*> buttons_;
     std::vector<PanelItem*> changed_;
     std::function<void()> onChange_;
+    int holds_ = 0;
+    bool toldWhileHeld_ = false;
     int mainPageIndex_ = 0;
     int servicePageIndex_ = 0;
     bool mainMenuShown_ = true;

@@ -49,6 +49,9 @@ public:
     static constexpr const char* IndexProperty = "index";
     // The side of the small square up and down picture buttons, in layout units.
     static constexpr double PictureSide = 270;
+    // The Iconized button's size, which no layout changes.
+    static constexpr double IconizedWidth = 1095;
+    static constexpr double IconizedHeight = 615;
 
     GeneratorPanel() = default;
     ~GeneratorPanel();

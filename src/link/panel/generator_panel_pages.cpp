@@ -615,6 +615,7 @@ void GeneratorPanel::buildStatus() {
                       QCoreApplication::translate("GeneratorPanel", "Slider maxima"));
 
     // Last, so that in the iconized form it lies over everything else.
-    Iconized = button(owner_, "Iconized", QStringLiteral("Brontix Serial"), 720, 0, 1095, 615);
+    Iconized = button(owner_, "Iconized", QStringLiteral("Brontix Serial"), 720, 0, IconizedWidth,
+                      IconizedHeight);
     Iconized->setFont(ui::font(QStringLiteral("Arial"), 9.75, true));
 }

@@ -40,10 +40,12 @@ qint32 wholeUnits(double value) {
 } // namespace
 
 void BrontixSerialV3_07_MDC1::setUpPanelLayout() {
-    // The control is at its design size here; that size is the reference of every layout.
-    layout_.layoutReady = false;
-    layout_.geometry.record(this, ui::innerWidthUnits(this), ui::innerHeightUnits(this));
-    layout_.layoutReady = true;
+    // Every layout scales from the design size, whenever the panel's controls are made.
+    layout_.geometry.record(this, GeneratorPanel::DesignWidth, GeneratorPanel::DesignHeight);
+    // The container made the control smaller or larger before the panel was built: the controls
+    // go where a panel built at once would have had them since, the last layout's places.
+    if (layout_.arranged)
+        layout_.geometry.apply(this, layoutOptions(), layout_.arrangedWidth, layout_.arrangedHeight);
 
     panelBorder_ = new PanelBorder(this);
     panelBorder_->setGeometry(rect());
@@ -51,11 +53,30 @@ void BrontixSerialV3_07_MDC1::setUpPanelLayout() {
             &BrontixSerialV3_07_MDC1::toggleMinimized);
 }
 
+ui::ProportionalLayout::Options BrontixSerialV3_07_MDC1::layoutOptions() const {
+    ui::ProportionalLayout::Options options;
+    options.keepParkedControls = true;
+    // The iconized button keeps its size and font, so that it stays readable at every size.
+    options.fixedSize = [icon = panel_.Iconized](const QWidget* w) { return w == icon; };
+    return options;
+}
+
 bool BrontixSerialV3_07_MDC1::panelIconized() const {
     return !model_.items().Iconized->isHidden();
 }
 
 void BrontixSerialV3_07_MDC1::showEvent(QShowEvent* event) {
+    if (!panel_.isBuilt()) {
+        buildPanel();
+        // Made while the control is being shown, after its children were: they are shown as
+        // they would have been with it, all but those the model hides.
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                continue;
+            w->show();
+            w->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+        }
+    }
     QWidget::showEvent(event);
     // A window coming back from the task bar changes nothing here. While minimized the pages stay
     // where they are: a layout would move the minimize button out of the small panel and leave
@@ -72,27 +93,28 @@ void BrontixSerialV3_07_MDC1::resizeEvent(QResizeEvent* event) {
     if (!layout_.layoutReady)
         return;
     // Both dimensions must differ from the design size before the panel lays itself out again.
-    if (ui::innerWidthUnits(this) != layout_.geometry.designWidth() &&
-        ui::innerHeightUnits(this) != layout_.geometry.designHeight())
+    if (ui::innerWidthUnits(this) != GeneratorPanel::DesignWidth &&
+        ui::innerHeightUnits(this) != GeneratorPanel::DesignHeight)
         ArrangePanel();
 }
 
 void BrontixSerialV3_07_MDC1::ArrangePanel() {
-    GeneratorPanel& p = panel_;
-    ui::ProportionalLayout::Options options;
-    options.keepParkedControls = true;
-    // The iconized button keeps its size and font, so that it stays readable at every size.
-    options.fixedSize = [icon = p.Iconized](const QWidget* w) { return w == icon; };
-    layout_.geometry.apply(this, options);
-
-    const QRectF icon = ui::place(p.Iconized);
     const QRectF panel = ui::place(this);
-    if (icon.width() + IconizedMargin >= panel.width() ||
-        icon.height() + IconizedMargin >= panel.height()) {
+    // The panel's controls follow the size when they exist; a panel built later starts from it.
+    layout_.arranged = true;
+    layout_.arrangedWidth = panel.width();
+    layout_.arrangedHeight = panel.height();
+    if (panel_.isBuilt())
+        layout_.geometry.apply(this, layoutOptions());
+
+    // The iconized button keeps its design size whatever the layout.
+    if (GeneratorPanel::IconizedWidth + IconizedMargin >= panel.width() ||
+        GeneratorPanel::IconizedHeight + IconizedMargin >= panel.height()) {
         model_.setIconized(true);
         // Shrinking to the button must not lay the panel out once more.
         layout_.layoutReady = false;
-        ui::resizePlace(this, icon.width() + IconizedBorder, icon.height() + IconizedBorder);
+        ui::resizePlace(this, GeneratorPanel::IconizedWidth + IconizedBorder,
+                        GeneratorPanel::IconizedHeight + IconizedBorder);
         layout_.layoutReady = true;
     } else {
         model_.setIconized(false);
@@ -140,7 +162,7 @@ void BrontixSerialV3_07_MDC1::minimizePanel() {
     layout_.backStyle = 0;
     showBorderAndBackStyle();
     // The focus goes to the button as the panel now shows it.
-    showPanelChanges();
+    panel_.showChanges();
     p.cmbMinimize->setFocus(Qt::OtherFocusReason);
 }
 

@@ -8,7 +8,11 @@
 struct PanelLayoutState {
     ui::ProportionalLayout geometry;
     // Size changes lay out only while set; cleared while the panel changes its own size.
-    bool layoutReady = false;
+    bool layoutReady = true;
+    // The size of the last layout, in layout units, once there has been one.
+    bool arranged = false;
+    double arrangedWidth = 0;
+    double arrangedHeight = 0;
     bool minimized = false;
     // Places and sizes before minimizing, in whole layout units.
     qint32 savedStatusLeft = 0;
