@@ -675,6 +675,14 @@ Danach folgt der Verkehr, eine Zeile je Telegramm: &quot;&gt;&gt; ST&quot; empfa
         <translation>GENERATOR EINSCHALTEN</translation>
     </message>
     <message>
+        <source>NOT OPEN</source>
+        <translation>NICHT OFFEN</translation>
+    </message>
+    <message>
+        <source>Trying again ...</source>
+        <translation>Neuer Versuch ...</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1388,8 +1396,8 @@ Mendora.ini is not read):
 Options (whole arguments only, answered without starting the console):
   --help          print this text
   --version       print the version
-  --paths         print the program directory and its files; exit status 1 when the
-                  folder cannot be made
+  --paths         print the program directory and its files, making the folder when
+                  it is not there yet; exit status 1 when it cannot be made
   --list-ports    print the serial ports of this system and the device of each port
                   number
 
@@ -1407,6 +1415,11 @@ start. It holds Mendora.ini (start-up settings, [CONFIG] and [PORTS]), temp.ini
 (generator options), error_info.txt (error descriptions) and log.txt (traffic log).
 Without MENDORA_COM&lt;n&gt; the device of port n is key COM&lt;n&gt; of [PORTS] in Mendora.ini,
 else /dev/ttyS&lt;n-1&gt;.
+
+Beside it: brontix-sim, the generator simulator on a pseudo-terminal, and
+mendora-report, which writes the service report of a visit again from its trace.
+[REPORT] in Mendora.ini names the company, technician, customer, hospital, room
+and work order of the report.
 
 See mendora(1).
 </source>
@@ -1434,8 +1447,8 @@ in der Befehlszeile, wird Mendora.ini nicht gelesen):
 Optionen (nur als ganze Argumente, beantwortet ohne die Konsole zu starten):
   --help          diesen Text ausgeben
   --version       die Version ausgeben
-  --paths         den Programmordner und seine Dateien ausgeben; Rückgabewert 1, wenn
-                  der Ordner nicht angelegt werden kann
+  --paths         den Programmordner und seine Dateien ausgeben und den Ordner anlegen,
+                  wenn er fehlt; Rückgabewert 1, wenn er nicht angelegt werden kann
   --list-ports    die seriellen Ports dieses Systems und das Gerät jeder Portnummer
                   ausgeben
 
@@ -1455,6 +1468,11 @@ wenn er Mendora.ini enthält; sonst der Datenordner des Benutzers
 error_info.txt (Fehlerbeschreibungen) und log.txt (Verkehrsprotokoll).
 Ohne MENDORA_COM&lt;n&gt; ist das Gerät von Port n der Schlüssel COM&lt;n&gt; in [PORTS] der
 Mendora.ini, sonst /dev/ttyS&lt;n-1&gt;.
+
+Daneben: brontix-sim, der Generatorsimulator an einem Pseudo-Terminal, und
+mendora-report, das den Servicebericht eines Einsatzes aus seiner Trace neu schreibt.
+[REPORT] in Mendora.ini nennt Firma, Techniker, Kunde, Krankenhaus, Raum und
+Auftragsnummer für den Bericht.
 
 Siehe mendora(1).
 </translation>

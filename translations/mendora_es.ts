@@ -675,6 +675,14 @@ Después sigue el tráfico, una línea por trama: &quot;&gt;&gt; ST&quot; recibi
         <translation>ENCIENDA EL GENERADOR</translation>
     </message>
     <message>
+        <source>NOT OPEN</source>
+        <translation>NO ABIERTO</translation>
+    </message>
+    <message>
+        <source>Trying again ...</source>
+        <translation>Reintentando ...</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -1388,8 +1396,8 @@ Mendora.ini is not read):
 Options (whole arguments only, answered without starting the console):
   --help          print this text
   --version       print the version
-  --paths         print the program directory and its files; exit status 1 when the
-                  folder cannot be made
+  --paths         print the program directory and its files, making the folder when
+                  it is not there yet; exit status 1 when it cannot be made
   --list-ports    print the serial ports of this system and the device of each port
                   number
 
@@ -1407,6 +1415,11 @@ start. It holds Mendora.ini (start-up settings, [CONFIG] and [PORTS]), temp.ini
 (generator options), error_info.txt (error descriptions) and log.txt (traffic log).
 Without MENDORA_COM&lt;n&gt; the device of port n is key COM&lt;n&gt; of [PORTS] in Mendora.ini,
 else /dev/ttyS&lt;n-1&gt;.
+
+Beside it: brontix-sim, the generator simulator on a pseudo-terminal, and
+mendora-report, which writes the service report of a visit again from its trace.
+[REPORT] in Mendora.ini names the company, technician, customer, hospital, room
+and work order of the report.
 
 See mendora(1).
 </source>
@@ -1434,8 +1447,8 @@ Opciones cortas (cada una tras un &quot;-&quot;; distingue mayúsculas y minúsc
 Opciones (solo como argumentos completos, respondidas sin iniciar la consola):
   --help          imprimir este texto
   --version       imprimir la versión
-  --paths         imprimir la carpeta del programa y sus archivos; estado de salida 1
-                  si la carpeta no se puede crear
+  --paths         imprimir la carpeta del programa y sus archivos, creando la carpeta si
+                  aún no existe; estado de salida 1 si no se puede crear
   --list-ports    imprimir los puertos serie de este sistema y el dispositivo de cada
                   número de puerto
 
@@ -1455,6 +1468,11 @@ del programa si contiene Mendora.ini; si no, la carpeta de datos del usuario
 error_info.txt (descripciones de errores) y log.txt (registro del tráfico).
 Sin MENDORA_COM&lt;n&gt;, el dispositivo del puerto n es la clave COM&lt;n&gt; de [PORTS] en
 Mendora.ini, si no, /dev/ttyS&lt;n-1&gt;.
+
+Junto a él: brontix-sim, el simulador de generador en un pseudoterminal, y
+mendora-report, que vuelve a escribir el informe de servicio de una visita a partir de su
+traza. [REPORT] en Mendora.ini da la empresa, el técnico, el cliente, el hospital, la
+sala y la orden de trabajo del informe.
 
 Véase mendora(1).
 </translation>

@@ -675,6 +675,14 @@ Le trafic suit, une ligne par trame : &quot;&gt;&gt; ST&quot; reçu, &quot;&lt;&
         <translation>ALLUMEZ LE GÉNÉRATEUR</translation>
     </message>
     <message>
+        <source>NOT OPEN</source>
+        <translation>NON OUVERT</translation>
+    </message>
+    <message>
+        <source>Trying again ...</source>
+        <translation>Nouvel essai ...</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -1388,8 +1396,8 @@ Mendora.ini is not read):
 Options (whole arguments only, answered without starting the console):
   --help          print this text
   --version       print the version
-  --paths         print the program directory and its files; exit status 1 when the
-                  folder cannot be made
+  --paths         print the program directory and its files, making the folder when
+                  it is not there yet; exit status 1 when it cannot be made
   --list-ports    print the serial ports of this system and the device of each port
                   number
 
@@ -1407,6 +1415,11 @@ start. It holds Mendora.ini (start-up settings, [CONFIG] and [PORTS]), temp.ini
 (generator options), error_info.txt (error descriptions) and log.txt (traffic log).
 Without MENDORA_COM&lt;n&gt; the device of port n is key COM&lt;n&gt; of [PORTS] in Mendora.ini,
 else /dev/ttyS&lt;n-1&gt;.
+
+Beside it: brontix-sim, the generator simulator on a pseudo-terminal, and
+mendora-report, which writes the service report of a visit again from its trace.
+[REPORT] in Mendora.ini names the company, technician, customer, hospital, room
+and work order of the report.
 
 See mendora(1).
 </source>
@@ -1432,8 +1445,8 @@ de commande, Mendora.ini n&apos;est pas lu) :
 Options (arguments entiers uniquement, traitées sans démarrer la console) :
   --help          afficher ce texte
   --version       afficher la version
-  --paths         afficher le dossier du programme et ses fichiers ; code de sortie 1
-                  si le dossier ne peut pas être créé
+  --paths         afficher le dossier du programme et ses fichiers, en créant le dossier
+                  s&apos;il manque ; code de sortie 1 s&apos;il ne peut pas être créé
   --list-ports    afficher les ports série de ce système et le périphérique de chaque
                   numéro de port
 
@@ -1453,6 +1466,11 @@ Mendora.ini (réglages de démarrage, [CONFIG] et [PORTS]), temp.ini (options du
 générateur), error_info.txt (descriptions des erreurs) et log.txt (journal du
 trafic). Sans MENDORA_COM&lt;n&gt;, le périphérique du port n est la clé COM&lt;n&gt; de
 [PORTS] dans Mendora.ini, sinon /dev/ttyS&lt;n-1&gt;.
+
+À côté : brontix-sim, le simulateur de générateur sur un pseudo-terminal, et
+mendora-report, qui réécrit le rapport de service d&apos;une intervention à partir de sa trace.
+[REPORT] dans Mendora.ini donne la société, le technicien, le client, l&apos;hôpital, la
+salle et l&apos;ordre de travail du rapport.
 
 Voir mendora(1).
 </translation>

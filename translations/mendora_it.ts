@@ -675,6 +675,14 @@ Segue il traffico, una riga per frame: &quot;&gt;&gt; ST&quot; ricevuto, &quot;&
         <translation>ACCENDERE IL GENERATORE</translation>
     </message>
     <message>
+        <source>NOT OPEN</source>
+        <translation>NON APERTA</translation>
+    </message>
+    <message>
+        <source>Trying again ...</source>
+        <translation>Riprovo ...</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -1388,8 +1396,8 @@ Mendora.ini is not read):
 Options (whole arguments only, answered without starting the console):
   --help          print this text
   --version       print the version
-  --paths         print the program directory and its files; exit status 1 when the
-                  folder cannot be made
+  --paths         print the program directory and its files, making the folder when
+                  it is not there yet; exit status 1 when it cannot be made
   --list-ports    print the serial ports of this system and the device of each port
                   number
 
@@ -1407,6 +1415,11 @@ start. It holds Mendora.ini (start-up settings, [CONFIG] and [PORTS]), temp.ini
 (generator options), error_info.txt (error descriptions) and log.txt (traffic log).
 Without MENDORA_COM&lt;n&gt; the device of port n is key COM&lt;n&gt; of [PORTS] in Mendora.ini,
 else /dev/ttyS&lt;n-1&gt;.
+
+Beside it: brontix-sim, the generator simulator on a pseudo-terminal, and
+mendora-report, which writes the service report of a visit again from its trace.
+[REPORT] in Mendora.ini names the company, technician, customer, hospital, room
+and work order of the report.
 
 See mendora(1).
 </source>
@@ -1433,8 +1446,8 @@ sulla riga di comando Mendora.ini non viene letto):
 Opzioni (solo come argomenti interi, evase senza avviare la console):
   --help          stampare questo testo
   --version       stampare la versione
-  --paths         stampare la cartella del programma e i suoi file; stato di uscita 1
-                  se la cartella non può essere creata
+  --paths         stampare la cartella del programma e i suoi file, creando la cartella
+                  se manca; stato di uscita 1 se non può essere creata
   --list-ports    stampare le porte seriali di questo sistema e il dispositivo di ogni
                   numero di porta
 
@@ -1454,6 +1467,11 @@ programma stesso se contiene Mendora.ini; altrimenti la cartella dati dell&apos;
 error_info.txt (descrizioni degli errori) e log.txt (registro del traffico).
 Senza MENDORA_COM&lt;n&gt; il dispositivo della porta n è la chiave COM&lt;n&gt; di [PORTS] in
 Mendora.ini, altrimenti /dev/ttyS&lt;n-1&gt;.
+
+Accanto: brontix-sim, il simulatore di generatore su uno pseudo-terminale, e
+mendora-report, che riscrive il rapporto di servizio di un intervento dalla sua traccia.
+[REPORT] in Mendora.ini indica ditta, tecnico, cliente, ospedale, sala e ordine di
+lavoro del rapporto.
 
 Vedere mendora(1).
 </translation>

@@ -675,6 +675,14 @@ Em seguida vem o tráfego, uma linha por quadro: &quot;&gt;&gt; ST&quot; recebid
         <translation>LIGUE O GERADOR</translation>
     </message>
     <message>
+        <source>NOT OPEN</source>
+        <translation>NÃO ABERTA</translation>
+    </message>
+    <message>
+        <source>Trying again ...</source>
+        <translation>Nova tentativa ...</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
@@ -1388,8 +1396,8 @@ Mendora.ini is not read):
 Options (whole arguments only, answered without starting the console):
   --help          print this text
   --version       print the version
-  --paths         print the program directory and its files; exit status 1 when the
-                  folder cannot be made
+  --paths         print the program directory and its files, making the folder when
+                  it is not there yet; exit status 1 when it cannot be made
   --list-ports    print the serial ports of this system and the device of each port
                   number
 
@@ -1407,6 +1415,11 @@ start. It holds Mendora.ini (start-up settings, [CONFIG] and [PORTS]), temp.ini
 (generator options), error_info.txt (error descriptions) and log.txt (traffic log).
 Without MENDORA_COM&lt;n&gt; the device of port n is key COM&lt;n&gt; of [PORTS] in Mendora.ini,
 else /dev/ttyS&lt;n-1&gt;.
+
+Beside it: brontix-sim, the generator simulator on a pseudo-terminal, and
+mendora-report, which writes the service report of a visit again from its trace.
+[REPORT] in Mendora.ini names the company, technician, customer, hospital, room
+and work order of the report.
 
 See mendora(1).
 </source>
@@ -1433,8 +1446,8 @@ na linha de comando o Mendora.ini não é lido):
 Opções (apenas como argumentos inteiros, respondidas sem iniciar o console):
   --help          imprimir este texto
   --version       imprimir a versão
-  --paths         imprimir a pasta do programa e os arquivos dela; status de saída 1
-                  quando a pasta não pode ser criada
+  --paths         imprimir a pasta do programa e os arquivos dela, criando a pasta quando
+                  ainda não existe; status de saída 1 quando ela não pode ser criada
   --list-ports    imprimir as portas seriais deste sistema e o dispositivo de cada
                   número de porta
 
@@ -1454,6 +1467,11 @@ programa quando contém Mendora.ini; senão a pasta de dados do usuário
 error_info.txt (descrições de erros) e log.txt (registro do tráfego).
 Sem MENDORA_COM&lt;n&gt; o dispositivo da porta n é a chave COM&lt;n&gt; de [PORTS] no
 Mendora.ini, senão /dev/ttyS&lt;n-1&gt;.
+
+Ao lado dele: brontix-sim, o simulador de gerador em um pseudoterminal, e
+mendora-report, que reescreve o relatório de serviço de uma visita a partir do seu
+rastro. [REPORT] no Mendora.ini informa a empresa, o técnico, o cliente, o hospital, a
+sala e a ordem de serviço do relatório.
 
 Veja mendora(1).
 </translation>

@@ -101,7 +101,7 @@ void frmMain::load() {
     }
 
     console.PortOpen(true);
-    console.IniErrorDescription(platform_.file(QStringLiteral("error_info.txt")));
+    console.IniErrorDescription(errorDescriptionFile());
 
     // The line actually in use: a rejected port or baud rate leaves the console's own.
     setWindowTitle(QStringLiteral("%1 (COM%2, %3, %4, %5)")
@@ -114,6 +114,11 @@ void frmMain::load() {
     console.setProjectName(QStringLiteral("Mendora"));
     if (!isVisible())
         show();
+}
+
+QString frmMain::errorDescriptionFile() const {
+    return errorDescriptionFile_.isEmpty() ? platform_.file(QStringLiteral("error_info.txt"))
+                                           : errorDescriptionFile_;
 }
 
 void frmMain::placeWindow() {

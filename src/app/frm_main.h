@@ -29,6 +29,10 @@ public:
 
     // Reads the settings, opens the port through the console and shows the window.
     void load();
+    // The error description file load() hands the console: error_info.txt in the program
+    // directory unless another is named first (the simulator's own for its visits).
+    void setErrorDescriptionFile(const QString& path) { errorDescriptionFile_ = path; }
+    QString errorDescriptionFile() const;
 
     ctrMendoraConsole* Mendora() const { return Mendora_; }
     const StartupSettings& settings() const { return settings_; }
@@ -58,4 +62,5 @@ private:
     StartupSettings settings_;
     qint32 positionerToCalibrate_ = 0;
     bool closeAllowed_ = false;
+    QString errorDescriptionFile_;
 };

@@ -2,6 +2,7 @@
 
 #include "sim/generator_simulator.h"
 #include "sim/sim_command_line.h"
+#include "sim/sim_errors.h"
 #include "ui/accessibility.h"
 
 #include <QCheckBox>
@@ -62,6 +63,7 @@ QString frmSimulator::phaseName(int phase) {
 frmSimulator::frmSimulator(sim::GeneratorSimulator& generator, QWidget* parent)
     : QWidget(parent), generator_(generator) {
     setObjectName(QStringLiteral("frmSimulator"));
+    errorTexts_.Setup(sim::errorDescriptionFile());
     setWindowFlag(Qt::Window);
     setWindowTitle(tr(Caption));
 
@@ -198,19 +200,24 @@ void frmSimulator::setReportAction(std::function<QString()> action) {
 
 void frmSimulator::powerUp() {
     generator_.powerUp();
+    poweringUp_ = true;
     say(tr("Powering up: silent for a moment, then Initialization."));
     refresh();
 }
 
 void frmSimulator::powerDown() {
     generator_.powerDown();
+    poweringUp_ = false;
     say(tr("Switched off: nothing answers on the line."));
     refresh();
 }
 
 void frmSimulator::raiseError() {
-    generator_.raiseError(spnSimErrorCode->value());
-    say(tr("Error %1 raised.").arg(spnSimErrorCode->value()));
+    const int code = spnSimErrorCode->value();
+    generator_.raiseError(code);
+    const QString description = errorTexts_.Description(static_cast<qint16>(code));
+    say(description.isEmpty() ? tr("Error %1 raised.").arg(code)
+                              : tr("Error %1 raised: %2.").arg(code).arg(description));
     refresh();
 }
 
@@ -287,6 +294,10 @@ void frmSimulator::say(const QString& text) {
 
 void frmSimulator::refresh() {
     const sim::GeneratorState& s = generator_.state();
+    if (poweringUp_ && s.power == sim::Power::On) {
+        poweringUp_ = false;
+        say(tr("Powered up: the generator is in Normal Operation."));
+    }
     const bool talking = s.power == sim::Power::Initializing || s.power == sim::Power::On;
     QString state;
     switch (s.power) {

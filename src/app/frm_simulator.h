@@ -1,5 +1,7 @@
 #pragma once
 
+#include "errors/generator_error.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -77,4 +79,8 @@ private:
     std::function<QString()> reportAction_;
     // The phase of the last "ST" line shown, so that poll answers repeating it can be left out.
     QByteArray lastShownPhase_;
+    // The power-up's message stands until the generator is up.
+    bool poweringUp_ = false;
+    // The simulator's own error descriptions, for the error it raises.
+    cGeneratorError errorTexts_;
 };

@@ -96,6 +96,21 @@ bool asked(const QStringList& arguments) {
     return false;
 }
 
+QString unknownOption(const QStringList& arguments) {
+    for (const QString& a : arguments)
+        if (a.startsWith(QLatin1String("--")) && !isInfoOption(a))
+            return a;
+    return QString();
+}
+
+QString usageText() {
+    // The help's first paragraph is its usage.
+    const QString help = helpText();
+    const qsizetype end = help.indexOf(QLatin1String("\n\n"));
+    return (end < 0 ? help : help.left(end + 1)) +
+           QCoreApplication::translate("mendora --help", "Try mendora --help.\n");
+}
+
 QString versionText() {
     return QStringLiteral("mendora %1\n").arg(QLatin1String(MENDORA_VERSION));
 }
@@ -124,8 +139,8 @@ QString helpText() {
         "Options (whole arguments only, answered without starting the console):\n"
         "  --help          print this text\n"
         "  --version       print the version\n"
-        "  --paths         print the program directory and its files; exit status 1 when the\n"
-        "                  folder cannot be made\n"
+        "  --paths         print the program directory and its files, making the folder when\n"
+        "                  it is not there yet; exit status 1 when it cannot be made\n"
         "  --list-ports    print the serial ports of this system and the device of each port\n"
         "                  number\n"
         "\n"
@@ -143,6 +158,11 @@ QString helpText() {
         "(generator options), error_info.txt (error descriptions) and log.txt (traffic log).\n"
         "Without MENDORA_COM<n> the device of port n is key COM<n> of [PORTS] in Mendora.ini,\n"
         "else /dev/ttyS<n-1>.\n"
+        "\n"
+        "Beside it: brontix-sim, the generator simulator on a pseudo-terminal, and\n"
+        "mendora-report, which writes the service report of a visit again from its trace.\n"
+        "[REPORT] in Mendora.ini names the company, technician, customer, hospital, room\n"
+        "and work order of the report.\n"
         "\n"
         "See mendora(1).\n");
 #ifdef Q_OS_WIN

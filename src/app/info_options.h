@@ -15,6 +15,11 @@ namespace info {
 
 // Whether the arguments (without the program's name) ask for one of them.
 bool asked(const QStringList& arguments);
+// The first whole argument that looks like one of them ("--" and a word) but is none: a
+// misspelt option, which the console's own command line would take for a switch and ignore.
+QString unknownOption(const QStringList& arguments);
+// The usage lines of --help, for a command line that is refused.
+QString usageText();
 
 // Answers them on out (problems on err) and returns the exit status. "--help" and "--version"
 // answer alone; "--paths" and "--list-ports" answer in the order given.

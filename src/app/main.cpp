@@ -1,7 +1,9 @@
+#include "app/display_check.h"
 #include "app/first_expose.h"
 #include "app/frm_main.h"
 #include "app/info_options.h"
 #include "app/replayed_generator.h"
+#include "app/session_signals.h"
 #include "app/simulated_generator.h"
 #include "app/startup_settings.h"
 #include "app/visit_record.h"
@@ -15,10 +17,13 @@
 #include "platform/qt_serial_port.h"
 #include "platform/settings_store.h"
 #include "platform/terminal.h"
+#include "sim/sim_errors.h"
 #include "trace/trace_reader.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStyleFactory>
 #include <QTextStream>
 
@@ -44,6 +49,17 @@ int main(int argc, char** argv) {
                               QStringLiteral("LANGUAGE"), QString());
     };
 
+    // A misspelt option is refused before anything starts, with or without a display.
+    if (const QString unknown = info::unknownOption(arguments); !unknown.isEmpty()) {
+        QCoreApplication core(argc, argv);
+        QTextStream err(stderr);
+        language::install(languageArgument, configuredLanguage(), QStringLiteral("mendora"), err);
+        err << "mendora: "
+            << QCoreApplication::translate("main", "unknown option %1").arg(unknown) << '\n'
+            << info::usageText();
+        return 2;
+    }
+
     // Answered before anything else, without a display: a QApplication would need one.
     if (info::asked(arguments)) {
         printToStartingTerminal();
@@ -54,7 +70,18 @@ int main(int argc, char** argv) {
         return info::answer(arguments, out, err);
     }
 
+    // The console needs a window. Where there is no display Qt would abort (and dump core);
+    // the technician hears what to do instead.
+    if (!display::available(arguments)) {
+        QCoreApplication core(argc, argv);
+        QTextStream err(stderr);
+        language::install(languageArgument, configuredLanguage(), QStringLiteral("mendora"), err);
+        err << display::noDisplayText();
+        return 1;
+    }
+    display::catchPlatformFailure();
     QApplication app(argc, argv);
+    display::started();
     {
         QTextStream err(stderr);
         language::install(languageArgument, configuredLanguage(), QStringLiteral("mendora"), err);
@@ -89,13 +116,24 @@ int main(int argc, char** argv) {
     std::unique_ptr<SimulatedGenerator> generator;
     if (recorded)
         replayed = std::make_unique<ReplayedGenerator>(&clock, QFileInfo(replay.trace).fileName(),
-                                                       recorded->events);
+                                                       recorded->events, recorded->ended);
     else if (simulate)
         generator = std::make_unique<SimulatedGenerator>(&clock);
     const ProgramDirectory directory = locateProgramDirectory();
-    VisitRecord visit(&clock, directory.path,
-                      QStringLiteral("Mendora %1").arg(QLatin1String(ctrMendoraConsole::Version)));
     IniFile ini;
+    // The simulator's errors have descriptions of their own; a generator's come from its file.
+    const QString errorFile = generator
+                                  ? sim::errorDescriptionFile()
+                                  : QDir(directory.path).filePath(QStringLiteral("error_info.txt"));
+    trace::Header about;
+    about.program = QStringLiteral("Mendora %1").arg(QLatin1String(ctrMendoraConsole::Version));
+    about.simulated = generator || replayed;
+    about.errorFile = generator ? QStringLiteral("the simulator's own error descriptions")
+                                : QDir::toNativeSeparators(errorFile);
+    about.errorFileLoaded = VisitRecord::readable(errorFile);
+    about.visit = VisitRecord::visitDetails(
+        ini, QDir(directory.path).filePath(QStringLiteral("Mendora.ini")));
+    VisitRecord visit(&clock, directory.path, about);
     SettingsStore settings;
     QtMessageBoxes messages;
     SerialPort* port = replayed    ? replayed->consoleEnd()
@@ -105,10 +143,31 @@ int main(int argc, char** argv) {
                             &messages, directory.path, line, visit.sink()};
 
     frmMain window(platform);
+    window.setErrorDescriptionFile(errorFile);
     messages.setParent(&window);
-    // A message box still open must not keep the program alive after Goodbye.
-    QObject::connect(&window, &frmMain::unloaded, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    // A message box still open must not keep the program alive after Goodbye. A visit that
+    // did not leave exposures enabled says so before the program ends; at the end of the
+    // session (a signal) nobody may be there to answer, and standard error has it.
+    bool sessionEnding = false;
+    QObject::connect(
+        &window, &frmMain::unloaded, &app,
+        [&visit, &sessionEnding] {
+            const QString warning = visit.closingWarning();
+            if (!warning.isEmpty())
+                std::fprintf(stderr, "mendora: %s\n", qPrintable(warning));
+            if (warning.isEmpty() || sessionEnding) {
+                QCoreApplication::quit();
+                return;
+            }
+            auto* box = new QMessageBox(
+                QMessageBox::Warning, QStringLiteral("Mendora"),
+                QCoreApplication::translate("main", "Check the generator before it is used."));
+            box->setInformativeText(warning);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            QObject::connect(box, &QMessageBox::finished, &QCoreApplication::quit);
+            box->open();
+        },
+        Qt::QueuedConnection);
     visit.attach(window, generator ? &generator->window() : nullptr);
     window.load();
     // An X desktop takes the icon from the window at every size offered, drawn when the window
@@ -132,5 +191,21 @@ int main(int argc, char** argv) {
         generator->showBeside(window);
     if (replayed)
         replayed->showBeside(window);
+
+    // The session ending (logout, shutdown, Ctrl-C) closes the console as Close would, from
+    // wherever it is, so that the generator is not left in a service mode or with exposures
+    // disabled, and the visit gets its report.
+    SessionSignals session;
+    QObject::connect(
+        &session, &SessionSignals::received, &window, [&window, &sessionEnding](int signalNumber) {
+            if (window.closeAllowed())
+                return;
+            sessionEnding = true;
+            std::fprintf(stderr,
+                         "mendora: %s: leaving any service mode, enabling exposures and closing "
+                         "the port, as Close does (a second signal ends at once)\n",
+                         qPrintable(SessionSignals::name(signalNumber)));
+            window.Mendora()->ShutDown();
+        });
     return QApplication::exec();
 }

@@ -8,8 +8,10 @@
 #include <QVBoxLayout>
 
 ReplayedGenerator::ReplayedGenerator(Clock* clock, const QString& traceName,
-                                     const std::vector<trace::Event>& events, QWidget* parent)
+                                     const std::vector<trace::Event>& events, bool ended,
+                                     QWidget* parent)
     : QWidget(parent), line_(clock), replay_(clock, line_.simulatorEnd(), events) {
+    replay_.setTraceEnded(ended);
     setObjectName(QStringLiteral("frmReplay"));
     setWindowFlag(Qt::Window);
     setWindowTitle(tr(Caption));
@@ -36,10 +38,19 @@ ReplayedGenerator::ReplayedGenerator(Clock* clock, const QString& traceName,
                 add(d.describe());
                 QTextStream(stderr) << "mendora: replay: " << d.describe() << '\n';
             });
+    connect(&replay_, &sim::TraceReplay::afterTheEnd, this, [this](const QByteArray&, qint64 ms) {
+        if (replay_.framesAfterTheEnd() == 1)
+            add(tr("%1 s  after the end of the trace, which ends without the program's closing "
+                   "line: the console's frames from here are not compared")
+                    .arg(ms / 1000.0, 0, 'f', 1));
+    });
     connect(&replay_, &sim::TraceReplay::finished, this, [this](int differences) {
-        const QString summary = differences == 0
-                                    ? tr("The trace is played: no difference.")
-                                    : tr("The trace is played: %1 difference(s).").arg(differences);
+        QString summary = differences == 0
+                              ? tr("The trace is played: no difference.")
+                              : tr("The trace is played: %1 difference(s).").arg(differences);
+        if (replay_.framesAfterTheEnd() > 0)
+            summary += QLatin1Char(' ') + tr("%n frame(s) after the end of the trace.", nullptr,
+                                             replay_.framesAfterTheEnd());
         lblReplayState->setText(summary);
         QTextStream(stderr) << "mendora: replay: " << summary << '\n';
     });

@@ -18,8 +18,10 @@ class ReplayedGenerator final : public QWidget {
 public:
     static constexpr const char* Caption = QT_TR_NOOP("Trace Replay");
 
+    // ended: the trace has the program's closing line.
     ReplayedGenerator(Clock* clock, const QString& traceName,
-                      const std::vector<trace::Event>& events, QWidget* parent = nullptr);
+                      const std::vector<trace::Event>& events, bool ended,
+                      QWidget* parent = nullptr);
 
     SerialPort* consoleEnd() { return line_.consoleEnd(); }
     sim::TraceReplay& replay() { return replay_; }

@@ -13,6 +13,7 @@
 #include "platform/ini_file.h"
 #include "platform/language.h"
 #include "platform/settings_store.h"
+#include "platform/testing/fake_serial_port.h"
 #include "platform/testing/pseudo_translator.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/virtual_clock.h"
@@ -153,18 +154,21 @@ sim::SimulatorOptions quickGenerator() {
     return o;
 }
 
-// The program as -Simulate builds it, on a virtual clock.
+// The program as -Simulate builds it, on a virtual clock; or with a port it may not open.
 struct Session {
     VirtualClock clock;
     SimulatedGenerator simulated{&clock, quickGenerator()};
+    FakeSerialPort refused{&clock};
     IniFile ini;
     SettingsStore store;
     RecordingMessageBoxes messages;
     frmMain window;
 
-    Session(const QString& home, const QString& commandLine)
-        : window(Platform{&clock, simulated.consoleEnd(), &ini, &store, &messages, home,
-                          commandLine}) {
+    Session(const QString& home, const QString& commandLine, bool portRefused = false)
+        : window(Platform{&clock,
+                          portRefused ? static_cast<SerialPort*>(&refused) : simulated.consoleEnd(),
+                          &ini, &store, &messages, home, commandLine}) {
+        refused.setOpenFails(true, QStringLiteral("Permission denied"));
         window.load();
     }
     ctrMendoraConsole& console() { return *window.Mendora(); }
@@ -236,6 +240,15 @@ void sessionShots(const QString& home, const QString& folder, bool fromScreen,
         shots.take(&s.link(), QStringLiteral("panel_%1_%2").arg(tag, page));
     };
     const auto phase = [&](int code) { return s.console().state().LastPhase == code; };
+
+    {
+        // A device the user may not open: the console says so, and tries it again.
+        Session refused(home, commandLine, true);
+        if (size.isValid())
+            refused.window.setFixedSize(size);
+        refused.run(3500);
+        shots.take(&refused.window, QStringLiteral("console_%1_00_port_not_open").arg(tag));
+    }
 
     s.run(3500);
     shot("01_waiting");

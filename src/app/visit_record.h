@@ -7,6 +7,7 @@
 #include <QString>
 
 class Clock;
+class IniFile;
 class frmMain;
 class frmSimulator;
 
@@ -15,8 +16,18 @@ class frmSimulator;
 class VisitRecord final : public QObject {
     Q_OBJECT
 public:
-    VisitRecord(Clock* clock, const QString& programDir, const QString& program,
+    // about: what the trace's header says of the run besides its start and port (the program,
+    // the simulator, the error descriptions, who made the visit and where).
+    VisitRecord(Clock* clock, const QString& programDir, const trace::Header& about,
                 trace::WriterLimits limits = {}, QObject* parent = nullptr);
+
+    // Who made the visit and where, from section [REPORT] of the settings file: Company,
+    // Technician, Customer, Hospital, Room, WorkOrder. Read whatever the command line says;
+    // nothing there is asked at the closing.
+    static trace::VisitDetails visitDetails(const IniFile& ini, const QString& settingsFile);
+    // Whether the error description file can be read, as its loader judges it: a file that
+    // opens and is not empty.
+    static bool readable(const QString& errorFile);
 
     TraceSink* sink() { return &recorder_; }
     trace::Recorder& recorder() { return recorder_; }
@@ -27,6 +38,9 @@ public:
     QString writeReport(bool* ok = nullptr);
     // Ends the trace (nothing is recorded after it) and writes the report.
     QString close(bool* ok = nullptr);
+    // What the technician must hear when the visit did not leave exposures enabled by the
+    // console (the port never opened, the enable never went out); "" otherwise.
+    QString closingWarning() const { return report_.closingWarning(); }
 
     // The record of the program's window: the report when the console says Goodbye (the
     // closing sequence is on the line and the port shut by then), a trace that cannot be

@@ -13,6 +13,9 @@ public:
     bool PortOpen() const override { return link_.PortOpen(); }
     void setPortOpen(bool open) override { link_.setPortOpen(open); }
     quint32 PortLosses() const override { return link_.PortLosses(); }
+    qint16 port() const override { return link_.port(); }
+    QString portDevice() const override { return link_.portDevice(); }
+    QString lastPortError() const override { return link_.lastPortError(); }
     bool PortReconnecting() const override { return link_.PortReconnecting(); }
     int queuedMessages() const override { return link_.queuedMessages(); }
     bool StatusUpdateEnable() const override { return link_.StatusUpdateEnable(); }

@@ -75,6 +75,11 @@ public:
     void setResetCounterEnable(bool on) { flow_->counters().setResetCounterEnable(on); }
 
     void PortOpen(bool status) { flow_->startup().PortOpen(status); }
+    // What Close does from the idle screen, from wherever the console is (the session ending
+    // asks it with a signal): the generator is led out of its service mode, exposures are
+    // enabled again and the port is closed within a few seconds (console::Closing); then
+    // Goodbye.
+    void ShutDown() { flow_->closing().shutDown(); }
     void ReadConfiguration();
     void SaveConfiguration();
 
@@ -133,6 +138,8 @@ public:
     void setsNoAnswer(const QString& text) { flow_->captions().sNoAnswer = text; }
     void setsPressPrepExpose(const QString& text) { flow_->captions().sPressPrepExpose = text; }
     void setsPowerUpGenerator(const QString& text) { flow_->captions().sPowerUpGenerator = text; }
+    void setsPortNotOpen(const QString& text) { flow_->captions().sPortNotOpen = text; }
+    void setsTryingAgain(const QString& text) { flow_->captions().sTryingAgain = text; }
     void setscmbClose(const QString& text);
     void setscmbCancel(const QString& text) { flow_->captions().scmbCancel = text; }
     void setsAECBackUpTime(const QString& text) { flow_->captions().sAECBackUpTime = text; }

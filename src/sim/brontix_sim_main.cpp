@@ -41,6 +41,7 @@ void complain(const QString& line) {
 int replay(const sim::SimCommandLine& cl, Clock& clock, SerialPort& port,
            const trace::Trace& recorded) {
     sim::TraceReplay replay(&clock, &port, recorded.events, cl.speed);
+    replay.setTraceEnded(recorded.ended);
     if (!cl.quiet) {
         QObject::connect(&replay, &sim::TraceReplay::received, &replay, [](const QByteArray& f) {
             say(QStringLiteral(">> ") + sim::printable(f));
@@ -58,13 +59,27 @@ int replay(const sim::SimCommandLine& cl, Clock& clock, SerialPort& port,
     QObject::connect(
         &replay, &sim::TraceReplay::differenceFound, &replay,
         [](const sim::ReplayDifference& d) { say(QStringLiteral("!= ") + d.describe()); });
+    QObject::connect(&replay, &sim::TraceReplay::afterTheEnd, &replay,
+                     [&replay](const QByteArray& frame, qint64 ms) {
+                         if (replay.framesAfterTheEnd() == 1)
+                             say(QStringLiteral("-- %1 s after the end of the trace, which ends "
+                                                "without the program's closing line: %2 and on")
+                                     .arg(ms / 1000.0, 0, 'f', 1)
+                                     .arg(sim::printable(frame)));
+                     });
     QObject::connect(&replay, &sim::TraceReplay::finished, &replay, [&replay](int differences) {
+        const QString after = replay.framesAfterTheEnd() == 0
+                                  ? QString()
+                                  : QStringLiteral("; %1 frame(s) after the end of the trace")
+                                        .arg(replay.framesAfterTheEnd());
         say(differences == 0
-                ? QStringLiteral("== the trace is played: no difference (%1 frames)")
+                ? QStringLiteral("== the trace is played: no difference (%1 frames%2)")
                       .arg(replay.recordedFrames())
-                : QStringLiteral("== the trace is played: %1 difference(s) in %2 frames")
+                      .arg(after)
+                : QStringLiteral("== the trace is played: %1 difference(s) in %2 frames%3")
                       .arg(differences)
-                      .arg(replay.recordedFrames()));
+                      .arg(replay.recordedFrames())
+                      .arg(after));
         QCoreApplication::exit(differences == 0 ? 0 : 1);
     });
     replay.start();

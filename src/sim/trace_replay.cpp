@@ -152,6 +152,11 @@ void TraceReplay::onFrame(const QByteArray& frame) {
     if (!started_ || finished_)
         return;
     const qint64 now = clock_->now();
+    if (!traceEnded_ && next_ >= frames_.size() && pending_.empty()) {
+        ++afterTheEnd_;
+        emit afterTheEnd(frame, now - origin_);
+        return;
+    }
     if (next_ < frames_.size() && frames_[next_].bytes == frame) {
         // Times are compared only along frames that came as recorded, one after the other.
         match(next_, now, anchored_ && anchorIndex_ + 1 == next_, true);

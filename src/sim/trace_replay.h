@@ -48,8 +48,13 @@ public:
                 double speed = 1.0, QObject* parent = nullptr);
     ~TraceReplay() override;
 
+    // A trace that ends without the program's closing line (killed, crashed, cut) says nothing
+    // of what the console did after it: the frames that come once every recorded one is
+    // through are after the end of the trace, not differences.
+    void setTraceEnded(bool ended) { traceEnded_ = ended; }
     void start();
     bool isFinished() const { return finished_; }
+    int framesAfterTheEnd() const { return afterTheEnd_; }
     const QList<ReplayDifference>& differences() const { return differences_; }
     int recordedFrames() const { return static_cast<int>(frames_.size()); }
     int framesMatched() const { return matched_; }
@@ -62,6 +67,9 @@ signals:
     // A technician's action of the recorded visit, due now: "press cmbConfiguration (...)".
     void technician(const QString& what);
     void differenceFound(const sim::ReplayDifference& difference);
+    // A frame of the console after the end of a trace that was not closed, at ms since the
+    // start.
+    void afterTheEnd(const QByteArray& frame, qint64 ms);
     void finished(int differences);
 
 private:
@@ -112,6 +120,8 @@ private:
     qint64 origin_ = 0;
     bool started_ = false;
     bool finished_ = false;
+    bool traceEnded_ = true;
+    int afterTheEnd_ = 0;
     QByteArray input_;
     size_t next_ = 0;
     std::vector<Pending> pending_;

@@ -2,20 +2,25 @@
 
 #include "trace/trace_format.h"
 
-#include <QDir>
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
-#include <QFont>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QTextDocument>
+
+// What the trace's events say about the visit, gathered as they come. The report's rendering
+// is in service_report_document.cpp.
 
 namespace trace {
 
 namespace {
 
 constexpr qsizetype MaxChunk = 4096;
+constexpr int MaxValuesPerSetting = 20;
+constexpr int MaxListed = 20;
+
+constexpr int ErrorPhase = 7;
+constexpr int ConfigurationPhase = 8;
+constexpr int RadExposurePhase = 4;
+constexpr int FlExposurePhase = 5;
 
 QString printable(QByteArrayView bytes) {
     return QString::fromLatin1(escape(bytes, FieldStyle::Bytes));
@@ -30,6 +35,24 @@ bool allDigits(QByteArrayView text) {
     return true;
 }
 
+// A decimal value as the generator sends it, leading blanks and zeros gone; "" when it is not
+// a number.
+QString number(QByteArrayView text) {
+    const QByteArray t = text.toByteArray().trimmed();
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || t.isEmpty())
+        return QString();
+    return QString::number(v, 'g', 10);
+}
+
+// A field of the post-exposure display: a number in its shortest form, where "12" stands for
+// the 12.5 that four characters cannot hold.
+QString postDisplayNumber(QByteArrayView field) {
+    const QString n = number(field);
+    return n == QLatin1String("12") ? QStringLiteral("12.5") : n;
+}
+
 QString workingModeName(QByteArrayView value) {
     static const char* const names[] = {"Direct", "Bucky 1", "Bucky 2", "STD Tomo",
                                         "STD RF", "DSI",     "CINE",    "DSA"};
@@ -38,75 +61,39 @@ QString workingModeName(QByteArrayView value) {
     return printable(value);
 }
 
-QString duration(qint64 ms) {
-    if (ms < 1000)
-        return QStringLiteral("%1 ms").arg(ms);
-    const qint64 s = ms / 1000;
-    if (s < 60)
-        return QStringLiteral("%1 s").arg(s);
-    if (s < 3600)
-        return QStringLiteral("%1 min %2 s").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1 h %2 min")
-        .arg(s / 3600)
-        .arg((s % 3600) / 60, 2, 10, QLatin1Char('0'));
-}
-
-QString esc(const QString& text) {
-    return text.toHtmlEscaped();
-}
-
-// One table: a header row, then the rows, each cell already escaped.
-QString table(const QStringList& head, const QList<QStringList>& rows) {
-    QString out = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" "
-                                 "cellpadding=\"4\"><thead><tr>");
-    for (const QString& h : head)
-        out += QStringLiteral("<th align=\"left\">%1</th>").arg(esc(h));
-    out += QStringLiteral("</tr></thead><tbody>");
-    for (const QStringList& row : rows) {
-        out += QStringLiteral("<tr>");
-        // An empty cell would take the paragraph after the table into it.
-        for (const QString& cell : row)
-            out +=
-                QStringLiteral("<td>%1</td>").arg(cell.isEmpty() ? QStringLiteral("&nbsp;") : cell);
-        out += QStringLiteral("</tr>");
-    }
-    // A little room before whatever follows the table.
-    return out + QStringLiteral("</tbody></table><p></p>");
-}
-
-// A table of items and their values, the items down the left.
-QString facts(const QList<QStringList>& rows) {
-    QString out = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" "
-                                 "cellpadding=\"4\"><tbody>");
-    for (const QStringList& row : rows)
-        out += QStringLiteral("<tr><th align=\"left\" width=\"35%\">%1</th><td>%2</td></tr>")
-                   .arg(row.value(0), row.value(1));
-    return out + QStringLiteral("</tbody></table><p></p>");
-}
-
-QString section(const QString& title) {
-    return QStringLiteral("<h2>%1</h2>").arg(esc(title));
-}
-
-QString none(const QString& text) {
-    return QStringLiteral("<p><i>%1</i></p>").arg(esc(text));
-}
-
 } // namespace
 
 QString ServiceReport::counterName(int counter) {
     switch (counter) {
     case 0:
-        return QStringLiteral("Tube 1 RAD");
+        return QCoreApplication::translate("ServiceReport", "Tube 1 RAD (exposures)");
     case 1:
-        return QStringLiteral("Tube 2 RAD");
+        return QCoreApplication::translate("ServiceReport", "Tube 2 RAD (exposures)");
     case 2:
-        return QStringLiteral("Fluoroscopy time");
+        return QCoreApplication::translate("ServiceReport", "Fluoroscopy time (s)");
     case 3:
-        return QStringLiteral("Tube 3 RAD");
+        return QCoreApplication::translate("ServiceReport", "Tube 3 RAD (exposures)");
     default:
-        return QStringLiteral("Counter %1").arg(counter);
+        return QCoreApplication::translate("ServiceReport", "Counter %1").arg(counter);
     }
+}
+
+QString ServiceReport::sha256Of(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return QString();
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+void ServiceReport::setHeader(const Header& header) {
+    header_ = header;
+    // The start as the trace writes it, with its offset from UTC: the report written at close
+    // and the one rebuilt elsewhere from the trace show the same times.
+    if (header_.started.isValid())
+        header_.started = header_.started.toOffsetFromUtc(header_.started.offsetFromUtc());
 }
 
 void ServiceReport::add(const Event& e) {
@@ -127,29 +114,44 @@ void ServiceReport::add(const Event& e) {
         ++retries_;
         break;
     case Kind::Drop:
-        if (e.word == QLatin1String("unanswered"))
-            ++dropped_;
+        onDrop(e);
         break;
     case Kind::Port: {
         const QString where =
             QStringLiteral("COM%1 (%2, %3)").arg(e.number).arg(e.name, e.settings);
         if (e.word == QLatin1String("failed")) {
+            const QString reason =
+                e.text.isEmpty() ? QCoreApplication::translate("ServiceReport", "no reason given")
+                                 : e.text;
+            if (portFailure_.isEmpty())
+                portFailure_ = QStringLiteral("COM%1 (%2): %3").arg(e.number).arg(e.name, reason);
             lineEvents_.append(
-                {e.ms,
-                 QStringLiteral("%1 could not be opened: %2")
-                     .arg(where, e.text.isEmpty() ? QStringLiteral("no reason given") : e.text)});
+                {e.ms, QCoreApplication::translate("ServiceReport", "%1 could not be opened: %2")
+                           .arg(where, reason)});
         } else if (e.word == QLatin1String("lost")) {
-            lineEvents_.append({e.ms, QStringLiteral("%1 went away").arg(where)});
+            lineEvents_.append(
+                {e.ms, QCoreApplication::translate("ServiceReport", "%1 went away").arg(where)});
             if (losses_.size() < MaxRows)
-                losses_.append({QStringLiteral("The serial device went away"), e.ms, e.ms, -1});
+                losses_.append(
+                    {QCoreApplication::translate("ServiceReport", "The serial device went away"),
+                     e.ms, e.ms, -1});
         } else if (e.word == QLatin1String("reopened")) {
-            lineEvents_.append({e.ms, QStringLiteral("%1 back and opened again").arg(where)});
+            lineEvents_.append(
+                {e.ms, QCoreApplication::translate("ServiceReport", "%1 back and opened again")
+                           .arg(where)});
             for (Loss& l : losses_)
-                if (l.toMs < 0 && l.how.startsWith(QLatin1String("The serial device")))
+                if (l.toMs < 0 && l.noticedMs == l.fromMs)
                     l.toMs = e.ms;
+        } else if (e.word == QLatin1String("opened")) {
+            portOpened_ = true;
+            lineEvents_.append(
+                {e.ms, QCoreApplication::translate("ServiceReport", "%1 opened").arg(where)});
         } else {
-            lineEvents_.append({e.ms, QStringLiteral("%1 %2").arg(where, e.word)});
+            lineEvents_.append(
+                {e.ms, QCoreApplication::translate("ServiceReport", "%1 closed").arg(where)});
         }
+        if (e.word == QLatin1String("reopened"))
+            portOpened_ = true;
         if (lineEvents_.size() > MaxRows)
             lineEvents_.removeLast();
         break;
@@ -158,49 +160,80 @@ void ServiceReport::add(const Event& e) {
         onPhase(static_cast<int>(e.number), e.ms);
         break;
     case Kind::Error:
-    case Kind::AecError:
-    case Kind::ErrorPanel: {
-        if (errors_.size() >= MaxRows) {
-            ++leftOut_;
-            break;
-        }
-        QString code = QString::number(e.number);
-        if (e.kind == Kind::AecError)
-            code = QStringLiteral("AEC %1").arg(e.number);
-        else if (e.kind == Kind::ErrorPanel)
-            code = QStringLiteral("Panel");
-        errors_.append({e.ms, code, e.text});
+        onError(ErrorShown::Source::Generator, QString::number(e.number), e.text, e.ms);
         break;
-    }
+    case Kind::AecError:
+        onError(ErrorShown::Source::Aec, QStringLiteral("AEC %1").arg(e.number), e.text, e.ms);
+        break;
+    case Kind::ErrorPanel:
+        onError(ErrorShown::Source::Panel, QCoreApplication::translate("ServiceReport", "Panel"),
+                e.text, e.ms);
+        break;
     case Kind::CommLost:
         commLost_ = true;
         if (losses_.size() < MaxRows)
-            losses_.append({QStringLiteral("The generator stopped answering"),
-                            lastReadMs_ >= 0 ? lastReadMs_ : e.ms, e.ms, -1});
+            losses_.append(
+                {QCoreApplication::translate("ServiceReport", "The generator stopped answering"),
+                 lastReadMs_ >= 0 ? lastReadMs_ : e.ms, e.ms, -1});
         break;
     case Kind::Lost:
         lineEvents_.append(
-            {e.ms, QStringLiteral("%1 trace events could not be written in time").arg(e.number)});
+            {e.ms, QCoreApplication::translate("ServiceReport",
+                                               "%1 trace events could not be written in time")
+                       .arg(e.number)});
         break;
     case Kind::End:
         ended_ = true;
         break;
     case Kind::Screen:
+        // The console's error panel stands until the technician answers it.
+        if (e.word == QLatin1String("leave") && e.name == QLatin1String("Error"))
+            clearErrors(e.ms, true);
+        break;
     case Kind::Button:
         break;
+    }
+}
+
+void ServiceReport::onDrop(const Event& e) {
+    const bool unanswered = e.word == QLatin1String("unanswered");
+    if (unanswered)
+        ++dropped_;
+    else
+        ++droppedUnsent_;
+    if (e.bytes != "RX1")
+        return;
+    // An enable given up after one went out leaves that one unacknowledged; one that never
+    // found the port open leaves exposures as the console last set them, or never set.
+    if (unanswered && exposuresState_ == Exposures::Enabled) {
+        exposuresState_ = Exposures::Unanswered;
+        exposuresMs_ = e.ms;
+    } else if (!unanswered && exposuresState_ != Exposures::Enabled &&
+               exposuresState_ != Exposures::Unanswered) {
+        exposuresState_ = Exposures::NotSent;
+        exposuresMs_ = e.ms;
     }
 }
 
 void ServiceReport::closeLoss(qint64 ms) {
     commLost_ = false;
     for (Loss& l : losses_)
-        if (l.toMs < 0 && l.how.startsWith(QLatin1String("The generator")))
+        if (l.toMs < 0 && l.noticedMs != l.fromMs)
             l.toMs = ms;
 }
 
+void ServiceReport::noteWorkstation(int workstation) {
+    workstation_ = workstation;
+    if (workstation > 0 && !workstations_.contains(workstation) && workstations_.size() < MaxListed)
+        workstations_.append(workstation);
+}
+
 void ServiceReport::onFrame(const QByteArray& text, qint64 ms) {
-    if (text.startsWith("WS") && allDigits(text.sliced(2))) {
-        workstation_ = text.sliced(2).toInt();
+    if (text == "RX1" || text == "RX0") {
+        exposuresState_ = text == "RX1" ? Exposures::Enabled : Exposures::Disabled;
+        exposuresMs_ = ms;
+    } else if (text.startsWith("WS") && allDigits(text.sliced(2)) && text.size() <= 5) {
+        noteWorkstation(text.sliced(2).toInt());
     } else if (text.startsWith("TCR") && allDigits(text.sliced(3)) && text.size() <= 6) {
         const int counter = text.sliced(3).toInt();
         const auto it = counters_.find(counter);
@@ -214,8 +247,10 @@ void ServiceReport::onFrame(const QByteArray& text, qint64 ms) {
             c->stored.append(lastCalibrationValue_);
     } else if (text == "CAU0") {
         if (Calibration* c = openCalibration(); c && c->automatic && c->result.isEmpty())
-            c->result = c->lastPhase == 11 ? QStringLiteral("Dismissed")
-                                           : QStringLiteral("Stopped by the console");
+            c->result =
+                c->lastPhase == 11
+                    ? QCoreApplication::translate("ServiceReport", "Dismissed")
+                    : QCoreApplication::translate("ServiceReport", "Stopped by the console");
     }
 }
 
@@ -244,33 +279,91 @@ void ServiceReport::onRead(const QByteArray& bytes, qint64 ms) {
 
 void ServiceReport::onReply(const QByteArray& line, qint64 ms) {
     auto value = [&](qsizetype keyLength) { return QByteArrayView(line).sliced(keyLength); };
-    const QString ws = workstation_ > 0 ? QStringLiteral("Workstation %1: ").arg(workstation_)
-                                        : QStringLiteral("Workstation ?: ");
-    const bool configuring = phase_ == 8;
-    if (line.startsWith("WSI") || line.startsWith("WSF") || line.startsWith("WSS")) {
+    const QString ws =
+        workstation_ > 0
+            ? QCoreApplication::translate("ServiceReport", "Workstation %1: ").arg(workstation_)
+            : QCoreApplication::translate("ServiceReport", "Workstation ?: ");
+    const bool configuring = phase_ == ConfigurationPhase;
+    if (line.startsWith("ST")) {
+        if (allDigits(value(2)) && value(2).size() <= 3)
+            phaseSaid(value(2).toInt(), ms);
+    } else if (line.startsWith("WSI") || line.startsWith("WSF") || line.startsWith("WSS")) {
         if (!configuring)
             return;
         const QByteArrayView v = value(3);
         if (line[2] == 'I')
-            seen(ws + QStringLiteral("interlock"), printable(v), ms);
+            seen(ws + QCoreApplication::translate("ServiceReport", "interlock"), printable(v), ms);
         else if (line[2] == 'F')
-            seen(ws + QStringLiteral("fail-safe"), printable(v), ms);
+            seen(ws + QCoreApplication::translate("ServiceReport", "fail-safe"), printable(v), ms);
         else
-            seen(ws + QStringLiteral("detector sync"),
-                 v == "0" ? QStringLiteral("hardware")
-                          : (v == "1" ? QStringLiteral("software") : printable(v)),
+            seen(ws + QCoreApplication::translate("ServiceReport", "detector sync"),
+                 v == "0"   ? QCoreApplication::translate("ServiceReport", "hardware")
+                 : v == "1" ? QCoreApplication::translate("ServiceReport", "software")
+                            : printable(v),
                  ms);
     } else if (line.startsWith("KVT")) {
         if (configuring)
-            seen(QStringLiteral("kV tracking"), printable(value(3)), ms);
+            seen(QCoreApplication::translate("ServiceReport", "kV tracking"), printable(value(3)),
+                 ms);
+    } else if (line.startsWith("KVS") || line.startsWith("KV")) {
+        if (const QString n = number(value(line.startsWith("KVS") ? 3 : 2)); !n.isEmpty())
+            kvp_ = n;
+    } else if (line.startsWith("MAS") || line.startsWith("MA")) {
+        if (const QString n = number(value(line.startsWith("MAS") ? 3 : 2)); !n.isEmpty())
+            ma_ = n;
+    } else if (line.startsWith("MSS") || line.startsWith("MS")) {
+        if (const QString n = number(value(line.startsWith("MSS") ? 3 : 2)); !n.isEmpty())
+            ms_ = n == QLatin1String("0") ? QStringLiteral("10000") : n;
+    } else if (line.startsWith("MXS") || line.startsWith("MX")) {
+        if (const QString n = number(value(line.startsWith("MXS") ? 3 : 2)); !n.isEmpty())
+            mas_ = n;
+    } else if (line.startsWith("PD")) {
+        const QByteArrayView v = value(2);
+        if (v.size() < 13 || exposures_.isEmpty() || exposures_.constLast().fluoroscopy)
+            return;
+        Exposure& x = exposures_.last();
+        x.ma = postDisplayNumber(v.sliced(0, 4));
+        QString mas = printable(v.sliced(4, 4)).trimmed();
+        if (mas.startsWith(QLatin1Char('.')))
+            mas.prepend(QLatin1Char('0'));
+        x.mas = mas;
+        x.exposureMs = postDisplayNumber(v.sliced(8, 5));
+        x.postDisplay = true;
     } else if (line.startsWith("FLD")) {
         if (configuring) {
             const QByteArrayView v = value(3);
-            seen(QStringLiteral("Fluoroscopy"),
-                 v == "0" ? QStringLiteral("none (RAD)")
-                          : (v == "1" ? QStringLiteral("fitted (RF)") : printable(v)),
+            seen(QCoreApplication::translate("ServiceReport", "Fluoroscopy"),
+                 v == "0"   ? QCoreApplication::translate("ServiceReport", "none (RAD)")
+                 : v == "1" ? QCoreApplication::translate("ServiceReport", "fitted (RF)")
+                            : printable(v),
                  ms);
         }
+    } else if (line.startsWith("FLMA")) {
+        const qsizetype key = line.startsWith("FLMAS") ? 5 : 4;
+        if (const QString n = number(value(key)); !n.isEmpty())
+            flMa_ = n;
+    } else if (line.startsWith("FLK")) {
+        const qsizetype key = line.startsWith("FLKS") ? 4 : 3;
+        if (const QString n = number(value(key)); !n.isEmpty())
+            flKvp_ = n;
+    } else if (line.startsWith("HE")) {
+        if (!allDigits(value(2)) || value(2).size() > 3)
+            return;
+        lastHeat_ = value(2).toInt();
+        if (lastHeat_ > maxHeat_) {
+            maxHeat_ = lastHeat_;
+            maxHeatMs_ = ms;
+        }
+    } else if (line.startsWith("ER")) {
+        // A workstation interlock holds the generator in its error phase like an error; the
+        // console shows it without an error event of its own.
+        const QByteArrayView v = value(2);
+        if (v.size() >= 3 && v[0] == 'L' && allDigits(v.sliced(1, 2)))
+            onError(ErrorShown::Source::Interlock, printable(v.sliced(0, 3)),
+                    QCoreApplication::translate("ServiceReport", "Workstation interlock"), ms);
+    } else if (line == "AR0") {
+        // The generator took the reset.
+        clearErrors(ms, false);
     } else if (line.startsWith("TC")) {
         const QByteArrayView v = value(2);
         if (v.isEmpty() || v[0] < '0' || v[0] > '9')
@@ -289,21 +382,26 @@ void ServiceReport::onReply(const QByteArray& line, qint64 ms) {
             }
     } else if (line.startsWith("VR")) {
         const QString version = printable(value(2)).trimmed();
-        if (!version.isEmpty() && (versions_.isEmpty() || versions_.constLast() != version) &&
-            versions_.size() < 10)
+        if (!version.isEmpty() && !versions_.contains(version) && versions_.size() < 10)
             versions_.append(version);
     } else if (line.startsWith("WS")) {
         if (allDigits(value(2)) && value(2).size() <= 3)
-            workstation_ = value(2).toInt();
+            noteWorkstation(value(2).toInt());
     } else if (line.startsWith("TU")) {
-        if (configuring)
-            seen(ws + QStringLiteral("tube"), printable(value(2)), ms);
+        if (!configuring)
+            return;
+        const QString tube = printable(value(2));
+        seen(ws + QCoreApplication::translate("ServiceReport", "tube"), tube, ms);
+        if (!tube.isEmpty() && !tubes_.contains(tube) && tubes_.size() < MaxListed)
+            tubes_.append(tube);
     } else if (line.startsWith("WM")) {
         if (configuring)
-            seen(ws + QStringLiteral("working mode"), workingModeName(value(2)), ms);
+            seen(ws + QCoreApplication::translate("ServiceReport", "working mode"),
+                 workingModeName(value(2)), ms);
     } else if (line.startsWith("IC")) {
         if (configuring)
-            seen(QStringLiteral("AEC ion chamber"), printable(value(2)), ms);
+            seen(QCoreApplication::translate("ServiceReport", "AEC ion chamber"),
+                 printable(value(2)), ms);
     } else if (line.startsWith("CV")) {
         lastCalibrationValue_ = printable(value(2));
     }
@@ -313,13 +411,46 @@ void ServiceReport::seen(const QString& name, const QString& value, qint64 ms) {
     for (Setting& s : settings_) {
         if (s.name != name)
             continue;
-        if (s.values.constLast() != value && s.values.size() < 20)
+        if (s.values.constLast() != value && s.values.size() < MaxValuesPerSetting)
             s.values.append(value);
         s.lastMs = ms;
         return;
     }
     if (settings_.size() < MaxRows)
         settings_.append({name, {value}, ms, ms});
+}
+
+void ServiceReport::onError(ErrorShown::Source source, const QString& code,
+                            const QString& description, qint64 ms) {
+    // Read again (at RESET ERROR, at each report of the error phase) while it stands, it is
+    // still the one error.
+    for (ErrorShown& e : errors_) {
+        if (e.clearedMs >= 0 || e.source != source || e.code != code)
+            continue;
+        ++e.times;
+        if (e.description.isEmpty())
+            e.description = description;
+        return;
+    }
+    if (errors_.size() >= MaxRows) {
+        ++leftOut_;
+        return;
+    }
+    ErrorShown e;
+    e.source = source;
+    e.code = code;
+    e.ms = ms;
+    e.description = description;
+    e.inErrorPhase = phase_ == ErrorPhase;
+    errors_.append(e);
+}
+
+void ServiceReport::clearErrors(qint64 ms, bool panel) {
+    for (ErrorShown& e : errors_) {
+        if (e.clearedMs >= 0 || (e.source == ErrorShown::Source::Panel) != panel)
+            continue;
+        e.clearedMs = ms;
+    }
 }
 
 ServiceReport::Calibration* ServiceReport::openCalibration() {
@@ -338,17 +469,53 @@ void ServiceReport::closeCalibration(qint64 ms, const QString& result) {
     if (!result.isEmpty())
         c->result = result;
     else if (c->automatic)
-        c->result = QStringLiteral("Left before the end");
+        c->result = QCoreApplication::translate("ServiceReport", "Left before the end");
     else if (c->stored.isEmpty())
-        c->result = QStringLiteral("Left without storing a value");
+        c->result = QCoreApplication::translate("ServiceReport", "Left without storing a value");
     else
-        c->result = c->stored.size() == 1
-                        ? QStringLiteral("1 value stored")
-                        : QStringLiteral("%1 values stored").arg(c->stored.size());
+        c->result = QCoreApplication::translate("ServiceReport", "%n value(s) stored", nullptr,
+                                                static_cast<int>(c->stored.size()));
+}
+
+void ServiceReport::phaseSaid(int code, qint64 ms) {
+    if (code == phase_)
+        return;
+    const int before = phase_;
+    phase_ = code;
+    // An error stands until the generator takes its reset or leaves its error phase; a
+    // generator starting again has none.
+    if (code == ErrorPhase) {
+        for (ErrorShown& e : errors_)
+            if (e.clearedMs < 0 && e.source != ErrorShown::Source::Panel)
+                e.inErrorPhase = true;
+    } else if (before == ErrorPhase || code == 1) {
+        for (ErrorShown& e : errors_)
+            if (e.clearedMs < 0 && e.source != ErrorShown::Source::Panel &&
+                (e.inErrorPhase || code == 1))
+                e.clearedMs = ms;
+    }
+    if (!exposures_.isEmpty() && exposures_.constLast().endMs < 0 &&
+        code != (exposures_.constLast().fluoroscopy ? FlExposurePhase : RadExposurePhase))
+        exposures_.last().endMs = ms;
+    if ((code == RadExposurePhase || code == FlExposurePhase) && exposures_.size() < MaxRows) {
+        Exposure x;
+        x.ms = ms;
+        x.fluoroscopy = code == FlExposurePhase;
+        if (x.fluoroscopy) {
+            x.kvp = flKvp_;
+            x.ma = flMa_;
+        } else {
+            x.kvp = kvp_;
+            x.ma = ma_;
+            x.exposureMs = ms_;
+            x.mas = mas_;
+        }
+        exposures_.append(x);
+    }
 }
 
 void ServiceReport::onPhase(int code, qint64 ms) {
-    phase_ = code;
+    phaseSaid(code, ms);
     Calibration* open = openCalibration();
     auto start = [&](bool automatic) {
         if (calibrations_.size() >= MaxRows)
@@ -378,14 +545,15 @@ void ServiceReport::onPhase(int code, qint64 ms) {
         break;
     case 12:
         if (open && open->automatic)
-            open->result = QStringLiteral("Autocal error");
+            open->result = QCoreApplication::translate("ServiceReport", "Autocal error");
         break;
     case 13:
         if (open && open->automatic)
-            open->result = QStringLiteral("Autocal OK");
+            open->result = QCoreApplication::translate("ServiceReport", "Autocal OK");
         break;
     case 1:
-        closeCalibration(ms, QStringLiteral("Ended by a restart of the generator"));
+        closeCalibration(ms, QCoreApplication::translate("ServiceReport",
+                                                         "Ended by a restart of the generator"));
         break;
     case 2:
     case 8:
@@ -398,224 +566,34 @@ void ServiceReport::onPhase(int code, qint64 ms) {
         c->lastPhase = code;
 }
 
-QString ServiceReport::clock(qint64 ms) const {
-    if (!header_.started.isValid())
-        return QStringLiteral("+%1").arg(duration(ms));
-    return header_.started.addMSecs(ms).toString(QStringLiteral("HH:mm:ss"));
-}
-
-QString ServiceReport::html() const {
-    const QDateTime started = header_.started;
-    QString body;
-    body += QStringLiteral("<h1>Service report</h1>");
-    body += QStringLiteral("<p>Generator service visit%1, recorded by %2.</p>")
-                .arg(started.isValid() ? QStringLiteral(" of %1").arg(
-                                             esc(started.toString(QStringLiteral("d MMMM yyyy"))))
-                                       : QString(),
-                     esc(header_.program.isEmpty() ? QStringLiteral("the service console")
-                                                   : header_.program));
-
-    body += section(QStringLiteral("Visit"));
-    QList<QStringList> visit;
-    if (started.isValid()) {
-        visit.append({QStringLiteral("Date"), esc(started.toString(QStringLiteral("yyyy-MM-dd")))});
-        visit.append({QStringLiteral("From"), esc(clock(0))});
-        visit.append({QStringLiteral("To"), esc(clock(lastMs_))});
+QString ServiceReport::closingWarning() const {
+    switch (exposuresState_) {
+    case Exposures::Enabled:
+    case Exposures::Untouched:
+        return QString();
+    case Exposures::NotSent:
+        if (!portOpened_)
+            return QCoreApplication::translate(
+                       "ServiceReport",
+                       "The generator was never reached: the port did not open (%1). Exposures "
+                       "were not re-enabled by the console.")
+                .arg(portFailure_.isEmpty()
+                         ? QCoreApplication::translate("ServiceReport", "no reason given")
+                         : portFailure_);
+        return QCoreApplication::translate("ServiceReport",
+                                           "The exposure enable could not be sent: the port was "
+                                           "not open. Exposures were not re-enabled by the "
+                                           "console.");
+    case Exposures::Unanswered:
+        return QCoreApplication::translate("ServiceReport",
+                                           "The generator did not acknowledge the exposure "
+                                           "enable: check that it allows exposures.");
+    case Exposures::Disabled:
+        return QCoreApplication::translate("ServiceReport",
+                                           "The console's last word to the generator disabled "
+                                           "exposures: they were not re-enabled.");
     }
-    visit.append({QStringLiteral("Duration"), esc(duration(lastMs_))});
-    visit.append({QStringLiteral("Program"), esc(header_.program)});
-    visit.append({QStringLiteral("Generator software"),
-                  versions_.isEmpty() ? QStringLiteral("<i>not reported</i>")
-                                      : esc(versions_.join(QStringLiteral(", then ")))});
-    QString traceText = esc(traceName_.isEmpty() ? QStringLiteral("(live)") : traceName_);
-    if (header_.part > 1)
-        traceText +=
-            esc(QStringLiteral(" (part %1, after %2)").arg(header_.part).arg(header_.follows));
-    if (!ended_)
-        traceText += esc(QStringLiteral("; it ends without the program's closing line"));
-    visit.append({QStringLiteral("Trace"), traceText});
-    body += facts(visit);
-
-    body += section(QStringLiteral("Line"));
-    QList<QStringList> line;
-    line.append(
-        {QStringLiteral("Port"),
-         esc(header_.port.isEmpty() ? QStringLiteral("?") : QStringLiteral("COM") + header_.port)});
-    line.append({QStringLiteral("Device"), esc(header_.device)});
-    line.append({QStringLiteral("Settings"), esc(header_.line)});
-    line.append({QStringLiteral("Frames written"), QString::number(framesWritten_)});
-    line.append({QStringLiteral("Bytes read"), QString::number(bytesRead_)});
-    line.append({QStringLiteral("Retries"), QString::number(retries_)});
-    line.append({QStringLiteral("Messages dropped unanswered"), QString::number(dropped_)});
-    body += facts(line);
-    if (!lineEvents_.isEmpty()) {
-        QList<QStringList> rows;
-        for (const LineEvent& l : lineEvents_)
-            rows.append({esc(clock(l.ms)), esc(l.what)});
-        body += table({QStringLiteral("Time"), QStringLiteral("Port")}, rows);
-    }
-
-    body += section(QStringLiteral("Exposure counters"));
-    if (counters_.empty()) {
-        body += none(QStringLiteral("No exposure counter was read."));
-    } else {
-        QList<QStringList> rows;
-        for (const auto& [counter, readings] : counters_) {
-            const Reading& first = readings.constFirst();
-            const Reading& last = readings.constLast();
-            rows.append({esc(counterName(counter)),
-                         esc(QStringLiteral("%1 (%2)").arg(first.value, clock(first.ms))),
-                         esc(QStringLiteral("%1 (%2)").arg(last.value, clock(last.ms))),
-                         QString::number(readings.size())});
-        }
-        body += table({QStringLiteral("Counter"), QStringLiteral("First read"),
-                       QStringLiteral("Last read"), QStringLiteral("Reads")},
-                      rows);
-    }
-    if (!resets_.isEmpty()) {
-        QList<QStringList> rows;
-        for (const CounterReset& r : resets_)
-            rows.append(
-                {esc(counterName(r.counter)), esc(clock(r.ms)),
-                 r.before.isEmpty() ? QStringLiteral("<i>not read before</i>") : esc(r.before),
-                 r.afterSeen ? esc(r.after) : QStringLiteral("<i>not read after</i>")});
-        body += QStringLiteral("<h3>Counter resets</h3>") +
-                table({QStringLiteral("Counter"), QStringLiteral("Reset at"),
-                       QStringLiteral("Before"), QStringLiteral("After")},
-                      rows);
-    }
-
-    body += section(QStringLiteral("Configuration values seen"));
-    if (settings_.isEmpty()) {
-        body += none(QStringLiteral("The generator's configuration was not opened."));
-    } else {
-        QList<QStringList> rows;
-        for (const Setting& s : settings_)
-            rows.append({esc(s.name), esc(s.values.join(QStringLiteral(" \u2192 "))),
-                         esc(clock(s.firstMs))});
-        body += table(
-            {QStringLiteral("Setting"), QStringLiteral("Value"), QStringLiteral("First seen")},
-            rows);
-    }
-
-    body += section(QStringLiteral("Calibration"));
-    if (calibrations_.isEmpty()) {
-        body += none(QStringLiteral("No calibration was entered."));
-    } else {
-        QList<QStringList> rows;
-        for (const Calibration& c : calibrations_) {
-            QString result = c.result;
-            if (c.endMs < 0 && result.isEmpty())
-                result = QStringLiteral("Still open when the trace ends");
-            QStringList stored;
-            for (const QString& v : c.stored)
-                stored.append(v.isEmpty() ? QStringLiteral("?") : v);
-            rows.append({esc(c.automatic ? QStringLiteral("Auto") : QStringLiteral("Manual")),
-                         c.workstation > 0 ? QString::number(c.workstation) : QStringLiteral("?"),
-                         esc(clock(c.startMs)), c.endMs >= 0 ? esc(clock(c.endMs)) : QString(),
-                         esc(result), esc(stored.join(QStringLiteral(", ")))});
-        }
-        body += table({QStringLiteral("Calibration"), QStringLiteral("Workstation"),
-                       QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Result"),
-                       QStringLiteral("Values stored")},
-                      rows);
-    }
-
-    body += section(QStringLiteral("Errors shown"));
-    if (errors_.isEmpty()) {
-        body += none(QStringLiteral("No error was shown."));
-    } else {
-        QList<QStringList> rows;
-        for (const ErrorShown& e : errors_)
-            rows.append(
-                {esc(clock(e.ms)), esc(e.code),
-                 esc(QString(e.description).replace(QStringLiteral("\r\n"), QStringLiteral(" ")))});
-        body += table(
-            {QStringLiteral("Time"), QStringLiteral("Code"), QStringLiteral("Description")}, rows);
-        if (leftOut_ > 0)
-            body += none(QStringLiteral("%1 more left out.").arg(leftOut_));
-    }
-
-    body += section(QStringLiteral("Communication losses"));
-    if (losses_.isEmpty()) {
-        body += none(QStringLiteral("The generator answered throughout."));
-    } else {
-        QList<QStringList> rows;
-        for (const Loss& l : losses_)
-            rows.append({esc(l.how), esc(clock(l.fromMs)), esc(clock(l.noticedMs)),
-                         l.toMs >= 0 ? esc(clock(l.toMs)) : QStringLiteral("<i>not back</i>"),
-                         esc(duration((l.toMs >= 0 ? l.toMs : lastMs_) - l.fromMs))});
-        body += table({QStringLiteral("What"), QStringLiteral("Since"), QStringLiteral("Noticed"),
-                       QStringLiteral("Back"), QStringLiteral("Duration")},
-                      rows);
-    }
-
-    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
-                          "<title>Service report</title><style>"
-                          "body { font-family: 'Liberation Sans', Arial, sans-serif; "
-                          "font-size: 10pt; }"
-                          "h1 { font-size: 18pt; } h2 { font-size: 13pt; margin-top: 16px; } "
-                          "h3 { font-size: 11pt; } "
-                          "table { border-collapse: collapse; } "
-                          "th { background-color: #e4e4e4; } "
-                          "</style></head><body>") +
-           body + QStringLiteral("</body></html>\n");
-}
-
-bool ServiceReport::writeHtml(const QString& path, QString* error) const {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *error = QStringLiteral("%1 cannot be written: %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    const QByteArray bytes = html().toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        *error = QStringLiteral("writing %1 failed: %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    return true;
-}
-
-bool ServiceReport::writePdf(const QString& path, QString* error) const {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *error = QStringLiteral("%1 cannot be written: %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    {
-        QPdfWriter pdf(&file);
-        pdf.setTitle(QStringLiteral("Service report"));
-        pdf.setCreator(header_.program.isEmpty() ? QStringLiteral("Mendora") : header_.program);
-        pdf.setResolution(300);
-        // The document keeps its own margin of 2 cm round the text and numbers the pages.
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        QTextDocument doc;
-        doc.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 10));
-        doc.setHtml(html());
-        doc.print(&pdf);
-    }
-    if (file.error() != QFileDevice::NoError || !file.flush() || file.size() == 0) {
-        *error = QStringLiteral("writing %1 failed: %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    return true;
-}
-
-bool ServiceReport::write(const QString& folder, const QString& stem, QString* error) const {
-    const QFileInfo where(folder);
-    if (!where.isDir() && !(where.dir().exists() && where.dir().mkdir(where.fileName()))) {
-        *error =
-            QStringLiteral("the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder));
-        return false;
-    }
-    const QDir dir(folder);
-    return writeHtml(dir.filePath(stem + QStringLiteral(".html")), error) &&
-           writePdf(dir.filePath(stem + QStringLiteral(".pdf")), error);
+    return QString();
 }
 
 } // namespace trace

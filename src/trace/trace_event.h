@@ -45,6 +45,18 @@ struct Event {
     }
 };
 
+// Who made the visit and where, as the technician gave it ([REPORT] in Mendora.ini, the options
+// of mendora-report). Empty where not given.
+struct VisitDetails {
+    QString company;
+    QString technician;
+    QString customer;
+    QString hospital;
+    QString room;
+    QString workOrder;
+    bool operator==(const VisitDetails&) const = default;
+};
+
 struct Header {
     int format = FormatVersion;
     // When the program started, local time with its offset from UTC.
@@ -57,6 +69,12 @@ struct Header {
     // A trace that outgrew its file goes on in a new one: part 2, 3, ... naming the one before.
     int part = 1;
     QString follows;
+    // The console talked to the generator simulator, not to a generator.
+    bool simulated = false;
+    // The error description file the console was given, and whether it could be read.
+    QString errorFile;
+    bool errorFileLoaded = false;
+    VisitDetails visit;
 };
 
 // The caption the console shows for a phase, "" for codes without one.

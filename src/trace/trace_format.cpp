@@ -232,6 +232,20 @@ QByteArray formatHeader(const Header& h) {
         out += line("part", QString::number(h.part));
         out += line("follows", h.follows);
     }
+    if (h.simulated)
+        out += line("generator", QStringLiteral("simulated"));
+    if (!h.errorFile.isEmpty()) {
+        out += line("error descriptions", h.errorFile);
+        out += line("error descriptions read",
+                    h.errorFileLoaded ? QStringLiteral("yes") : QStringLiteral("no"));
+    }
+    const VisitDetails& v = h.visit;
+    for (const auto& [key, value] :
+         {std::pair{"company", &v.company}, std::pair{"technician", &v.technician},
+          std::pair{"customer", &v.customer}, std::pair{"hospital", &v.hospital},
+          std::pair{"room", &v.room}, std::pair{"work order", &v.workOrder}})
+        if (!value->isEmpty())
+            out += line(key, *value);
     return out;
 }
 
@@ -325,6 +339,24 @@ void parseHeaderLine(QByteArrayView line, Header& h) {
             h.part = static_cast<int>(*part);
     } else if (key == "follows") {
         h.follows = value;
+    } else if (key == "generator") {
+        h.simulated = value == QLatin1String("simulated");
+    } else if (key == "error descriptions") {
+        h.errorFile = value;
+    } else if (key == "error descriptions read") {
+        h.errorFileLoaded = value == QLatin1String("yes");
+    } else if (key == "company") {
+        h.visit.company = value;
+    } else if (key == "technician") {
+        h.visit.technician = value;
+    } else if (key == "customer") {
+        h.visit.customer = value;
+    } else if (key == "hospital") {
+        h.visit.hospital = value;
+    } else if (key == "room") {
+        h.visit.room = value;
+    } else if (key == "work order") {
+        h.visit.workOrder = value;
     }
 }
 

@@ -24,8 +24,8 @@ QByteArray withoutFraming(QByteArrayView frame) {
 
 Recorder::Recorder(Clock* clock, Options options, QObject* parent)
     : QObject(parent), clock_(clock), options_(std::move(options)), origin_(clock->now()) {
+    header_ = options_.about;
     header_.started = options_.wallClock ? options_.wallClock() : QDateTime::currentDateTime();
-    header_.program = options_.program;
 }
 
 Recorder::~Recorder() {
@@ -169,6 +169,14 @@ void Recorder::port(PortEvent what, int number, const QString& device, const QSt
     e.settings = settings;
     if (what == PortEvent::Failed || what == PortEvent::Lost)
         e.text = reason;
+    // A port that cannot be opened is tried again every few seconds: the same failure once is
+    // the news, its repeats until something changes are not.
+    const bool repeated = what == PortEvent::Failed && lastPort_.word == e.word &&
+                          lastPort_.number == e.number && lastPort_.name == e.name &&
+                          lastPort_.settings == e.settings && lastPort_.text == e.text;
+    lastPort_ = e;
+    if (repeated)
+        return;
     begin();
     record(e);
 }

@@ -28,7 +28,9 @@ public:
     struct Options {
         // Where the trace files go; empty: no file, the listeners only.
         QString folder;
-        QString program;
+        // What the header says of the run besides the start and the port: the program, the
+        // simulator, the error descriptions, who made the visit and where.
+        Header about;
         WriterLimits limits;
         Writer::Clock wallClock;
         Writer::Opener opener;
@@ -80,6 +82,7 @@ private:
     bool finished_ = false;
     bool failed_ = false;
     QByteArray read_;
+    Event lastPort_;
     std::vector<Event> early_;
     std::vector<std::function<void(const Event&)>> listeners_;
 };

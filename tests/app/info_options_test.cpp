@@ -1,4 +1,5 @@
 #include "app/info_options.h"
+#include "app/visit_record.h"
 #include "app/startup_settings.h"
 #include "platform/device_access.h"
 #include "platform/ini_file.h"
@@ -174,13 +175,10 @@ TEST(InfoOptions, TheShippedExampleSettingsReadCleanly) {
     EXPECT_EQ(s.port, 1);
     EXPECT_FALSE(s.sizeFromSettings);
     EXPECT_TRUE(s.calls.isEmpty());
-#ifdef Q_OS_WIN
-    // Port n is COMn until the technician names the adapter's port.
-    EXPECT_EQ(ini.read(file, "PORTS", "COM1", "none"), QStringLiteral("none"));
-#else
-    EXPECT_TRUE(ini.read(file, "PORTS", "COM1", {}).startsWith("/dev/serial/by-id/usb-"));
-#endif
-    EXPECT_EQ(ini.read(file, "PORTS", "COM2", "none"), QStringLiteral("none"));
+    // Copied as its header says, it names no device that is not there, and no one.
+    for (const char* key : {"COM1", "COM2", "COM3"})
+        EXPECT_EQ(ini.read(file, "PORTS", key, "none"), QStringLiteral("none")) << key;
+    EXPECT_EQ(VisitRecord::visitDetails(ini, file), trace::VisitDetails{});
 }
 
 #ifdef Q_OS_WIN

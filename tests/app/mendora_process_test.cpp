@@ -271,4 +271,54 @@ TEST(MendoraProgram, AReplayOfATraceItCannotReadStopsWithTheLineAtFault) {
         << "a program that does not start keeps no trace";
 }
 
+// A misspelt option, and a start that needs a window where there is no display: each says what
+// is wrong on standard error and ends with its status, no abort and no core dump.
+TEST(MendoraProgram, AMisspeltOptionOrNoDisplayIsSaidAndEndsItCleanly) {
+    QTemporaryDir home;
+    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        noDisplay.remove(QString::fromLatin1(name));
+    noDisplay.insert(QStringLiteral("MENDORA_HOME"), home.path());
+    QProcessEnvironment offscreen = noDisplay;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A display named whose server is not there.
+    QProcessEnvironment goneDisplay = noDisplay;
+    goneDisplay.insert(QStringLiteral("DISPLAY"), QStringLiteral(":64999"));
+    const bool goneIsGone = !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X64999"));
+    struct Case {
+        const char* name;
+        QProcessEnvironment env;
+        QStringList arguments;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"MisspeltWithoutADisplay", noDisplay, {"--versoin"}, 2, "unknown option --versoin"},
+        {"MisspeltWithADisplay", offscreen, {"-P2", "--list-port"}, 2,
+         "unknown option --list-port"},
+        {"PiecesThePartsIgnore", noDisplay, {"-h"}, 1, "no display was found"},
+        {"AnotherPiece", noDisplay, {"-version"}, 1, "QT_QPA_PLATFORM=offscreen mendora -Simulate"},
+        {"ADisplayWhoseServerIsGone", goneDisplay, {"-Simulate"}, 1, "no display was found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.env.value(QStringLiteral("DISPLAY")) == QLatin1String(":64999") && !goneIsGone)
+            continue;
+        QProcess program;
+        program.setProcessEnvironment(c.env);
+        program.start(QStringLiteral(MENDORA_EXECUTABLE), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(15000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "no abort";
+        EXPECT_EQ(program.exitCode(), c.status);
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_TRUE(err.contains(QString::fromLatin1(c.says))) << err.toStdString();
+        if (c.status == 2) {
+            EXPECT_TRUE(err.contains(QStringLiteral("Usage: mendora"))) << err.toStdString();
+        }
+        EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("traces"))))
+        << "a program that does not start keeps no trace";
+}
+
 } // namespace

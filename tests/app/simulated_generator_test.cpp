@@ -86,8 +86,13 @@ TEST(SimulatedGenerator, ThePowerButtonTakesTheConsoleFromWaitingToIdle) {
     EXPECT_EQ(ui::text(p.simControl("lblSimState")), QStringLiteral("Powered, not answering yet"));
     EXPECT_FALSE(p.simControl("cmdSimPowerUp")->isEnabled());
     EXPECT_TRUE(p.simControl("cmdSimPowerDown")->isEnabled());
+    EXPECT_EQ(ui::text(p.simControl("lblSimMessage")),
+              QStringLiteral("Powering up: silent for a moment, then Initialization."));
     ASSERT_TRUE(p.advanceUntil([&] { return p.idle(); }, 60000));
     EXPECT_EQ(ui::text(p.simControl("lblSimState")), QStringLiteral("Phase 2 Normal Operation"));
+    // What it said at the press no longer holds.
+    EXPECT_EQ(ui::text(p.simControl("lblSimMessage")),
+              QStringLiteral("Powered up: the generator is in Normal Operation."));
     EXPECT_TRUE(p.simControl("cmdSimExposure")->isEnabled());
     EXPECT_EQ(ui::text(p.simControl("lblSimViolations")),
               QStringLiteral("No protocol violation by the console."));
@@ -118,10 +123,13 @@ TEST(SimulatedGenerator, ItsButtonsReachTheConsoleOverTheLine) {
     p.click("cmdSimPowerUp");
     ASSERT_TRUE(p.advanceUntil([&] { return p.idle(); }, 60000));
 
-    p.simControl<QSpinBox>("spnSimErrorCode")->setValue(212);
+    p.simControl<QSpinBox>("spnSimErrorCode")->setValue(21);
     p.click("cmdSimRaiseError");
+    // Described from the simulator's own error descriptions.
+    EXPECT_EQ(ui::text(p.simControl("lblSimMessage")),
+              QStringLiteral("Error 21 raised: Tube overheated."));
     ASSERT_TRUE(p.advanceUntil([&] { return !p.consoleText("lblError").isEmpty(); }, 2000));
-    EXPECT_EQ(p.consoleText("lblError"), QStringLiteral("212"));
+    EXPECT_EQ(p.consoleText("lblError"), QStringLiteral("21"));
     EXPECT_EQ(ui::text(p.simControl("lblSimState")), QStringLiteral("Phase 7 ERROR"));
     // The generator in error makes no exposure, and says why.
     p.click("cmdSimExposure");

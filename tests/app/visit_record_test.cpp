@@ -4,8 +4,10 @@
 #include "console/mendora_console.h"
 #include "platform/ini_file.h"
 #include "platform/settings_store.h"
+#include "platform/testing/fake_serial_port.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/virtual_clock.h"
+#include "sim/sim_errors.h"
 #include "support/temp_home.h"
 #include "trace/trace_reader.h"
 #include "ui/controls.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -27,32 +30,66 @@
 
 namespace {
 
+struct ProgramOptions {
+    // Names in the program directory taken by files where folders should be.
+    QStringList inTheWay = {};
+    QByteArray settingsFile = {};
+    // A serial port the user may not open, instead of the simulator.
+    bool portFails = false;
+};
+
 struct RecordedProgram {
     TempHome home;
     VirtualClock clock;
     SimulatedGenerator simulated{&clock};
+    FakeSerialPort forbidden{&clock};
     IniFile ini;
     SettingsStore store;
     RecordingMessageBoxes messages;
     std::unique_ptr<VisitRecord> visit;
     std::unique_ptr<frmMain> window;
 
-    explicit RecordedProgram(const QStringList& filesInTheWay = {}) {
-        for (const QString& name : filesInTheWay)
+    explicit RecordedProgram(const ProgramOptions& o = {}) {
+        for (const QString& name : o.inTheWay)
             home.write(name, "not a folder");
+        if (!o.settingsFile.isEmpty())
+            home.write(QStringLiteral("Mendora.ini"), o.settingsFile);
         store.deleteSection(QStringLiteral("Mendora"), QStringLiteral("BrontixSerial"));
-        visit = std::make_unique<VisitRecord>(&clock, home.path(), QStringLiteral("Mendora V6.18"));
-        Platform p{&clock,      simulated.consoleEnd(),     &ini, &store, &messages,
-                   home.path(), QStringLiteral("-Simulate")};
+        trace::Header about;
+        about.program = QStringLiteral("Mendora V6.18");
+        about.simulated = !o.portFails;
+        about.visit = VisitRecord::visitDetails(ini, home.file(QStringLiteral("Mendora.ini")));
+        visit = std::make_unique<VisitRecord>(&clock, home.path(), about);
+        forbidden.setOpenFails(true, QStringLiteral("Permission denied"));
+        Platform p{&clock,
+                   o.portFails ? static_cast<SerialPort*>(&forbidden) : simulated.consoleEnd(),
+                   &ini,
+                   &store,
+                   &messages,
+                   home.path(),
+                   o.portFails ? QStringLiteral("-P1") : QStringLiteral("-Simulate")};
         p.trace = visit->sink();
         window = std::make_unique<frmMain>(p);
-        visit->attach(*window, &simulated.window());
+        if (!o.portFails)
+            window->setErrorDescriptionFile(sim::errorDescriptionFile());
+        visit->attach(*window, o.portFails ? nullptr : &simulated.window());
         window->load();
-        simulated.showBeside(*window);
+        if (!o.portFails)
+            simulated.showBeside(*window);
     }
     ~RecordedProgram() {
         window.reset();
         store.deleteSection(QStringLiteral("Mendora"), QStringLiteral("BrontixSerial"));
+    }
+
+    void close() {
+        QTest::mousePress(console("cmbClose"), Qt::LeftButton);
+        QTest::mouseRelease(console("cmbClose"), Qt::LeftButton);
+        clock.advance(5000);
+    }
+    QString reportHtml(const QString& stem) {
+        QFile html(home.file("reports/" + stem + ".html"));
+        return html.open(QIODevice::ReadOnly) ? QString::fromUtf8(html.readAll()) : QString();
     }
 
     template <class W = QWidget> W* sim(const char* name) {
@@ -113,7 +150,7 @@ TEST(VisitRecord, TheReportButtonWritesTheReportSoFarAndTheCloseTheWholeOne) {
 }
 
 TEST(VisitRecord, AFolderThatTakesNoTraceIsSaidOnceAndTheConsoleRunsOn) {
-    RecordedProgram p({"traces", "reports"});
+    RecordedProgram p({.inTheWay = {"traces", "reports"}});
     QSignalSpy failed(p.visit.get(), &VisitRecord::traceFailed);
     QCoreApplication::processEvents();
     const QString said = p.said();
@@ -128,6 +165,69 @@ TEST(VisitRecord, AFolderThatTakesNoTraceIsSaidOnceAndTheConsoleRunsOn) {
     QTest::mouseClick(p.sim("cmdSimReport"), Qt::LeftButton);
     EXPECT_TRUE(p.said().startsWith("No service report: the folder")) << p.said().toStdString();
     EXPECT_EQ(QFileInfo(p.home.file("traces")).size(), 12);
+}
+
+QString pdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Who and where come from [REPORT] of the settings file, whatever the command line says; the
+// report written at the close and the one mendora-report rebuilds from the trace are the same.
+TEST(VisitRecord, TheReportAtTheCloseAndTheOneRebuiltFromItsTraceAreTheSame) {
+    RecordedProgram p({.settingsFile =
+                           "[REPORT]\r\nCompany=X-Ray Service Ltd\r\nTechnician=Kim Technician\r\n"
+                           "Customer=Dr. Customer\r\nHospital=St. Example Hospital\r\n"
+                           "Room=Room 12\r\nWorkOrder=WO-4711\r\n"});
+    p.advanceToIdle();
+    QTest::mouseClick(p.sim("cmdSimRaiseError"), Qt::LeftButton);
+    p.clock.advance(3000);
+    QTest::mouseClick(p.console("cmbResetError"), Qt::LeftButton);
+    for (int t = 0; t < 60000 && !ui::enabledFlag(p.console("cmbConfiguration")); t += 100)
+        p.clock.advance(100);
+    p.close();
+    ASSERT_FALSE(p.window->isVisible());
+    const QString stem = p.files("traces")[0].chopped(6);
+    const QString live = p.reportHtml(stem);
+    for (const char* given : {"X-Ray Service Ltd", "Kim Technician", "Dr. Customer",
+                              "St. Example Hospital", "Room 12", "WO-4711"})
+        EXPECT_TRUE(live.contains(QString::fromUtf8(given))) << given;
+    EXPECT_TRUE(
+        live.contains(QString::fromUtf8("Simulated generator \u2014 not a service record")));
+    EXPECT_TRUE(live.contains("Filament current out of range"))
+        << "the simulator's own description of its error";
+    EXPECT_TRUE(p.visit->closingWarning().isEmpty());
+
+    QTemporaryDir rebuilt;
+    QProcess tool;
+    tool.start(QStringLiteral(MENDORA_REPORT_PATH),
+               {p.home.file("traces/" + stem + ".trace"), QStringLiteral("--out"), rebuilt.path()});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    QFile html(rebuilt.filePath(stem + ".html"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(html.readAll()), live);
+    EXPECT_EQ(pdfText(rebuilt.filePath(stem + ".pdf")),
+              pdfText(p.home.file("reports/" + stem + ".pdf")));
+}
+
+TEST(VisitRecord, AVisitThatNeverReachedTheGeneratorSaysSoAtTheClose) {
+    RecordedProgram p({.portFails = true});
+    ASSERT_EQ(p.messages.messages.size(), 1);
+    EXPECT_EQ(p.messages.messages[0].text, QStringLiteral("Cannot Open Port: 1"));
+    p.clock.advance(5000);
+    p.close();
+    ASSERT_FALSE(p.window->isVisible());
+    const QString warning = p.visit->closingWarning();
+    EXPECT_TRUE(warning.contains("never reached")) << warning.toStdString();
+    EXPECT_TRUE(warning.contains("Permission denied")) << warning.toStdString();
+    const QString stem = p.files("traces")[0].chopped(6);
+    const QString report = p.reportHtml(stem);
+    EXPECT_TRUE(report.contains("The port never opened")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Exposures were not re-enabled by the console"));
+    EXPECT_FALSE(report.contains("answered throughout"));
 }
 
 } // namespace

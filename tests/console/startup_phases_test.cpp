@@ -77,8 +77,9 @@ TEST(ConsoleStartUp, AGeneratorReportingItsPowerUpKeepsThePoweringUpText) {
     EXPECT_EQ(f.text("lblHelp"), QStringLiteral("Generator\r\nPowering Up\r\nPlease Wait"));
 }
 
-TEST(ConsoleStartUp, APortThatCannotBeOpenedIsReportedAndNothingIsPolled) {
+TEST(ConsoleStartUp, APortThatCannotBeOpenedIsSaidAndTriedAgainUntilItOpens) {
     ConsoleFixture f;
+    f.console().setPort(3);
     f.serial().setOpenFails(true, QStringLiteral("Permission denied"));
     QSignalSpy cannot(&f.console(), &ctrMendoraConsole::CannotOpenPort);
     f.console().PortOpen(true);
@@ -86,9 +87,48 @@ TEST(ConsoleStartUp, APortThatCannotBeOpenedIsReportedAndNothingIsPolled) {
     EXPECT_EQ(f.console().state().LastPhase, 0);
     EXPECT_FALSE(f.link().StatusUpdateEnable());
     f.host().show();
+    const QString notOpen = QStringLiteral("COM3 NOT OPEN\r\nTrying again ...");
+    EXPECT_TRUE(f.shown("lblHelp"));
+    EXPECT_EQ(f.text("lblHelp"), notOpen);
+    EXPECT_TRUE(f.shown("lblErrorDescription"));
+    EXPECT_EQ(f.text("lblErrorDescription"), QStringLiteral("Permission denied"));
+    // Still so after the start-up text's moment: the line is what is wrong, not the generator.
     f.advance(5000);
     EXPECT_TRUE(f.writtenTexts().isEmpty());
+    EXPECT_EQ(f.text("lblHelp"), notOpen);
+    EXPECT_EQ(f.text("lblErrorDescription"), QStringLiteral("Permission denied"));
+    EXPECT_EQ(f.serial().openCount(), 3) << "tried again every two seconds";
+    EXPECT_EQ(cannot.count(), 1) << "the box comes once";
+
+    // The device allowed (or plugged in): the next try opens it and the console starts as with
+    // a port that opened at once.
+    f.serial().setOpenFails(false);
+    f.advance(1000);
+    EXPECT_TRUE(f.link().PortOpen());
     EXPECT_EQ(f.text("lblHelp"), QStringLiteral("POWER UP THE GENERATOR"));
+    EXPECT_FALSE(f.shown("lblErrorDescription"));
+    EXPECT_EQ(f.console().state().LastPhase, 1);
+    EXPECT_TRUE(f.link().StatusUpdateEnable());
+    f.advance(350);
+    ASSERT_FALSE(f.writtenTexts().isEmpty());
+    EXPECT_EQ(f.writtenTexts().first(), QByteArray("ST"));
+    const int opens = f.serial().openCount();
+    f.advance(10000);
+    EXPECT_EQ(f.serial().openCount(), opens) << "no more tries once open";
+}
+
+TEST(ConsoleStartUp, TheTryingAgainEndsWithTheClosing) {
+    ConsoleFixture f;
+    f.serial().setOpenFails(true);
+    f.console().PortOpen(true);
+    f.host().show();
+    f.advance(3000);
+    f.click("cmbClose");
+    const int opens = f.serial().openCount();
+    f.serial().setOpenFails(false);
+    f.advance(10000);
+    EXPECT_EQ(f.serial().openCount(), opens);
+    EXPECT_FALSE(f.link().PortOpen());
 }
 
 TEST(ConsoleStartUp, OpeningThePortAsksForThePhaseAndStartsPolling) {

@@ -41,7 +41,7 @@ void GeneratorRig::build(const Options& options) {
     if (!options.traceFolder.isEmpty()) {
         trace::Recorder::Options o;
         o.folder = options.traceFolder;
-        o.program = QStringLiteral("Mendora test");
+        o.about.program = QStringLiteral("Mendora test");
         recorder_ = std::make_unique<trace::Recorder>(&clock_, o);
     }
     Platform p;

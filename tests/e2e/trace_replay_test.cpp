@@ -149,12 +149,12 @@ TEST_F(RecordedVisit, ReadsBackAsRecordedAndItsReportHoldsTheVisit) {
     EXPECT_EQ(report.resets()[0].before, QStringLiteral("001234"));
     EXPECT_EQ(report.resets()[0].after, QStringLiteral("000000"));
     // Shown when it came, and once more by the answer still on its way when RESET ERROR was
-    // pressed; the repeats of the error phase in between are not new.
-    ASSERT_EQ(report.errors().size(), 2);
-    for (const auto& e : report.errors())
-        EXPECT_EQ(e.code, QStringLiteral("20"));
+    // pressed: one error, cleared when the generator took the reset.
+    ASSERT_EQ(report.errors().size(), 1);
+    EXPECT_EQ(report.errors()[0].code, QStringLiteral("20"));
+    EXPECT_EQ(report.errors()[0].times, 2);
     EXPECT_LT(report.errors()[0].ms, 73000);
-    EXPECT_GT(report.errors()[1].ms, 76000);
+    EXPECT_GT(report.errors()[0].clearedMs, 76000);
     EXPECT_FALSE(report.configuration().isEmpty());
     EXPECT_TRUE(report.losses().isEmpty());
     // The report written at close, built live, and the one rebuilt from the file are the same.

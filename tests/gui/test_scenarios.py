@@ -9,6 +9,7 @@ printed traffic shows what the console put on the line.
 import os
 import re
 import shutil
+import signal
 import time
 import unittest
 
@@ -289,6 +290,24 @@ class Scenarios:
             self.wait_sent(["RX0", "RX1"], mark)
             after = self.sim.received(mark, polls=True)
             self.assertNotIn("ST", after[after.index("RX1"):])
+
+    def test_signal_in_configuration(self):
+        """The session ends (SIGTERM) while the generator is in configuration: the console leads
+        it out, enables exposures, closes the port, writes its report and ends with status 0."""
+        self.reach_idle()
+        press(self.button("Configuration"))
+        phase = self.readout("Phase", timeout=15)
+        wait_until(lambda: text(phase) == "Configuration", 10, "the panel in Configuration")
+        mark = self.line_mark()
+        self.program.process.send_signal(signal.SIGTERM)
+        wait_until(self.program.ended, 10, "the program to end by itself")
+        self.assertEqual(self.program.process.returncode, 0)
+        self.wait_sent(["CF0", "RX1"], mark)
+        if self.sim:
+            self.assertEqual(self.sim.received(mark)[-1], "RX1")
+        reports = os.path.join(self.program.home, "reports")
+        wait_until(lambda: any(n.endswith(".pdf") for n in os.listdir(reports)), 5,
+                   "the report of the visit")
 
     @staticmethod
     def number(value):

@@ -24,12 +24,17 @@ QString brontixSim() {
     return qEnvironmentVariable("BRONTIX_SIM", QStringLiteral(BRONTIX_SIM_PATH));
 }
 
+QString mendoraReport() {
+    return qEnvironmentVariable("MENDORA_REPORT", QStringLiteral(MENDORA_REPORT_PATH));
+}
+
 // The environment of a user whose home is home: no program directory, data or settings
 // folder named, no display, no port device set.
 QProcessEnvironment userEnvironment(const QString& home) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"MENDORA_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "DISPLAY",
-                             "WAYLAND_DISPLAY", "MENDORA_EXECUTABLE", "BRONTIX_SIM"})
+                             "WAYLAND_DISPLAY", "MENDORA_EXECUTABLE", "BRONTIX_SIM",
+                             "MENDORA_REPORT"})
         env.remove(QString::fromLatin1(name));
     for (int n = 1; n <= 9; ++n)
         env.remove(QStringLiteral("MENDORA_COM%1").arg(n));
@@ -115,9 +120,20 @@ TEST(InstalledProgram, AnswersHelpAndVersionWithoutADisplay) {
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: mendora"))) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains(QStringLiteral("--list-ports")));
 
+    EXPECT_TRUE(help.out.contains(QStringLiteral("mendora-report")));
+
     const Result sim = run(brontixSim(), {"--version"}, env);
     EXPECT_EQ(sim.status, 0) << sim.err.toStdString();
     EXPECT_EQ(sim.out, QStringLiteral("brontix-sim 6.18\n"));
+
+    const Result report = run(mendoraReport(), {"--version"}, env);
+    EXPECT_EQ(report.status, 0) << report.err.toStdString();
+    EXPECT_EQ(report.out, QStringLiteral("mendora-report 6.18\n"));
+
+    // A misspelt option is refused with the usage, whatever the display.
+    const Result misspelt = run(mendora(), {"--versoin"}, env);
+    EXPECT_EQ(misspelt.status, 2);
+    EXPECT_TRUE(misspelt.err.contains(QStringLiteral("Usage: mendora"))) << misspelt.err.toStdString();
 }
 
 TEST(InstalledProgram, KeepsItsFilesInTheUserDataFolder) {

@@ -41,7 +41,9 @@ std::vector<trace::Event> visit() {
 
 // The console's end of the line, played by the test.
 struct Line {
-    explicit Line(double speed = 1.0) : replay(&clock, pair.simulatorEnd(), visit(), speed) {
+    explicit Line(double speed = 1.0, bool ended = true)
+        : replay(&clock, pair.simulatorEnd(), visit(), speed) {
+        replay.setTraceEnded(ended);
         console->setSettings(QStringLiteral("19200,n,8,1"));
         console->open();
         QObject::connect(console, &SerialPort::notification, console, [this](int) {
@@ -130,6 +132,30 @@ TEST(TraceReplay, TellsWhereTheConsolesFramesDiffer) {
                   -1)
             << "the replies after it were still sent";
         EXPECT_TRUE(line.replay.isFinished());
+    }
+}
+
+// A trace cut off (the program killed, a crash) says nothing of what the console did after its
+// last event: what the console sends then is after the end of the trace, not a difference.
+TEST(TraceReplay, FramesAfterTheEndOfATraceThatWasNotClosedAreNoDifferences) {
+    for (const bool ended : {true, false}) {
+        SCOPED_TRACE(ended ? "closed" : "cut off");
+        Line line(1.0, ended);
+        line.sendAt(1000, "ST");
+        line.sendAt(2350, "CF1");
+        line.sendAt(3000, "CF0");
+        line.sendAt(5500, "ST");
+        line.sendAt(6800, "HU");
+        line.clock.advance(10000);
+        EXPECT_TRUE(line.replay.isFinished());
+        if (ended) {
+            EXPECT_EQ(line.differences().size(), 2) << line.differences().join('\n').toStdString();
+            EXPECT_EQ(line.replay.framesAfterTheEnd(), 0);
+        } else {
+            EXPECT_TRUE(line.differences().isEmpty())
+                << line.differences().join('\n').toStdString();
+            EXPECT_EQ(line.replay.framesAfterTheEnd(), 2);
+        }
     }
 }
 

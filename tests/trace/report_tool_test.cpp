@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,8 +17,10 @@ struct Outcome {
     QString err;
 };
 
-Outcome report(const QStringList& args) {
+Outcome report(const QStringList& args,
+              const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(MENDORA_REPORT_PATH), args);
     EXPECT_TRUE(p.waitForFinished(60000));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
@@ -34,6 +37,8 @@ QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& c
 const QByteArray Trace = "MENDORA-TRACE 1\n"
                          "# started: 2025-03-04T10:00:00.000+01:00\n"
                          "# program: Mendora V6.18\n"
+                         "# technician: Kim Technician\n"
+                         "# hospital: St. Example Hospital\n"
                          "0 PORT opened 1 /dev/ttyS0 19200,n,8,1\n"
                          "10 RX TC0001234<CR><ETX>\n"
                          "900 END\n";
@@ -48,7 +53,47 @@ TEST(ReportTool, RebuildsTheReportIntoTheFolderNamed) {
     EXPECT_TRUE(r.out.contains("mendora-20250304-100000.pdf"));
     QFile html(dir.filePath("out/mendora-20250304-100000.html"));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(html.readAll().contains("001234"));
+    const QByteArray page = html.readAll();
+    EXPECT_TRUE(page.contains("001234"));
+    // Matched to its trace by name and checksum.
+    EXPECT_TRUE(page.contains("mendora-20250304-100000.trace"));
+    EXPECT_TRUE(page.contains(
+        QCryptographicHash::hash(Trace, QCryptographicHash::Sha256).toHex()));
+}
+
+TEST(ReportTool, ItsOptionsFillOrReplaceWhoMadeTheVisitAndWhere) {
+    QTemporaryDir dir;
+    const QString trace = write(dir, "visit.trace", Trace);
+    const Outcome r = report({trace, "--out", dir.path(), "--technician", "Alex Other",
+                              "--room", "Room 3", "--work-order", "WO-1", "--company", "Acme",
+                              "--customer", "Dr. Who"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QFile html(dir.filePath("visit.html"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(html.readAll());
+    for (const char* given :
+         {"Alex Other", "Room 3", "WO-1", "Acme", "Dr. Who", "St. Example Hospital"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(given))) << given;
+    EXPECT_FALSE(page.contains("Kim Technician")) << "replaced by the option";
+}
+
+// Run from a cron job or over ssh: no session, no display, and nothing on standard error.
+TEST(ReportTool, OutsideALoginSessionItSaysNothingButTheFilesWritten) {
+    QTemporaryDir dir;
+    const QString trace = write(dir, "visit.trace", Trace);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_RUNTIME_DIR", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    const Outcome r = report({trace, "--out", dir.path()}, env);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, QString());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("visit.pdf")));
+}
+
+TEST(ReportTool, SaysItsVersion) {
+    const Outcome r = report({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.startsWith("mendora-report ")) << r.out.toStdString();
 }
 
 TEST(ReportTool, ATraceItCannotReadStopsItWithTheLineAndNothingWritten) {
@@ -58,8 +103,8 @@ TEST(ReportTool, ATraceItCannotReadStopsItWithTheLineAndNothingWritten) {
         const char* error;
     };
     const Case cases[] = {
-        {"Truncated", Trace.left(Trace.size() - 3), "line 6: is cut off"},
-        {"EditedByHand", QByteArray(Trace).replace("10 RX", "10 RXX"), "line 5: unknown event"},
+        {"Truncated", Trace.left(Trace.size() - 3), "line 8: is cut off"},
+        {"EditedByHand", QByteArray(Trace).replace("10 RX", "10 RXX"), "line 7: unknown event"},
         {"Binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "line 1: not a Mendora trace"},
         {"AnotherVersion", QByteArray(Trace).replace("TRACE 1", "TRACE 2"),
          "line 1: the trace is in format 2"},
@@ -69,7 +114,7 @@ TEST(ReportTool, ATraceItCannotReadStopsItWithTheLineAndNothingWritten) {
         QTemporaryDir dir;
         const QString trace = write(dir, "visit.trace", c.contents);
         const Outcome r = report({trace, "--out", dir.filePath("out")});
-        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.status, 2) << "as the replay refuses it";
         EXPECT_TRUE(r.err.contains(
             QStringLiteral("mendora-report: %1: line").arg(QDir::toNativeSeparators(trace))))
             << r.err.toStdString();

@@ -23,7 +23,7 @@ struct Recorded {
     static trace::Recorder::Options options(const QString& folder) {
         trace::Recorder::Options o;
         o.folder = folder;
-        o.program = "Mendora test";
+        o.about.program = "Mendora test";
         return o;
     }
     QList<QByteArray> reads() const {
@@ -71,6 +71,22 @@ TEST(TraceRecorder, WhatWaitsForItsTerminatorIsToldBeforeThePortChanges) {
     EXPECT_EQ(r.events[0].bytes, QByteArray("ST2\r"));
     EXPECT_EQ(r.events[1].kind, trace::Kind::Port);
     EXPECT_EQ(r.events[1].text, "gone");
+}
+
+TEST(TraceRecorder, APortTriedAgainIsRecordedWhenItsFailureChangesOrItOpens) {
+    Recorded r;
+    using P = TraceSink::PortEvent;
+    for (const char* reason : {"No such file or directory", "No such file or directory",
+                               "Permission denied", "Permission denied"})
+        r.recorder.port(P::Failed, 1, "/dev/ttyUSB0", "19200,n,8,1", reason);
+    r.recorder.port(P::Opened, 1, "/dev/ttyUSB0", "19200,n,8,1", QString());
+    r.recorder.port(P::Lost, 1, "/dev/ttyUSB0", "19200,n,8,1", "gone");
+    r.recorder.port(P::Failed, 1, "/dev/ttyUSB0", "19200,n,8,1", "Permission denied");
+    QStringList seen;
+    for (const trace::Event& e : r.events)
+        seen << e.word + ' ' + e.text;
+    EXPECT_EQ(seen, (QStringList{"failed No such file or directory", "failed Permission denied",
+                                 "opened ", "lost gone", "failed Permission denied"}));
 }
 
 TEST(TraceRecorder, EventsAreStampedOnTheClockAndARetryFollowsItsFrame) {

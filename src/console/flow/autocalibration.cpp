@@ -145,17 +145,16 @@ void AutoCalibration::onAutocalSelFocusOrParameterOK(const std::optional<Autocal
 }
 
 void AutoCalibration::onAutocalSelFocusOrParameterCancel() {
-    emitBusy(0);
-    steps().closePanel(Panel::AutocalSelFocusOrParameter);
-    flow_.positioners().ShowCalibrationButton(true);
-    link().setStatusUpdateEnable(true);
-    giveBackIdleButtons();
-    onAutocalPanelAnswered();
+    questionCancelled(Panel::AutocalSelFocusOrParameter);
 }
 
 void AutoCalibration::onAutocalWarningCancel() {
+    questionCancelled(Panel::AutocalWarning);
+}
+
+void AutoCalibration::questionCancelled(Panel question) {
     emitBusy(0);
-    steps().closePanel(Panel::AutocalWarning);
+    steps().closePanel(question);
     flow_.positioners().ShowCalibrationButton(true);
     link().setStatusUpdateEnable(true);
     giveBackIdleButtons();

@@ -58,6 +58,8 @@ public:
     void onAutocalRetry(bool asked);
 
 private:
+    // Cancel on the focus or location question or on the warning: no auto calibration.
+    void questionCancelled(Panel question);
     void giveBackIdleButtons();
     void onAutocalPanelAnswered();
     void onAutocalONTick();

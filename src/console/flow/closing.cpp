@@ -10,8 +10,10 @@ namespace console {
 using C = Control;
 
 Closing::Closing(ConsoleFlow& flow)
-    : Sequence(flow), tmrGoodbye(makeTimer("tmrGoodbye", GoodbyeDelayMs)) {
+    : Sequence(flow), tmrGoodbye(makeTimer("tmrGoodbye", GoodbyeDelayMs)),
+      tmrShutDown(makeTimer("tmrShutDown", ShutDownTickMs)) {
     tmrGoodbye->onTick([this] { onGoodbyeTick(); });
+    tmrShutDown->onTick([this] { onShutDownTick(); });
 }
 
 Closing::~Closing() = default;
@@ -84,12 +86,7 @@ void Closing::startClosing() {
     // in service now would be left so when the port closes, and a second Close would only
     // draw the closing out. Held, not only disabled: a phase report meanwhile (an error and back
     // to Normal Operation) would otherwise give Close back.
-    if (!buttonsHeld_) {
-        buttonsHeld_ = true;
-        screen().hold(Hold::Closing, {C::cmbReadExposureCounters, C::cmbConfiguration,
-                                      C::cmbManualCalibration, C::cmbAutocalibration, C::cmbClose,
-                                      C::cmbGoToUserMode, C::cmdVexa, C::cmdVedurEzid});
-    }
+    holdForClosing();
     // Requests queued ahead of the exposure enable (a refresh, the answer to a question), beyond
     // the press's own disable, go out before it: the port waits for them too.
     const int ahead = std::max(0, link().queuedMessages() - 1);
@@ -103,6 +100,15 @@ void Closing::startClosing() {
     goodbyeQueueSeen_ = link().queuedMessages();
     if (!tmrGoodbye->isActive())
         tmrGoodbye->restart(GoodbyeDelayMs);
+}
+
+void Closing::holdForClosing() {
+    if (!buttonsHeld_) {
+        buttonsHeld_ = true;
+        screen().hold(Hold::Closing, {C::cmbReadExposureCounters, C::cmbConfiguration,
+                                      C::cmbManualCalibration, C::cmbAutocalibration, C::cmbClose,
+                                      C::cmbGoToUserMode, C::cmdVexa, C::cmdVedurEzid});
+    }
 }
 
 void Closing::waitOneGoodbyeTickMore() {
@@ -159,11 +165,98 @@ void Closing::onGoodbyeTick() {
         waitOneGoodbyeTickMore();
         return;
     }
+    finishClosing();
+}
+
+void Closing::finishClosing() {
     closing_ = false;
     tmrGoodbye->stop();
     tmrGoodbye->setInterval(GoodbyeDelayMs);
+    tmrShutDown->stop();
     link().setPortOpen(false);
+    saidGoodbye_ = true;
     emit flow_.Goodbye();
+}
+
+// ---- the end of the session, from wherever the console is --------------------------------------
+
+namespace {
+
+bool inServicePhase(qint32 phase) {
+    return phase == 6 || phase == 8 || phase == 9 || phase == 11 || phase == 12 || phase == 13;
+}
+
+} // namespace
+
+void Closing::shutDown() {
+    if (shuttingDown_ || saidGoodbye_)
+        return;
+    shuttingDown_ = true;
+    shutDownTicks_ = 0;
+    tmrShutDown->restart(ShutDownTickMs);
+    if (closing_)
+        return;
+    // Nothing the technician was in the middle of is finished: its steps would reach the
+    // generator behind the way out, and a question nobody answers would hold it.
+    flow_.startup().stopForClosing();
+    flow_.configuration().stopForClosing();
+    flow_.manualCalibration().stopForClosing();
+    flow_.autocalibration().stopForClosing();
+    flow_.counters().stopForClosing();
+    flow_.refresh().stopForClosing();
+    flow_.userMode().stop();
+    flow_.positioners().stopForClosing();
+    for (const Panel panel : {Panel::SelWSAutocal, Panel::AutocalWarning,
+                              Panel::AutocalSelFocusOrParameter, Panel::SelWSCal, Panel::Error})
+        screen().closePanel(panel);
+    flow_.positioners().closeScreens();
+    flow_.counters().showFrame(false);
+    flow_.counters().dropCounterScreen();
+    flow_.userMode().endUserMode();
+    state().AutocalActive = false;
+    state().CalibrationStarting = false;
+    holdForClosing();
+    steps().showHelp(captions().sClosing);
+
+    switch (state().LastPhase) {
+    case 8:
+        link().Configuration(false);
+        break;
+    case 6:
+        link().calibration(false);
+        break;
+    case 9:
+    case 11:
+    case 12:
+    case 13:
+        link().Autocalibration(false);
+        shutDownLeavesCalibration_ = true;
+        break;
+    default:
+        startClosing();
+        return;
+    }
+}
+
+void Closing::onShutDownTick() {
+    const int elapsed = ++shutDownTicks_ * ShutDownTickMs;
+    if (closing_) {
+        // The closing's own waits may take half a minute; the session will not.
+        if (elapsed >= ShutDownMaxMs)
+            finishClosing();
+        return;
+    }
+    if (shutDownLeavesCalibration_ && state().LastPhase == 6) {
+        shutDownLeavesCalibration_ = false;
+        link().calibration(false);
+    }
+    if (!inServicePhase(state().LastPhase) || elapsed >= ShutDownLeaveMs) {
+        startClosing();
+        return;
+    }
+    // The poll may be off for the mode: the generator's way out is asked about once a second.
+    if (elapsed % 1000 < ShutDownTickMs && link().queuedMessages() == 0)
+        link().GeneratorPhaseRequest();
 }
 
 } // namespace console

@@ -29,6 +29,11 @@ public:
     // A line lost under the closing is waited for five seconds at most: long enough for an
     // adapter put back or a glitch, short for a technician who pulled the cable on purpose.
     static constexpr int GoodbyeLineDownMaxTicks = 20;
+    // The end of the session from wherever the console is: the time given to leave a service
+    // mode before the closing starts anyway, and the bound of it all.
+    static constexpr int ShutDownLeaveMs = 3000;
+    static constexpr int ShutDownMaxMs = 6000;
+    static constexpr int ShutDownTickMs = 250;
 
     explicit Closing(ConsoleFlow& flow);
     ~Closing();
@@ -36,15 +41,24 @@ public:
     void firstShow();
     void cmbClose_MouseDown();
     void cmbClose_MouseUp();
+    // What Close does from the idle screen, from wherever the console is (the session ending
+    // asks it with a signal): the generator is led out of its service mode, exposures are
+    // enabled again and the port is closed, within ShutDownMaxMs; then Goodbye.
+    void shutDown();
     // The program is ending.
-    bool active() const { return closing_; }
+    bool active() const { return closing_ || shuttingDown_; }
     // The generator reported a phase; the link refused a message for the phase.
     void phaseReported();
     void onWrongPhase(const QString& message);
 
 private:
     void startClosing();
+    // Nothing more is started once the program is ending.
+    void holdForClosing();
     void onGoodbyeTick();
+    void onShutDownTick();
+    // The port closed and Goodbye said, the end of every closing.
+    void finishClosing();
     // One more step of the closing's wait, at the grace interval.
     void waitOneGoodbyeTickMore();
     // The wait goes on at least GoodbyeGraceTicks steps beyond this one, within the bound.
@@ -67,7 +81,13 @@ private:
     bool goodbyeEnableLineDown_ = false;
     quint32 phaseChangesSeen_ = 0;
     quint32 phaseChangesAtRefusal_ = 0;
+    bool shuttingDown_ = false;
+    bool saidGoodbye_ = false;
+    // The shut-down stopped an auto calibration: the calibration it leads back to is left too.
+    bool shutDownLeavesCalibration_ = false;
+    int shutDownTicks_ = 0;
     std::unique_ptr<Timer> tmrGoodbye;
+    std::unique_ptr<Timer> tmrShutDown;
 };
 
 } // namespace console

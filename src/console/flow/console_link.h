@@ -16,6 +16,11 @@ public:
     virtual bool PortOpen() const = 0;
     virtual void setPortOpen(bool open) = 0;
     virtual quint32 PortLosses() const = 0;
+    // The port's number, the device behind it and why it last failed to open ("" after a
+    // good open).
+    virtual qint16 port() const = 0;
+    virtual QString portDevice() const = 0;
+    virtual QString lastPortError() const = 0;
     // The device went away and is tried again.
     virtual bool PortReconnecting() const = 0;
     virtual int queuedMessages() const = 0;

@@ -122,8 +122,8 @@ public:
     virtual void paint(Control control, Paint paint) = 0;
     // A button's tag: "ON" or "OFF".
     virtual void setTag(Control control, bool on) = 0;
-    // What the technician typed into a box. Nothing else is read back: the sequences keep what
-    // they showed.
+    // What the technician typed into a box. With vexaValue below, the only things read back:
+    // the sequences keep what they showed.
     virtual QString typedText(Control box) const = 0;
     // The console's own border.
     virtual void setBorder(bool shown) = 0;
@@ -144,6 +144,7 @@ public:
     // value box and ADC readout).
     virtual void setVexaPageShown(int page, bool shown) = 0;
     virtual void paintVexaPageButton(int page, Paint paint) = 0;
+    // What the technician typed into the row's value box.
     virtual QString vexaValue(int page, int row) const = 0;
     virtual void setVexaValue(int page, int row, const QString& text) = 0;
     virtual void setVexaReadout(int page, int row, const QString& text) = 0;

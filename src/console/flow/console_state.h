@@ -28,6 +28,9 @@ struct ConsoleCaptions {
     QString sNoAnswer = QStringLiteral("No Answer from the Generator");
     QString sPressPrepExpose = QStringLiteral("Press Prep and Expose");
     QString sPowerUpGenerator = QStringLiteral("POWER UP THE GENERATOR");
+    // While the port is not open: "COM" and its number, this, then sTryingAgain.
+    QString sPortNotOpen = QStringLiteral("NOT OPEN");
+    QString sTryingAgain = QStringLiteral("Trying again ...");
     QString scmbClose = QStringLiteral("Close");
     QString scmbCancel = QStringLiteral("Cancel");
     QString sAECBackUpTime = QStringLiteral("EXPOSURE ABORTED BY BACK-UP TIMER");

@@ -68,6 +68,13 @@ void Positioners::stopForClosing() {
     tmrRequestADC->stop();
 }
 
+void Positioners::closeScreens() {
+    if (positioners_.RemoteShown)
+        closeRemote();
+    if (positioners_.VexaShown)
+        closeVexa();
+}
+
 void Positioners::cmdCalibrationGet_Click() {
     link().URSCalibrationGet();
 }

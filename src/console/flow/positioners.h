@@ -50,6 +50,8 @@ public:
 
     const PositionerState& positionerState() const { return positioners_; }
     void stopForClosing();
+    // Both screens closed, the remote positioner out of its service mode.
+    void closeScreens();
     // The positioner buttons the host offers, shown or hidden: a screen whose button goes
     // closes.
     void ShowCalibrationButton(bool status);

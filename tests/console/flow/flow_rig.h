@@ -57,6 +57,9 @@ public:
     bool PortOpen() const override { return portOpen; }
     void setPortOpen(bool open) override;
     quint32 PortLosses() const override { return portLosses; }
+    qint16 port() const override { return 1; }
+    QString portDevice() const override { return QStringLiteral("fake:1"); }
+    QString lastPortError() const override { return QString(); }
     bool PortReconnecting() const override { return portReconnecting; }
     int queuedMessages() const override { return queued; }
     bool StatusUpdateEnable() const override { return statusUpdate; }
