@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
 
     // A misspelt option is refused before anything starts, with or without a display.
     if (const QString unknown = info::unknownOption(arguments); !unknown.isEmpty()) {
+        printToStartingTerminal();
         QCoreApplication core(argc, argv);
         QTextStream err(stderr);
         language::install(languageArgument, configuredLanguage(), QStringLiteral("mendora"), err);

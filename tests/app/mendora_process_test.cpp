@@ -304,6 +304,11 @@ TEST(MendoraProgram, AMisspeltOptionOrNoDisplayIsSaidAndEndsItCleanly) {
         SCOPED_TRACE(c.name);
         if (c.env.value(QStringLiteral("DISPLAY")) == QLatin1String(":64999") && !goneIsGone)
             continue;
+#ifdef Q_OS_WIN
+        // A Windows program always has its desktop: it starts where Linux finds no display.
+        if (c.status == 1)
+            continue;
+#endif
         QProcess program;
         program.setProcessEnvironment(c.env);
         program.start(QStringLiteral(MENDORA_EXECUTABLE), c.arguments);
