@@ -418,6 +418,14 @@
         <source>Trace Replay</source>
         <translation>Trace-Wiedergabe</translation>
     </message>
+    <message>
+        <source>%1 s  after the end of the trace, which ends without the program&apos;s closing line: the console&apos;s frames from here are not compared</source>
+        <translation>%1 s  nach dem Ende der Trace, die ohne die Schlusszeile des Programms endet: die Frames der Konsole ab hier werden nicht verglichen</translation>
+    </message>
+    <message>
+        <source>Frames after the end of the trace: %1.</source>
+        <translation>Frames nach dem Ende der Trace: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartupSettings</name>
@@ -1356,6 +1364,14 @@ Grund: %2</translation>
         <source>Generator Simulator</source>
         <translation>Generatorsimulator</translation>
     </message>
+    <message>
+        <source>Error %1 raised: %2.</source>
+        <translation>Fehler %1 ausgelöst: %2.</translation>
+    </message>
+    <message>
+        <source>Powered up: the generator is in Normal Operation.</source>
+        <translation>Eingeschaltet: der Generator ist im Normalbetrieb.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1370,6 +1386,28 @@ Mendora startet mit seinen Standardeinstellungen und speichert keine Dateien. En
     <message>
         <source>The folder for Mendora&apos;s files cannot be used.</source>
         <translation>Der Ordner für die Dateien von Mendora ist nicht nutzbar.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>mendora: no display was found; the console needs one for its window.
+Start it in a desktop session, or without a screen as
+    QT_QPA_PLATFORM=offscreen mendora -Simulate
+(the console against its built-in generator simulator). --help, --version, --paths
+and --list-ports need no display.
+</source>
+        <translation>mendora: keine Anzeige gefunden; die Konsole braucht eine für ihr Fenster.
+Starten Sie sie in einer Desktop-Sitzung oder ohne Bildschirm als
+    QT_QPA_PLATFORM=offscreen mendora -Simulate
+(die Konsole mit ihrem eingebauten Generatorsimulator). --help, --version, --paths
+und --list-ports brauchen keine Anzeige.
+</translation>
+    </message>
+    <message>
+        <source>Check the generator before it is used.</source>
+        <translation>Prüfen Sie den Generator, bevor er benutzt wird.</translation>
     </message>
 </context>
 <context>
@@ -1477,12 +1515,18 @@ Auftragsnummer für den Bericht.
 Siehe mendora(1).
 </translation>
     </message>
+    <message>
+        <source>Try mendora --help.
+</source>
+        <translation>Siehe mendora --help.
+</translation>
+    </message>
 </context>
 <context>
     <name>mendora-report --help</name>
     <message>
-        <source>Rebuilds the service report of a visit (HTML and PDF) from its trace.</source>
-        <translation>Erstellt den Servicebericht eines Einsatzes (HTML und PDF) aus seiner Trace neu.</translation>
+        <source>Rebuilds the service report of a visit (HTML and PDF) from its trace. Who made the visit and where come from the trace ([REPORT] of Mendora.ini at the visit); the options below fill or replace them.</source>
+        <translation>Erstellt den Servicebericht eines Einsatzes (HTML und PDF) aus seiner Trace neu. Wer den Einsatz gemacht hat und wo, steht in der Trace ([REPORT] der Mendora.ini beim Einsatz); die Optionen unten ergänzen oder ersetzen es.</translation>
     </message>
     <message>
         <source>The trace file.</source>
@@ -1499,6 +1543,42 @@ Siehe mendora(1).
     <message>
         <source>Print this text.</source>
         <translation>Diesen Text ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print the version.</source>
+        <translation>Die Version ausgeben.</translation>
+    </message>
+    <message>
+        <source>The service company.</source>
+        <translation>Die Servicefirma.</translation>
+    </message>
+    <message>
+        <source>The technician.</source>
+        <translation>Der Techniker.</translation>
+    </message>
+    <message>
+        <source>The customer who signs the report.</source>
+        <translation>Der Kunde, der den Bericht unterschreibt.</translation>
+    </message>
+    <message>
+        <source>The hospital or site.</source>
+        <translation>Das Krankenhaus oder der Standort.</translation>
+    </message>
+    <message>
+        <source>The room of the equipment.</source>
+        <translation>Der Raum des Geräts.</translation>
+    </message>
+    <message>
+        <source>The work order number.</source>
+        <translation>Die Auftragsnummer.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Nummer</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,14 @@
         <source>Trace Replay</source>
         <translation>Reproducción de traza</translation>
     </message>
+    <message>
+        <source>%1 s  after the end of the trace, which ends without the program&apos;s closing line: the console&apos;s frames from here are not compared</source>
+        <translation>%1 s  después del final de la traza, que termina sin la línea de cierre del programa: las tramas de la consola ya no se comparan</translation>
+    </message>
+    <message>
+        <source>Frames after the end of the trace: %1.</source>
+        <translation>Tramas después del final de la traza: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartupSettings</name>
@@ -1356,6 +1364,14 @@ Motivo: %2</translation>
         <source>Generator Simulator</source>
         <translation>Simulador de generador</translation>
     </message>
+    <message>
+        <source>Error %1 raised: %2.</source>
+        <translation>Error %1 provocado: %2.</translation>
+    </message>
+    <message>
+        <source>Powered up: the generator is in Normal Operation.</source>
+        <translation>Encendido: el generador está en funcionamiento normal.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1370,6 +1386,28 @@ Mendora arranca con sus ajustes por defecto y no guarda archivos. Quite lo que e
     <message>
         <source>The folder for Mendora&apos;s files cannot be used.</source>
         <translation>No se puede usar la carpeta de los archivos de Mendora.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>mendora: no display was found; the console needs one for its window.
+Start it in a desktop session, or without a screen as
+    QT_QPA_PLATFORM=offscreen mendora -Simulate
+(the console against its built-in generator simulator). --help, --version, --paths
+and --list-ports need no display.
+</source>
+        <translation>mendora: no se encontró ninguna pantalla; la consola necesita una para su ventana.
+Inícielo en una sesión de escritorio, o sin pantalla con
+    QT_QPA_PLATFORM=offscreen mendora -Simulate
+(la consola con su simulador de generador integrado). --help, --version, --paths
+y --list-ports no necesitan pantalla.
+</translation>
+    </message>
+    <message>
+        <source>Check the generator before it is used.</source>
+        <translation>Compruebe el generador antes de usarlo.</translation>
     </message>
 </context>
 <context>
@@ -1477,12 +1515,18 @@ sala y la orden de trabajo del informe.
 Véase mendora(1).
 </translation>
     </message>
+    <message>
+        <source>Try mendora --help.
+</source>
+        <translation>Véase mendora --help.
+</translation>
+    </message>
 </context>
 <context>
     <name>mendora-report --help</name>
     <message>
-        <source>Rebuilds the service report of a visit (HTML and PDF) from its trace.</source>
-        <translation>Reconstruye el informe de servicio de una visita (HTML y PDF) a partir de su traza.</translation>
+        <source>Rebuilds the service report of a visit (HTML and PDF) from its trace. Who made the visit and where come from the trace ([REPORT] of Mendora.ini at the visit); the options below fill or replace them.</source>
+        <translation>Reconstruye el informe de servicio de una visita (HTML y PDF) a partir de su traza. Quién hizo la visita y dónde viene de la traza ([REPORT] de Mendora.ini en la visita); las opciones de abajo lo completan o lo reemplazan.</translation>
     </message>
     <message>
         <source>The trace file.</source>
@@ -1499,6 +1543,42 @@ Véase mendora(1).
     <message>
         <source>Print this text.</source>
         <translation>Imprimir este texto.</translation>
+    </message>
+    <message>
+        <source>Print the version.</source>
+        <translation>Imprimir la versión.</translation>
+    </message>
+    <message>
+        <source>The service company.</source>
+        <translation>La empresa de servicio.</translation>
+    </message>
+    <message>
+        <source>The technician.</source>
+        <translation>El técnico.</translation>
+    </message>
+    <message>
+        <source>The customer who signs the report.</source>
+        <translation>El cliente que firma el informe.</translation>
+    </message>
+    <message>
+        <source>The hospital or site.</source>
+        <translation>El hospital o el sitio.</translation>
+    </message>
+    <message>
+        <source>The room of the equipment.</source>
+        <translation>La sala del equipo.</translation>
+    </message>
+    <message>
+        <source>The work order number.</source>
+        <translation>El número de la orden de trabajo.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>número</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,14 @@
         <source>Trace Replay</source>
         <translation>Relecture de trace</translation>
     </message>
+    <message>
+        <source>%1 s  after the end of the trace, which ends without the program&apos;s closing line: the console&apos;s frames from here are not compared</source>
+        <translation>%1 s  après la fin de la trace, qui se termine sans la ligne de fermeture du programme : les trames de la console ne sont plus comparées</translation>
+    </message>
+    <message>
+        <source>Frames after the end of the trace: %1.</source>
+        <translation>Trames après la fin de la trace : %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartupSettings</name>
@@ -1356,6 +1364,14 @@ Raison : %2</translation>
         <source>Generator Simulator</source>
         <translation>Simulateur de générateur</translation>
     </message>
+    <message>
+        <source>Error %1 raised: %2.</source>
+        <translation>Erreur %1 déclenchée : %2.</translation>
+    </message>
+    <message>
+        <source>Powered up: the generator is in Normal Operation.</source>
+        <translation>Allumé : le générateur est en fonctionnement normal.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1370,6 +1386,28 @@ Mendora démarre avec ses réglages par défaut et ne garde aucun fichier. Retir
     <message>
         <source>The folder for Mendora&apos;s files cannot be used.</source>
         <translation>Le dossier des fichiers de Mendora est inutilisable.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>mendora: no display was found; the console needs one for its window.
+Start it in a desktop session, or without a screen as
+    QT_QPA_PLATFORM=offscreen mendora -Simulate
+(the console against its built-in generator simulator). --help, --version, --paths
+and --list-ports need no display.
+</source>
+        <translation>mendora : aucun affichage trouvé ; la console en a besoin pour sa fenêtre.
+Lancez-la dans une session de bureau, ou sans écran avec
+    QT_QPA_PLATFORM=offscreen mendora -Simulate
+(la console avec son simulateur de générateur intégré). --help, --version, --paths
+et --list-ports n&apos;ont pas besoin d&apos;affichage.
+</translation>
+    </message>
+    <message>
+        <source>Check the generator before it is used.</source>
+        <translation>Vérifiez le générateur avant qu&apos;il soit utilisé.</translation>
     </message>
 </context>
 <context>
@@ -1475,12 +1513,18 @@ salle et l&apos;ordre de travail du rapport.
 Voir mendora(1).
 </translation>
     </message>
+    <message>
+        <source>Try mendora --help.
+</source>
+        <translation>Voir mendora --help.
+</translation>
+    </message>
 </context>
 <context>
     <name>mendora-report --help</name>
     <message>
-        <source>Rebuilds the service report of a visit (HTML and PDF) from its trace.</source>
-        <translation>Reconstruit le rapport d&apos;intervention d&apos;une visite (HTML et PDF) à partir de sa trace.</translation>
+        <source>Rebuilds the service report of a visit (HTML and PDF) from its trace. Who made the visit and where come from the trace ([REPORT] of Mendora.ini at the visit); the options below fill or replace them.</source>
+        <translation>Reconstruit le rapport d&apos;intervention d&apos;une visite (HTML et PDF) à partir de sa trace. Qui a fait l&apos;intervention et où vient de la trace ([REPORT] de Mendora.ini lors de l&apos;intervention) ; les options ci-dessous le complètent ou le remplacent.</translation>
     </message>
     <message>
         <source>The trace file.</source>
@@ -1497,6 +1541,42 @@ Voir mendora(1).
     <message>
         <source>Print this text.</source>
         <translation>Afficher ce texte.</translation>
+    </message>
+    <message>
+        <source>Print the version.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>The service company.</source>
+        <translation>La société de service.</translation>
+    </message>
+    <message>
+        <source>The technician.</source>
+        <translation>Le technicien.</translation>
+    </message>
+    <message>
+        <source>The customer who signs the report.</source>
+        <translation>Le client qui signe le rapport.</translation>
+    </message>
+    <message>
+        <source>The hospital or site.</source>
+        <translation>L&apos;hôpital ou le site.</translation>
+    </message>
+    <message>
+        <source>The room of the equipment.</source>
+        <translation>La salle de l&apos;équipement.</translation>
+    </message>
+    <message>
+        <source>The work order number.</source>
+        <translation>Le numéro d&apos;ordre de travail.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>numéro</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,14 @@
         <source>Trace Replay</source>
         <translation>Riproduzione traccia</translation>
     </message>
+    <message>
+        <source>%1 s  after the end of the trace, which ends without the program&apos;s closing line: the console&apos;s frames from here are not compared</source>
+        <translation>%1 s  dopo la fine della traccia, che termina senza la riga di chiusura del programma: i frame della console da qui non vengono confrontati</translation>
+    </message>
+    <message>
+        <source>Frames after the end of the trace: %1.</source>
+        <translation>Frame dopo la fine della traccia: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartupSettings</name>
@@ -1356,6 +1364,14 @@ Motivo: %2</translation>
         <source>Generator Simulator</source>
         <translation>Simulatore di generatore</translation>
     </message>
+    <message>
+        <source>Error %1 raised: %2.</source>
+        <translation>Errore %1 provocato: %2.</translation>
+    </message>
+    <message>
+        <source>Powered up: the generator is in Normal Operation.</source>
+        <translation>Acceso: il generatore è in funzionamento normale.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1370,6 +1386,28 @@ Mendora si avvia con le impostazioni predefinite e non conserva file. Rimuovere 
     <message>
         <source>The folder for Mendora&apos;s files cannot be used.</source>
         <translation>La cartella dei file di Mendora non è utilizzabile.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>mendora: no display was found; the console needs one for its window.
+Start it in a desktop session, or without a screen as
+    QT_QPA_PLATFORM=offscreen mendora -Simulate
+(the console against its built-in generator simulator). --help, --version, --paths
+and --list-ports need no display.
+</source>
+        <translation>mendora: nessun display trovato; la console ne ha bisogno per la sua finestra.
+Avviarla in una sessione desktop, o senza schermo con
+    QT_QPA_PLATFORM=offscreen mendora -Simulate
+(la console con il suo simulatore di generatore integrato). --help, --version, --paths
+e --list-ports non hanno bisogno di un display.
+</translation>
+    </message>
+    <message>
+        <source>Check the generator before it is used.</source>
+        <translation>Controllare il generatore prima di usarlo.</translation>
     </message>
 </context>
 <context>
@@ -1476,12 +1514,18 @@ lavoro del rapporto.
 Vedere mendora(1).
 </translation>
     </message>
+    <message>
+        <source>Try mendora --help.
+</source>
+        <translation>Vedere mendora --help.
+</translation>
+    </message>
 </context>
 <context>
     <name>mendora-report --help</name>
     <message>
-        <source>Rebuilds the service report of a visit (HTML and PDF) from its trace.</source>
-        <translation>Ricostruisce il rapporto di assistenza di un intervento (HTML e PDF) dalla sua traccia.</translation>
+        <source>Rebuilds the service report of a visit (HTML and PDF) from its trace. Who made the visit and where come from the trace ([REPORT] of Mendora.ini at the visit); the options below fill or replace them.</source>
+        <translation>Ricostruisce il rapporto di assistenza di un intervento (HTML e PDF) dalla sua traccia. Chi ha fatto l&apos;intervento e dove viene dalla traccia ([REPORT] di Mendora.ini all&apos;intervento); le opzioni qui sotto lo completano o lo sostituiscono.</translation>
     </message>
     <message>
         <source>The trace file.</source>
@@ -1498,6 +1542,42 @@ Vedere mendora(1).
     <message>
         <source>Print this text.</source>
         <translation>Stampare questo testo.</translation>
+    </message>
+    <message>
+        <source>Print the version.</source>
+        <translation>Stampare la versione.</translation>
+    </message>
+    <message>
+        <source>The service company.</source>
+        <translation>La ditta di assistenza.</translation>
+    </message>
+    <message>
+        <source>The technician.</source>
+        <translation>Il tecnico.</translation>
+    </message>
+    <message>
+        <source>The customer who signs the report.</source>
+        <translation>Il cliente che firma il rapporto.</translation>
+    </message>
+    <message>
+        <source>The hospital or site.</source>
+        <translation>L&apos;ospedale o il sito.</translation>
+    </message>
+    <message>
+        <source>The room of the equipment.</source>
+        <translation>La sala dell&apos;apparecchio.</translation>
+    </message>
+    <message>
+        <source>The work order number.</source>
+        <translation>Il numero dell&apos;ordine di lavoro.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>numero</translation>
     </message>
 </context>
 <context>

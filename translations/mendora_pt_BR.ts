@@ -418,6 +418,14 @@
         <source>Trace Replay</source>
         <translation>Reprodução de trace</translation>
     </message>
+    <message>
+        <source>%1 s  after the end of the trace, which ends without the program&apos;s closing line: the console&apos;s frames from here are not compared</source>
+        <translation>%1 s  depois do fim do trace, que termina sem a linha de encerramento do programa: os quadros do console daqui em diante não são comparados</translation>
+    </message>
+    <message>
+        <source>Frames after the end of the trace: %1.</source>
+        <translation>Quadros depois do fim do trace: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartupSettings</name>
@@ -1356,6 +1364,14 @@ Motivo: %2</translation>
         <source>Generator Simulator</source>
         <translation>Simulador de gerador</translation>
     </message>
+    <message>
+        <source>Error %1 raised: %2.</source>
+        <translation>Erro %1 provocado: %2.</translation>
+    </message>
+    <message>
+        <source>Powered up: the generator is in Normal Operation.</source>
+        <translation>Ligado: o gerador está em operação normal.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1370,6 +1386,28 @@ O Mendora inicia com as configurações padrão e não guarda arquivos. Remova o
     <message>
         <source>The folder for Mendora&apos;s files cannot be used.</source>
         <translation>A pasta dos arquivos do Mendora não pode ser usada.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>mendora: no display was found; the console needs one for its window.
+Start it in a desktop session, or without a screen as
+    QT_QPA_PLATFORM=offscreen mendora -Simulate
+(the console against its built-in generator simulator). --help, --version, --paths
+and --list-ports need no display.
+</source>
+        <translation>mendora: nenhuma tela encontrada; o console precisa de uma para a sua janela.
+Inicie-o em uma sessão de desktop, ou sem tela com
+    QT_QPA_PLATFORM=offscreen mendora -Simulate
+(o console com o seu simulador de gerador embutido). --help, --version, --paths
+e --list-ports não precisam de tela.
+</translation>
+    </message>
+    <message>
+        <source>Check the generator before it is used.</source>
+        <translation>Verifique o gerador antes de usá-lo.</translation>
     </message>
 </context>
 <context>
@@ -1476,12 +1514,18 @@ sala e a ordem de serviço do relatório.
 Veja mendora(1).
 </translation>
     </message>
+    <message>
+        <source>Try mendora --help.
+</source>
+        <translation>Veja mendora --help.
+</translation>
+    </message>
 </context>
 <context>
     <name>mendora-report --help</name>
     <message>
-        <source>Rebuilds the service report of a visit (HTML and PDF) from its trace.</source>
-        <translation>Reconstrói o relatório de serviço de uma visita (HTML e PDF) a partir do trace.</translation>
+        <source>Rebuilds the service report of a visit (HTML and PDF) from its trace. Who made the visit and where come from the trace ([REPORT] of Mendora.ini at the visit); the options below fill or replace them.</source>
+        <translation>Reconstrói o relatório de serviço de uma visita (HTML e PDF) a partir do trace. Quem fez a visita e onde vem do trace ([REPORT] do Mendora.ini na visita); as opções abaixo completam ou substituem isso.</translation>
     </message>
     <message>
         <source>The trace file.</source>
@@ -1498,6 +1542,42 @@ Veja mendora(1).
     <message>
         <source>Print this text.</source>
         <translation>Imprimir este texto.</translation>
+    </message>
+    <message>
+        <source>Print the version.</source>
+        <translation>Imprimir a versão.</translation>
+    </message>
+    <message>
+        <source>The service company.</source>
+        <translation>A empresa de serviço.</translation>
+    </message>
+    <message>
+        <source>The technician.</source>
+        <translation>O técnico.</translation>
+    </message>
+    <message>
+        <source>The customer who signs the report.</source>
+        <translation>O cliente que assina o relatório.</translation>
+    </message>
+    <message>
+        <source>The hospital or site.</source>
+        <translation>O hospital ou o local.</translation>
+    </message>
+    <message>
+        <source>The room of the equipment.</source>
+        <translation>A sala do equipamento.</translation>
+    </message>
+    <message>
+        <source>The work order number.</source>
+        <translation>O número da ordem de serviço.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>número</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,9 @@ int main(int argc, char** argv) {
     // did not leave exposures enabled says so before the program ends; at the end of the
     // session (a signal) nobody may be there to answer, and standard error has it.
     bool sessionEnding = false;
+    // The program ends here and only here: the window gone, a box about the visit may still
+    // have to be read.
+    QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(
         &window, &frmMain::unloaded, &app,
         [&visit, &sessionEnding] {

@@ -49,8 +49,9 @@ ReplayedGenerator::ReplayedGenerator(Clock* clock, const QString& traceName,
                               ? tr("The trace is played: no difference.")
                               : tr("The trace is played: %1 difference(s).").arg(differences);
         if (replay_.framesAfterTheEnd() > 0)
-            summary += QLatin1Char(' ') + tr("%n frame(s) after the end of the trace.", nullptr,
-                                             replay_.framesAfterTheEnd());
+            summary +=
+                QLatin1Char(' ') +
+                tr("Frames after the end of the trace: %1.").arg(replay_.framesAfterTheEnd());
         lblReplayState->setText(summary);
         QTextStream(stderr) << "mendora: replay: " << summary << '\n';
     });

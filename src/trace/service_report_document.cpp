@@ -274,8 +274,23 @@ QString ServiceReport::body(bool withMark) const {
         enable = esc(QCoreApplication::translate("ServiceReport",
                                                  "Neither disabled nor enabled by the console"));
         break;
-    default:
-        enable = warning(closingWarning());
+    case Exposures::NotSent:
+        enable = warning(QCoreApplication::translate("ServiceReport",
+                                                     "Not re-enabled by the console: the port was "
+                                                     "not open when the enable was to go out (%1)")
+                             .arg(clock(exposuresMs_)));
+        break;
+    case Exposures::Unanswered:
+        enable = warning(QCoreApplication::translate("ServiceReport",
+                                                     "Re-enable sent, but never acknowledged by "
+                                                     "the generator (given up at %1)")
+                             .arg(clock(exposuresMs_)));
+        break;
+    case Exposures::Disabled:
+        enable = warning(QCoreApplication::translate("ServiceReport",
+                                                     "Left disabled by the console (its last word "
+                                                     "on them, at %1)")
+                             .arg(clock(exposuresMs_)));
         break;
     }
     int errorsFound = 0;

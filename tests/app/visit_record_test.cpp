@@ -226,7 +226,7 @@ TEST(VisitRecord, AVisitThatNeverReachedTheGeneratorSaysSoAtTheClose) {
     const QString stem = p.files("traces")[0].chopped(6);
     const QString report = p.reportHtml(stem);
     EXPECT_TRUE(report.contains("The port never opened")) << report.toStdString();
-    EXPECT_TRUE(report.contains("Exposures were not re-enabled by the console"));
+    EXPECT_TRUE(report.contains("Not re-enabled by the console"));
     EXPECT_FALSE(report.contains("answered throughout"));
 }
 

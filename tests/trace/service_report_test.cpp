@@ -263,7 +263,7 @@ TEST(ServiceReport, AVisitThatNeverReachedTheGeneratorSaysSo) {
     const QString html = r.html();
     EXPECT_TRUE(html.contains("The port never opened")) << html.toStdString();
     EXPECT_FALSE(html.contains("answered throughout"));
-    EXPECT_TRUE(html.contains("Exposures were not re-enabled by the console"));
+    EXPECT_TRUE(html.contains("Not re-enabled by the console"));
 }
 
 TEST(ServiceReport, TheLastWordOnExposuresDecidesWhatTheReportSaysOfThem) {
