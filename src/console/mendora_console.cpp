@@ -1,6 +1,6 @@
 #include "console/mendora_console.h"
 
-#include "console/link_adapter.h"
+#include "console/flow/model_link.h"
 #include "console/visit_trace.h"
 #include "link/brontix_serial.h"
 #include "ui/controls.h"
@@ -20,7 +20,7 @@ ctrMendoraConsole::ctrMendoraConsole(const Platform& platform, QWidget* parent)
     // then the start-up steps in the order the console has always run them.
     form_ = std::make_unique<console::ConsoleForm>(*this, platform_);
     BrontixSerial_ = &form_->link();
-    link_ = std::make_unique<console::LinkAdapter>(*BrontixSerial_);
+    link_ = std::make_unique<console::ModelLink>(BrontixSerial_->model());
     flow_ = std::make_unique<console::ConsoleFlow>(*platform_.clock, platform_.traceSink(), *link_,
                                                    *form_);
     form_->setInput(flow_.get());
@@ -28,7 +28,7 @@ ctrMendoraConsole::ctrMendoraConsole(const Platform& platform, QWidget* parent)
     connect(flow_.get(), &console::ConsoleFlow::Busy, this, &ctrMendoraConsole::Busy);
     connect(flow_.get(), &console::ConsoleFlow::CannotOpenPort, this,
             &ctrMendoraConsole::CannotOpenPort);
-    connectLinkEvents();
+    flow_->listenTo(*BrontixSerial_->events());
     setConsoleBackColor(ui::LightGrey);
 
     form_->setIconSize(-1);
@@ -54,78 +54,11 @@ ctrMendoraConsole::~ctrMendoraConsole() {
     delete visitTrace_;
     visitTrace_ = nullptr;
     // Nothing the link control or the form still says may reach sequences that are half gone.
-    disconnect(BrontixSerial_->events(), nullptr, this, nullptr);
+    disconnect(BrontixSerial_->events(), nullptr, flow_.get(), nullptr);
     form_->setInput(nullptr);
     form_->removePanels();
     BrontixSerial_->setPortOpen(false);
 }
-
-void ctrMendoraConsole::connectLinkEvents() {
-    const BrontixSerialEvents* e = BrontixSerial_->events();
-    console::ConsoleFlow& flow = *flow_;
-    console::PhaseTracking& phases = flow.phases();
-    console::ErrorDisplay& errors = flow.errors();
-    console::Positioners& positioners = flow.positioners();
-    console::AutoCalibration& autocal = flow.autocalibration();
-
-    connect(e, &BrontixSerialEvents::URSCalibrationGet, this,
-            [&positioners](const QString& m) { positioners.onURSCalibrationGet(m); });
-    connect(e, &BrontixSerialEvents::URSRequestADC, this,
-            [&positioners](const QString& m) { positioners.onURSRequestADC(m); });
-    connect(e, &BrontixSerialEvents::URSSidGetResponse, this,
-            [&positioners](qint16 m) { positioners.onURSSidGetResponse(m); });
-
-    connect(e, &BrontixSerialEvents::GeneratorPhaseChange, this,
-            [&flow](qint32 s) { flow.onGeneratorPhaseChange(s); });
-    connect(e, &BrontixSerialEvents::ReadyStatusChange, this,
-            [&phases](bool s) { phases.onReadyStatusChange(s); });
-    connect(e, &BrontixSerialEvents::XRayStatusChange, this,
-            [&phases](bool s) { phases.onExposureStatusChange(s); });
-    connect(e, &BrontixSerialEvents::FlExposureStatusChange, this,
-            [&phases](bool s) { phases.onExposureStatusChange(s); });
-    connect(e, &BrontixSerialEvents::KVPChangeValue, this,
-            [&phases](const QString& v) { phases.onKVPChangeValue(v); });
-    connect(e, &BrontixSerialEvents::MASChangeDisplay, this,
-            [&phases](const QString&) { phases.onMASChangeDisplay(); });
-    connect(e, &BrontixSerialEvents::PostDisplay, this,
-            [&phases](const QString& mA, const QString& ms, const QString& MAS) {
-                phases.onPostDisplay(mA, ms, MAS);
-            });
-    connect(e, &BrontixSerialEvents::GeneratorSoftwareVersion, this,
-            [&phases](const QString& v) { phases.onGeneratorSoftwareVersion(v); });
-    connect(e, &BrontixSerialEvents::GeneratorERROR, this,
-            [&errors](qint16 code, const QString& description, qint16 type) {
-                errors.onGeneratorERROR(code, description, type);
-            });
-    connect(e, &BrontixSerialEvents::GeneratorAECError, this,
-            [&errors](qint32 code) { errors.onGeneratorAECError(code); });
-    connect(e, &BrontixSerialEvents::GeneratorWSInterlockERROR, this,
-            [&errors](qint16 ws) { errors.onGeneratorWSInterlockERROR(ws); });
-    connect(e, &BrontixSerialEvents::GeneratorERRORResetAck, this,
-            [&errors] { errors.onGeneratorERRORResetAck(); });
-    connect(e, &BrontixSerialEvents::MessageProtocolError, this,
-            [&errors] { errors.onMessageProtocolError(); });
-    connect(e, &BrontixSerialEvents::WrongPhase, this,
-            [&flow](const QString& m) { flow.onWrongPhase(m); });
-
-    connect(e, &BrontixSerialEvents::ExposureCounter, this,
-            [&flow](qint32 counter, const QString& value) {
-                flow.counters().onExposureCounter(counter, value);
-            });
-
-    connect(e, &BrontixSerialEvents::AutocalConfirmDismiss, this,
-            [&autocal] { autocal.onAutocalConfirmDismiss(); });
-    connect(e, &BrontixSerialEvents::AutocalibrationConfirm, this,
-            [&autocal] { autocal.onAutocalibrationConfirm(); });
-    connect(e, &BrontixSerialEvents::AutocalibrationDismiss, this,
-            [&autocal] { autocal.onAutocalibrationDismiss(); });
-    connect(e, &BrontixSerialEvents::AutocalibrationACK, this,
-            [&autocal](bool s) { autocal.onAutocalibrationACK(s); });
-    connect(e, &BrontixSerialEvents::AutocalRetry, this,
-            [&autocal](bool asked) { autocal.onAutocalRetry(asked); });
-}
-
-// ---- host properties ---------------------------------------------------------------------------
 
 qint16 ctrMendoraConsole::baudrate() const {
     return BrontixSerial_->baudrate();

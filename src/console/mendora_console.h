@@ -200,7 +200,6 @@ protected:
 private:
     friend class ConsoleTestAccess;
 
-    void connectLinkEvents();
     void setCaptionDefaults();
     // The host's colours changed what RESET ERROR shows.
     void resetErrorRepainted();

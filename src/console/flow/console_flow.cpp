@@ -1,5 +1,6 @@
 #include "console/flow/console_flow.h"
 
+#include "link/events.h"
 #include "platform/clock.h"
 
 namespace console {
@@ -30,6 +31,73 @@ std::unique_ptr<Timer> ConsoleFlow::makeTimer(const char* name, int interval) {
 }
 
 // ---- the link's events -------------------------------------------------------------------------
+
+void ConsoleFlow::listenTo(const BrontixSerialEvents& events) {
+    const BrontixSerialEvents* e = &events;
+    ConsoleFlow& flow = *this;
+    PhaseTracking& phases = phases_;
+    ErrorDisplay& errors = errors_;
+    Positioners& positioners = positioners_;
+    AutoCalibration& autocal = autocalibration_;
+
+    connect(e, &BrontixSerialEvents::URSCalibrationGet, this,
+            [&positioners](const QString& m) { positioners.onURSCalibrationGet(m); });
+    connect(e, &BrontixSerialEvents::URSRequestADC, this,
+            [&positioners](const QString& m) { positioners.onURSRequestADC(m); });
+    connect(e, &BrontixSerialEvents::URSSidGetResponse, this,
+            [&positioners](qint16 m) { positioners.onURSSidGetResponse(m); });
+
+    connect(e, &BrontixSerialEvents::GeneratorPhaseChange, this,
+            [&flow](qint32 s) { flow.onGeneratorPhaseChange(s); });
+    connect(e, &BrontixSerialEvents::ReadyStatusChange, this,
+            [&phases](bool s) { phases.onReadyStatusChange(s); });
+    connect(e, &BrontixSerialEvents::XRayStatusChange, this,
+            [&phases](bool s) { phases.onExposureStatusChange(s); });
+    connect(e, &BrontixSerialEvents::FlExposureStatusChange, this,
+            [&phases](bool s) { phases.onExposureStatusChange(s); });
+    connect(e, &BrontixSerialEvents::KVPChangeValue, this,
+            [&phases](const QString& v) { phases.onKVPChangeValue(v); });
+    connect(e, &BrontixSerialEvents::MASChangeDisplay, this,
+            [&phases](const QString&) { phases.onMASChangeDisplay(); });
+    connect(e, &BrontixSerialEvents::PostDisplay, this,
+            [&phases](const QString& mA, const QString& ms, const QString& MAS) {
+                phases.onPostDisplay(mA, ms, MAS);
+            });
+    connect(e, &BrontixSerialEvents::GeneratorSoftwareVersion, this,
+            [&phases](const QString& v) { phases.onGeneratorSoftwareVersion(v); });
+    connect(e, &BrontixSerialEvents::GeneratorERROR, this,
+            [&errors](qint16 code, const QString& description, qint16 type) {
+                errors.onGeneratorERROR(code, description, type);
+            });
+    connect(e, &BrontixSerialEvents::GeneratorAECError, this,
+            [&errors](qint32 code) { errors.onGeneratorAECError(code); });
+    connect(e, &BrontixSerialEvents::GeneratorWSInterlockERROR, this,
+            [&errors](qint16 ws) { errors.onGeneratorWSInterlockERROR(ws); });
+    connect(e, &BrontixSerialEvents::GeneratorERRORResetAck, this,
+            [&errors] { errors.onGeneratorERRORResetAck(); });
+    connect(e, &BrontixSerialEvents::MessageProtocolError, this,
+            [&errors] { errors.onMessageProtocolError(); });
+    connect(e, &BrontixSerialEvents::WrongPhase, this,
+            [&flow](const QString& m) { flow.onWrongPhase(m); });
+
+    connect(e, &BrontixSerialEvents::ExposureCounter, this,
+            [&flow](qint32 counter, const QString& value) {
+                flow.counters().onExposureCounter(counter, value);
+            });
+
+    connect(e, &BrontixSerialEvents::AutocalConfirmDismiss, this,
+            [&autocal] { autocal.onAutocalConfirmDismiss(); });
+    connect(e, &BrontixSerialEvents::AutocalibrationConfirm, this,
+            [&autocal] { autocal.onAutocalibrationConfirm(); });
+    connect(e, &BrontixSerialEvents::AutocalibrationDismiss, this,
+            [&autocal] { autocal.onAutocalibrationDismiss(); });
+    connect(e, &BrontixSerialEvents::AutocalibrationACK, this,
+            [&autocal](bool s) { autocal.onAutocalibrationACK(s); });
+    connect(e, &BrontixSerialEvents::AutocalRetry, this,
+            [&autocal](bool asked) { autocal.onAutocalRetry(asked); });
+}
+
+// ---- host properties ---------------------------------------------------------------------------
 
 void ConsoleFlow::onGeneratorPhaseChange(qint32 newStatus) {
     phases_.onGeneratorPhaseChange(newStatus);

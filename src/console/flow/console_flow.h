@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+class BrontixSerialEvents;
 class Clock;
 class Timer;
 class TraceSink;
@@ -72,6 +73,9 @@ public:
     Arbiter& arbiter() { return arbiter_; }
 
     // ---- the link's events ----------------------------------------------------------------------
+    // Each event of the link goes to the sequence it concerns, in the order the console has
+    // always connected them.
+    void listenTo(const BrontixSerialEvents& events);
     void onGeneratorPhaseChange(qint32 newStatus);
     void onWrongPhase(const QString& message);
 
