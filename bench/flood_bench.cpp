@@ -5,8 +5,9 @@
 // The peer, on a thread of its own, writes numbered exposure counter replies ("TC0" followed by
 // 1, 2, 3, ...) at a given multiple of the line's 1920 bytes per second; the link reports each
 // one as an ExposureCounter event, which is checked against the number expected next. A 10 ms
-// timer on the production clock measures how late the event loop serves it. Memory is the
-// resident set, sampled every second.
+// timer on the production clock measures how late the event loop serves it, and each read that
+// brought a reply is timed from the reply's event to the panel's read-out showing it. Memory is
+// the resident set, sampled every second.
 //
 //   build/bench/flood_bench [seconds] [rate multiple ...]     (default: 60 s, at 1 and 1000)
 //   build/bench/flood_bench 60 1000 --debug-window --log        (debug window open, traffic log)
@@ -17,6 +18,7 @@
 #include "platform/qt_serial_port.h"
 #include "platform/settings_store.h"
 #include "platform/testing/recording_message_boxes.h"
+#include "ui/controls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -126,6 +128,11 @@ struct Result {
     long rssMaxKb = 0;
     long rssEndKb = 0;
     double bytesPerSecond = 0;
+    // From a reply's event to the panel's read-out showing it, the worst and the 99th percentile
+    // of the reads that brought one; and the reads after which the read-out showed another.
+    double worstShownMs = 0;
+    double p99ShownMs = 0;
+    qint64 notShown = 0;
 };
 
 Result flood(double multiple, int seconds, bool debugWindow, bool log) {
@@ -171,6 +178,10 @@ Result flood(double multiple, int seconds, bool debugWindow, bool log) {
     link.show();
 
     qint64 expected = 1;
+    QElapsedTimer wall;
+    // The wall time of the first reply of a read not yet on the panel, -1 when there is none.
+    qint64 firstUnshownNs = -1;
+    QString lastValue;
     QObject::connect(link.events(), &BrontixSerialEvents::ExposureCounter, &link,
                      [&](qint32, const QString& value) {
                          const qint64 n = value.toLongLong();
@@ -178,10 +189,24 @@ Result flood(double multiple, int seconds, bool debugWindow, bool log) {
                              ++r.outOfOrder;
                          expected = n + 1;
                          ++r.received;
+                         lastValue = value;
+                         if (firstUnshownNs < 0)
+                             firstUnshownNs = wall.nsecsElapsed();
                      });
+    // Connected after the link's own receipt of the notification: by then the read is handled.
+    std::vector<double> shown;
+    const QLabel* readout = link.panel().txtExposureCounter;
+    QObject::connect(&serial, &SerialPort::notification, &link, [&](int) {
+        if (firstUnshownNs < 0)
+            return;
+        if (ui::text(readout) == lastValue)
+            shown.push_back((wall.nsecsElapsed() - firstUnshownNs) / 1e6);
+        else
+            ++r.notShown;
+        firstUnshownNs = -1;
+    });
 
     std::vector<double> lateness;
-    QElapsedTimer wall;
     auto ticker = clock.createTimer(QStringLiteral("lateness probe"));
     ticker->setInterval(TimerIntervalMs);
     qint64 lastTickNs = -1;
@@ -227,6 +252,11 @@ Result flood(double multiple, int seconds, bool debugWindow, bool log) {
         r.p99LateMs = lateness[size_t(double(lateness.size() - 1) * 0.99)];
     }
     r.bytesPerSecond = double(peer.bytesSent()) / elapsed;
+    std::sort(shown.begin(), shown.end());
+    if (!shown.empty()) {
+        r.worstShownMs = shown.back();
+        r.p99ShownMs = shown[size_t(double(shown.size() - 1) * 0.99)];
+    }
     link.setPortOpen(false);
     ::close(slave);
     ::close(master);
@@ -263,19 +293,19 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     std::printf("| Rate | Replies sent | Received | Lost | Out of order | Timer lateness "
-                "p99 / worst | RSS after 5 s / max / end |\n");
+                "p99 / worst | Reply to read-out p99 / worst | RSS after 5 s / max / end |\n");
     for (double m : multiples) {
         const Result r = flood(m, seconds, debugWindow, log);
         const qint64 lost = r.sent - r.received;
         std::printf("| %gx (%.0f B/s) | %lld | %lld | %lld | %lld | %.2f / %.2f ms | "
-                    "%ld / %ld / %ld kB |\n",
+                    "%.2f / %.2f ms | %ld / %ld / %ld kB |\n",
                     r.multiple, r.bytesPerSecond, static_cast<long long>(r.sent),
                     static_cast<long long>(r.received), static_cast<long long>(lost),
-                    static_cast<long long>(r.outOfOrder), r.p99LateMs, r.worstLateMs, r.rssStartKb,
-                    r.rssMaxKb, r.rssEndKb);
+                    static_cast<long long>(r.outOfOrder), r.p99LateMs, r.worstLateMs,
+                    r.p99ShownMs, r.worstShownMs, r.rssStartKb, r.rssMaxKb, r.rssEndKb);
         std::fflush(stdout);
         // Flat: no more than a few pages of growth once the buffers have their working size.
-        ok = ok && lost == 0 && r.outOfOrder == 0 && r.worstLateMs < 50 &&
+        ok = ok && lost == 0 && r.outOfOrder == 0 && r.worstLateMs < 50 && r.notShown == 0 &&
              r.rssMaxKb - r.rssStartKb < MaxGrowthKb;
     }
     return ok ? 0 : 1;

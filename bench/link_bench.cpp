@@ -46,8 +46,9 @@ struct Rig {
     std::unique_ptr<BrontixSerialV3_07_MDC1> link;
 
     // With a trace, as the program always has one: the recorder on this thread, the file
-    // written on the writer's.
-    explicit Rig(bool traced = false) {
+    // written on the writer's. Shown, the control has its panel built and on the screen, which
+    // then shows what each read changed.
+    explicit Rig(bool traced = false, bool shown = false) {
         Platform p{&clock, &serial, &ini, &store, &boxes, dir.path(), QString()};
         if (traced) {
             trace::Recorder::Options o;
@@ -57,11 +58,13 @@ struct Rig {
         }
         link = std::make_unique<BrontixSerialV3_07_MDC1>(p);
         link->setPortOpen(true);
+        if (shown)
+            link->show();
     }
 };
 
 void ReceivePath(benchmark::State& state) {
-    Rig rig(state.range(0) != 0);
+    Rig rig(state.range(0) != 0, state.range(1) != 0);
     const int lines = 20000;
     const QByteArray stream = makeStream(lines);
     rig.serial.push(stream); // warm up: buffers reach their steady size
@@ -81,13 +84,47 @@ void ReceivePath(benchmark::State& state) {
     state.counters["allocs_per_byte"] = double(allocs) / bytes;
     state.counters["allocs_per_line"] = double(allocs) / (double(lines) * state.iterations());
 }
-// 0 without a trace, 1 with the trace the program always keeps.
-BENCHMARK(ReceivePath)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// The first argument: 0 without a trace, 1 with the trace the program always keeps. The second:
+// 0 the panel never shown (not built), 1 the panel shown.
+BENCHMARK(ReceivePath)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Unit(benchmark::kMillisecond);
+
+// The same stream one line a read, as a slow line delivers it: with the panel shown, each read
+// also shows what it changed. 0 the panel never shown, 1 shown.
+void ReceivePerRead(benchmark::State& state) {
+    Rig rig(false, state.range(0) != 0);
+    const int lines = 20000;
+    const QByteArray stream = makeStream(lines);
+    QList<QByteArray> reads;
+    for (qsizetype at = 0; at < stream.size();) {
+        qsizetype end = at;
+        while (end < stream.size() && stream[end] != '\x03' && stream[end] != '\n')
+            ++end;
+        reads.append(stream.mid(at, end + 1 - at));
+        at = end + 1;
+    }
+    for (const QByteArray& r : reads)
+        rig.serial.push(r);
+    std::uint64_t allocs = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = alloc_counter::count();
+        for (const QByteArray& r : reads)
+            rig.serial.push(r);
+        allocs += alloc_counter::count() - before;
+        rig.clock.advance(1);
+    }
+    const double bytes = double(stream.size()) * state.iterations();
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    state.counters["ns_per_line"] =
+        benchmark::Counter(double(lines) * state.iterations(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_line"] = double(allocs) / (double(lines) * state.iterations());
+}
+BENCHMARK(ReceivePerRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One kind of reply at a time, the same line again and again as a generator repeats itself
 // between changes: what each handler costs and allocates when it has nothing new to show.
 void ReceiveOneReply(benchmark::State& state) {
-    Rig rig;
+    Rig rig(false, state.range(1) != 0);
     const char* const reply = Traffic[state.range(0)];
     state.SetLabel(reply);
     QByteArray stream;
@@ -107,7 +144,9 @@ void ReceiveOneReply(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_line"] = double(allocs) / (double(lines) * state.iterations());
 }
-BENCHMARK(ReceiveOneReply)->DenseRange(0, std::size(Traffic) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReceiveOneReply)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(Traffic) - 1, 1), {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The engine alone: acknowledgements and lines no table knows, so the receiver's byte loop and
 // the longest-key search carry the cost, not the model behind them.

@@ -11,8 +11,11 @@ BrontixSerialV3_07_MDC1::BrontixSerialV3_07_MDC1(const Platform& platform, QWidg
 }
 
 BrontixSerialV3_07_MDC1::~BrontixSerialV3_07_MDC1() {
-    // The items outlive the panel's controls: nothing is shown into them as they go.
+    // The items outlive the panel's controls: nothing is shown into them as they go. The
+    // controls go first, while the model their presses call is still there (a button held as
+    // it goes ends its hold).
     model_.items().setChangeCallback({});
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 GeneratorPanel& BrontixSerialV3_07_MDC1::panel() {

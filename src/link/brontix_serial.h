@@ -546,7 +546,7 @@ public:
     }
     void fmessAPRTechniqueWarning(QByteArrayView value) { model_.fmessAPRTechniqueWarning(value); }
 
-    // ---- Panel input behaviour (panel/panel_input.cpp, panel/panel_input_aec_fluoro.cpp) -------
+    // ---- Panel input behaviour ------------------------------------------------------------------
     void KVPUpMouseDown() { model_.KVPUpMouseDown(); }
     void KVPUpMouseUp() { model_.KVPUpMouseUp(); }
     void KVPDownMouseDown() { model_.KVPDownMouseDown(); }

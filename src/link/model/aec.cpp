@@ -281,28 +281,27 @@ void GeneratorModel::SetRoadMapping(bool bValRequest, bool WithACK) {
 }
 
 void GeneratorModel::BrightnessUp() {
-    sendCommand("BR+");
+    step(steps::Brightness, StepKind::Up);
 }
 
 void GeneratorModel::BrightnessUpUp() {
-    sendCommand("BR++");
+    step(steps::Brightness, StepKind::UpUp);
 }
 
 void GeneratorModel::BrightnessDown() {
-    sendCommand("BR-");
+    step(steps::Brightness, StepKind::Down);
 }
 
 void GeneratorModel::BrightnessDownDown() {
-    sendCommand("BR--");
+    step(steps::Brightness, StepKind::DownDown);
 }
 
 void GeneratorModel::BrightnessOneUp() {
-    // With handshaking the generator takes the single-step form, which it acknowledges.
-    sendCommand(transmit_.handshaking ? "BRU" : "BR+", {}, withAck(false));
+    step(steps::Brightness, StepKind::OneUp);
 }
 
 void GeneratorModel::BrightnessOneDown() {
-    sendCommand(transmit_.handshaking ? "BRD" : "BR-", {}, withAck(false));
+    step(steps::Brightness, StepKind::OneDown);
 }
 
 void GeneratorModel::SetBrightness(qint16 newBrightness) {

@@ -148,17 +148,17 @@ void GeneratorModel::showWarningLabel(QByteArrayView value, int label,
     const bool status = *number != 0;
     if (settings_.eventEnabled)
         emit(events_.get()->*event)(status);
-    const PanelItems::Warning w = items_.warnings().at(label);
+    PanelItem* shown = items_.warningLabel(label);
     if (!status) {
-        w.label->hide();
+        shown->hide();
         return;
     }
     // While the auto calibration's confirm or dismiss is on its way the label is left as it is;
     // the container has the event.
-    if (w.label == items_.txtTubeOverloadWarning && service_.autocalState == 2)
+    if (shown == items_.txtTubeOverloadWarning && service_.autocalState == 2)
         return;
-    w.label->setText(w.caption);
-    w.label->show();
+    shown->setText(PanelItems::warningCaptions()[static_cast<std::size_t>(label)]);
+    shown->show();
 }
 
 void GeneratorModel::fmessWARNINGDoorOpen(QByteArrayView value) {

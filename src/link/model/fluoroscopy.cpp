@@ -307,19 +307,19 @@ void GeneratorModel::fmessFlDetected(QByteArrayView value) {
 // ---- Commands ----------------------------------------------------------------------------------
 
 void GeneratorModel::FlKVPUp() {
-    sendCommand("FLK+");
+    step(steps::FlKVp, StepKind::Up);
 }
 
 void GeneratorModel::FlKVPUpUp() {
-    sendCommand("FLK++");
+    step(steps::FlKVp, StepKind::UpUp);
 }
 
 void GeneratorModel::FlKVPDown() {
-    sendCommand("FLK-");
+    step(steps::FlKVp, StepKind::Down);
 }
 
 void GeneratorModel::FlKVPDownDown() {
-    sendCommand("FLK--");
+    step(steps::FlKVp, StepKind::DownDown);
 }
 
 void GeneratorModel::FlKVPOneUp() {
@@ -346,7 +346,7 @@ void GeneratorModel::FlKVPOneDown() {
 }
 
 void GeneratorModel::FlKVPRequest() {
-    sendCommand("FLK?", {}, withAck(false));
+    step(steps::FlKVp, StepKind::Request);
 }
 
 void GeneratorModel::setFlKVP(qint16 value) {
@@ -375,23 +375,23 @@ void GeneratorModel::FlPPSNext() {
 }
 
 void GeneratorModel::FlPPSUp() {
-    sendCommand("FLP+", {}, withAck(false));
+    step(steps::FlPPS, StepKind::Up);
 }
 
 void GeneratorModel::FlPPSDown() {
-    sendCommand("FLP-", {}, withAck(false));
+    step(steps::FlPPS, StepKind::Down);
 }
 
 void GeneratorModel::FlPPSOneUp() {
-    sendCommand(transmit_.handshaking ? "FLPU" : "FLP+", {}, withAck(false));
+    step(steps::FlPPS, StepKind::OneUp);
 }
 
 void GeneratorModel::FlPPSOneDown() {
-    sendCommand(transmit_.handshaking ? "FLPD" : "FLP-", {}, withAck(false));
+    step(steps::FlPPS, StepKind::OneDown);
 }
 
 void GeneratorModel::FlPPSReq() {
-    sendCommand("FLP?", {}, withAck(false));
+    step(steps::FlPPS, StepKind::Request);
 }
 
 void GeneratorModel::SetFlPPS(qint16 newPPS) {
@@ -425,20 +425,19 @@ void GeneratorModel::FlMagnification(qint32 Mag, bool WithACK) {
 }
 
 void GeneratorModel::FlMAUp() {
-    sendCommand("FLMA+");
+    step(steps::FlMA, StepKind::Up);
 }
 
 void GeneratorModel::FlMADown() {
-    sendCommand("FLMA-");
+    step(steps::FlMA, StepKind::Down);
 }
 
 void GeneratorModel::FlMAOneUp() {
-    sendCommand(transmit_.handshaking ? "FLMAU" : "FLMA+", {}, withAck(false));
+    step(steps::FlMA, StepKind::OneUp);
 }
 
 void GeneratorModel::FlMAOneDown() {
-    // The generator takes the single-step form downwards with or without handshaking.
-    sendCommand("FLMAD", {}, withAck(false));
+    step(steps::FlMA, StepKind::OneDown);
 }
 
 void GeneratorModel::FlHighDose(bool WithACK) {

@@ -6,6 +6,7 @@
 #include "link/model/model_state.h"
 #include "link/model/panel_input_state.h"
 #include "link/model/panel_items.h"
+#include "link/model/step_commands.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/trace_sink.h"
@@ -590,7 +591,7 @@ public:
 private:
     friend class LinkTestAccess;
 
-    // ---- Shared by the model and panel files ---------------------------------------------------
+    // ---- Shared by the model files ------------------------------------------------------------
     // Sends a catalogue entry's text followed by value, with the entry's mask. False when the
     // generator's phase refused it.
     bool sendCommand(QByteArrayView mnemonic, QByteArrayView value = {}, bool withAck = false,
@@ -639,7 +640,7 @@ private:
     // What the panel shows, item by item; declared before everything that writes it.
     PanelItems items_;
     LinkEngine engine_;
-    // The engine's catalogue, tables and state, under the names the model and panel files use.
+    // The engine's catalogue, tables and state, under the names the model files use.
     const MessageCatalogue& catalogue_;
     const DispatchTable<ParentHandler>& parentTable_;
     ReceiveState& receive_;
@@ -698,6 +699,8 @@ private:
 
     // ---- rad_technique.cpp
     void setUpTechnique();
+    // One step command of a technique value: what every Up, Down, OneUp... of a value sends.
+    void step(const StepCommands& commands, StepKind kind);
     // A number in the shortest decimal text that reads back as the same number, no exponent.
     static QString shortestDecimal(double value);
     // Whether an "MX" or "MXS" value is an mAs to show; keeps it when it is.

@@ -337,6 +337,8 @@ PanelItems::PanelItems() {
                                      QStringLiteral("500"), QStringLiteral("1000")};
     // 8-bit calibration data until the container gives the generator's data size.
     sldCalValue->maximum_ = 255;
+    for (std::size_t i = 0; i < warningLabels_.size(); ++i)
+        warningLabels_[i] = warnings()[i].label;
     arrangeStartUp();
     // The start is the panel as built: nothing to show yet.
     takeChanges();
@@ -394,13 +396,17 @@ void PanelItems::releaseChanges() {
 
 std::vector<PanelItems::Changed> PanelItems::takeChanges() {
     std::vector<Changed> out;
-    out.reserve(changed_.size());
+    takeChanges(out);
+    return out;
+}
+
+void PanelItems::takeChanges(std::vector<Changed>& into) {
+    into.clear();
     for (PanelItem* i : changed_) {
-        out.push_back({i, i->changes_});
+        into.push_back({i, i->changes_});
         i->changes_ = 0;
     }
     changed_.clear();
-    return out;
 }
 
 // ---- pages -------------------------------------------------------------------------------------

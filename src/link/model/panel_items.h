@@ -137,6 +137,8 @@ public:
         quint8 what;
     };
     std::vector<Changed> takeChanges();
+    // The same into a list the caller keeps, so that showing them allocates nothing.
+    void takeChanges(std::vector<Changed>& into);
     bool hasChanges() const { return !changed_.empty(); }
     void setChangeCallback(std::function<void()> callback) { onChange_ = std::move(callback); }
     // Between these two (nested as they may be) the changes are gathered and told once, at the
@@ -165,6 +167,8 @@ public:
         QString caption;
     };
     std::array<Warning, 7> warnings() const;
+    // The read-out of warning i in that order (0 to 6).
+    PanelItem* warningLabel(int i) const { return warningLabels_.at(static_cast<std::size_t>(i)); }
     static const std::array<QString, 7>& warningCaptions();
 
 
@@ -395,6 +399,7 @@ private:
     std::vector<PanelItem*> all_;
     QList<PanelItem*> textBoxes_;
     QList<PanelItem*> buttons_;
+    std::array<PanelItem*, 7> warningLabels_{};
     std::vector<PanelItem*> changed_;
     std::function<void()> onChange_;
     int holds_ = 0;

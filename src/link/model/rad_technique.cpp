@@ -59,93 +59,121 @@ void GeneratorModel::MaxDensityRequest() {
     sendCommand("MD?", {}, transmit_.handshaking);
 }
 
+void GeneratorModel::step(const StepCommands& c, StepKind kind) {
+    const bool handshaking = transmit_.handshaking;
+    const bool stepAck = c.stepsAcknowledged && handshaking;
+    switch (kind) {
+    case StepKind::Up:
+        sendCommand(c.up, {}, stepAck);
+        break;
+    case StepKind::UpUp:
+        sendCommand(c.upUp, {}, stepAck);
+        break;
+    case StepKind::Down:
+        sendCommand(c.down, {}, stepAck);
+        break;
+    case StepKind::DownDown:
+        sendCommand(c.downDown, {}, stepAck);
+        break;
+    // With handshaking the generator has a single-step mnemonic that it acknowledges.
+    case StepKind::OneUp:
+        sendCommand(handshaking ? c.oneUp : c.oneUpPlain, {}, handshaking);
+        break;
+    case StepKind::OneDown:
+        sendCommand(handshaking ? c.oneDown : c.oneDownPlain, {}, handshaking);
+        break;
+    case StepKind::Request:
+        sendCommand(c.request, {}, handshaking);
+        break;
+    }
+}
+
 void GeneratorModel::KVPUp() {
-    sendCommand("KV+");
+    step(steps::KVp, StepKind::Up);
 }
 
 void GeneratorModel::KVPUpUp() {
-    sendCommand("KV++");
+    step(steps::KVp, StepKind::UpUp);
 }
 
 void GeneratorModel::KVPDown() {
-    sendCommand("KV-");
+    step(steps::KVp, StepKind::Down);
 }
 
 void GeneratorModel::KVPDownDown() {
-    sendCommand("KV--");
+    step(steps::KVp, StepKind::DownDown);
 }
 
 void GeneratorModel::KVPOneUp() {
-    // With handshaking the generator has a single-step mnemonic that it acknowledges.
-    sendCommand(transmit_.handshaking ? "KVU" : "KV+", {}, transmit_.handshaking);
+    step(steps::KVp, StepKind::OneUp);
 }
 
 void GeneratorModel::KVPOneDown() {
-    sendCommand(transmit_.handshaking ? "KVD" : "KV-", {}, transmit_.handshaking);
+    step(steps::KVp, StepKind::OneDown);
 }
 
 void GeneratorModel::KVPRequest() {
-    sendCommand("KV?", {}, transmit_.handshaking);
+    step(steps::KVp, StepKind::Request);
 }
 
 void GeneratorModel::MAUp() {
-    sendCommand("MA+");
+    step(steps::MA, StepKind::Up);
 }
 
 void GeneratorModel::MADown() {
-    sendCommand("MA-");
+    step(steps::MA, StepKind::Down);
 }
 
 void GeneratorModel::MAOneUp() {
-    sendCommand(transmit_.handshaking ? "MAU" : "MA+", {}, transmit_.handshaking);
+    step(steps::MA, StepKind::OneUp);
 }
 
 void GeneratorModel::MAOneDown() {
-    sendCommand(transmit_.handshaking ? "MAD" : "MA-", {}, transmit_.handshaking);
+    step(steps::MA, StepKind::OneDown);
 }
 
 void GeneratorModel::MARequest() {
-    sendCommand("MA?", {}, transmit_.handshaking);
+    step(steps::MA, StepKind::Request);
 }
 
 void GeneratorModel::MSUp() {
-    sendCommand("MS+");
+    step(steps::Ms, StepKind::Up);
 }
 
 void GeneratorModel::MSDown() {
-    sendCommand("MS-");
+    step(steps::Ms, StepKind::Down);
 }
 
 void GeneratorModel::MSOneUp() {
-    sendCommand("MSU", {}, transmit_.handshaking);
+    step(steps::Ms, StepKind::OneUp);
 }
 
 void GeneratorModel::MSOneDown() {
-    sendCommand("MSD", {}, transmit_.handshaking);
+    step(steps::Ms, StepKind::OneDown);
 }
 
 void GeneratorModel::MSRequest() {
-    sendCommand("MS?", {}, transmit_.handshaking);
+    step(steps::Ms, StepKind::Request);
 }
 
 void GeneratorModel::MASUp() {
-    sendCommand("MX+");
+    step(steps::MAs, StepKind::Up);
 }
 
 void GeneratorModel::MASDown() {
-    sendCommand("MX-");
+    step(steps::MAs, StepKind::Down);
 }
 
 void GeneratorModel::MASOneUp() {
-    sendCommand(transmit_.handshaking ? "MXU" : "MX+", {}, transmit_.handshaking);
+    step(steps::MAs, StepKind::OneUp);
 }
 
 void GeneratorModel::MASOneDown() {
-    sendCommand(transmit_.handshaking ? "MXD" : "MX-", {}, transmit_.handshaking);
+    step(steps::MAs, StepKind::OneDown);
 }
 
 void GeneratorModel::MASRequest() {
-    sendCommand("MX?", {}, transmit_.handshaking);
+    step(steps::MAs, StepKind::Request);
 }
 
 void GeneratorModel::RADRefresh() {

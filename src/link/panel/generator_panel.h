@@ -372,6 +372,7 @@ private:
     PanelItems* items_ = nullptr;
     // The control of every item, by the item's id.
     std::vector<QWidget*> widgets_;
+    std::vector<PanelItems::Changed> changes_;
     QList<QWidget*> textBoxes_;
     QList<QWidget*> buttons_;
     std::vector<QMetaObject::Connection> connections_;

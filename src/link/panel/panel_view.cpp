@@ -51,7 +51,9 @@ QWidget* GeneratorPanel::widgetOf(const PanelItem* item) const {
 void GeneratorPanel::showChanges() {
     if (!items_)
         return;
-    for (const PanelItems::Changed& c : items_->takeChanges())
+    // Kept between calls: a read that changed something costs no list of its own.
+    items_->takeChanges(changes_);
+    for (const PanelItems::Changed& c : changes_)
         showItem(*c.item, c.what);
 }
 

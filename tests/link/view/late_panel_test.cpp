@@ -9,11 +9,13 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QVariant>
 
 #include "link/panel/calibration_slider.h"
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -215,6 +217,20 @@ TEST(PanelUpdates, AReadOfTheLineIsShownOnceWhenItIsHandled) {
     f.reply("ST6");
     f.link().setTempUserMode(true);
     EXPECT_TRUE(p.cmbTM[0]->isHidden()) << "shown at once";
+}
+
+// The panel's controls go before the model: a button held as the control goes ends its hold on
+// a model that is still there.
+TEST(PanelUpdates, AControlDestroyedWithAButtonHeldEndsTheHold) {
+    auto f = std::make_unique<LinkFixture>();
+    f->open();
+    f->reply("ST2");
+    QPushButton* up = f->link().panel().cmbKVPUp;
+    f->link().show();
+    QTest::mousePress(up, Qt::LeftButton);
+    EXPECT_TRUE(f->timer(QStringLiteral("tmrAutoRepeat")).isActive());
+    f.reset();
+    SUCCEED();
 }
 
 } // namespace
