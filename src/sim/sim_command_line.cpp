@@ -1,5 +1,7 @@
 #include "sim/sim_command_line.h"
 
+#include "sim/fault_player.h"
+
 #include "platform/numeric.h"
 
 #include <QCommandLineParser>
@@ -53,6 +55,8 @@ struct Reader {
 SimCommandLine parseSimCommandLine(const QStringList& arguments) {
     SimCommandLine out;
     QCommandLineParser p;
+    // What it serves: Windows has no pseudo-terminals, so there it is the COM port named.
+#ifdef Q_OS_UNIX
     p.setApplicationDescription(QCoreApplication::translate(
         "brontix-sim --help",
         "Plays the X-ray generator on a serial line for the service console.\n"
@@ -60,6 +64,16 @@ SimCommandLine parseSimCommandLine(const QStringList& arguments) {
         "console against it with MENDORA_COM1=<path> mendora -P1.\n"
         "The traffic follows, one line each: \">> ST\" received, \"<< ST2\" sent, \"!! ...\" a "
         "protocol violation by the console."));
+#else
+    // In English for now: the translations know the Linux text only.
+    p.setApplicationDescription(QStringLiteral(
+        "Plays the X-ray generator on a serial line for the service console.\n"
+        "It serves the COM port named by --device and prints its name first: one end of a "
+        "null-modem cable or of a pair of virtual COM ports, the console on the other end "
+        "(MENDORA_COM1=COM<n> mendora -P1).\n"
+        "The traffic follows, one line each: \">> ST\" received, \"<< ST2\" sent, \"!! ...\" a "
+        "protocol violation by the console."));
+#endif
     // Qt's own help and version options would describe themselves in English only.
     p.addOption({{QStringLiteral("h"), QStringLiteral("help")},
                  QCoreApplication::translate("brontix-sim --help", "Print this text.")});
@@ -138,6 +152,22 @@ SimCommandLine parseSimCommandLine(const QStringList& arguments) {
         {QStringLiteral("autocal-retry"),
          QCoreApplication::translate("brontix-sim --help",
                                      "A failed auto calibration asks \"CAR1\" whether to retry.")},
+        {QStringLiteral("autocal-result-after-exposure"),
+         QCoreApplication::translate(
+             "brontix-sim --help",
+             "Auto calibration reports its result straight from the last exposure; a retry "
+             "question then waits in Autocal error.")},
+        {QStringLiteral("faults"),
+         QCoreApplication::translate(
+             "brontix-sim --help",
+             "Faults of a field line to play now and then, as the fault campaign does: any of "
+             "corrupt, duplicate, malformed, deaf, mute, garble, break, dropack, dropreply, "
+             "separated by commas, or all."),
+         QStringLiteral("list")},
+        {QStringLiteral("fault-every"),
+         QCoreApplication::translate("brontix-sim --help",
+                                     "With --faults: one strikes every ms (default 5000)."),
+         QStringLiteral("ms")},
         {QStringLiteral("version-text"),
          QCoreApplication::translate("brontix-sim --help", "Software version reported on \"VR?\"."),
          QStringLiteral("text")},
@@ -230,6 +260,16 @@ SimCommandLine parseSimCommandLine(const QStringList& arguments) {
     o.fluoroscopy = !p.isSet(QStringLiteral("no-fluoro"));
     out.autocalFails = p.isSet(QStringLiteral("autocal-fails"));
     o.autocalAsksRetry = p.isSet(QStringLiteral("autocal-retry"));
+    o.autocalResultAfterExposure = p.isSet(QStringLiteral("autocal-result-after-exposure"));
+    out.faults = p.value(QStringLiteral("faults"));
+    if (!out.faults.isEmpty()) {
+        QString why;
+        if (!FaultPlayer::parse(out.faults, &why) && out.error.isEmpty())
+            out.error = QStringLiteral("--faults: %1").arg(why);
+    }
+    r.whole(QStringLiteral("fault-every"), 100, 3600000, out.faultEveryMs);
+    if (out.error.isEmpty() && p.isSet(QStringLiteral("fault-every")) && out.faults.isEmpty())
+        out.error = QStringLiteral("--fault-every goes with --faults");
     if (p.isSet(QStringLiteral("version-text")))
         o.version = p.value(QStringLiteral("version-text")).toLatin1();
     if (p.isSet(QStringLiteral("lf")))
@@ -237,6 +277,11 @@ SimCommandLine parseSimCommandLine(const QStringList& arguments) {
     out.quiet = p.isSet(QStringLiteral("quiet"));
     if (out.error.isEmpty() && p.isSet(QStringLiteral("tube3-in-tube2")) && !o.thirdTube)
         out.error = QStringLiteral("--tube3-in-tube2 needs --third-tube");
+#ifndef Q_OS_UNIX
+    // Windows has no pseudo-terminals to make up a line of our own.
+    if (out.error.isEmpty() && out.device.isEmpty())
+        out.error = QStringLiteral("name the COM port to serve with --device COM<n>");
+#endif
     return out;
 }
 

@@ -10,7 +10,7 @@ namespace sim {
 // What brontix-sim was asked to do.
 struct SimCommandLine {
     SimulatorOptions options;
-    QString device; // empty: serve a new pseudo-terminal
+    QString device; // empty: serve a new pseudo-terminal (Linux; Windows wants a COM port)
     // Play the generator's side of this trace instead of simulating one, this much faster.
     QString replay;
     double speed = 1.0;
@@ -24,6 +24,9 @@ struct SimCommandLine {
     int garbageEveryMs = 0;
     int garbageBytes = 16;
     bool autocalFails = false;
+    // The field line's faults to play now and then (FaultPlayer), and how often one strikes.
+    QString faults;
+    int faultEveryMs = 5000;
     bool quiet = false;
     bool help = false;
     bool version = false;
