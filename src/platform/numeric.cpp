@@ -19,13 +19,13 @@ bool isDigit(char c) {
 }
 
 QByteArrayView trimmed(QByteArrayView t) {
-    qsizetype b = 0;
-    qsizetype e = t.size();
-    while (b < e && isBlank(t[b]))
+    const char* b = t.data();
+    const char* e = b + t.size();
+    while (b < e && isBlank(*b))
         ++b;
-    while (e > b && isBlank(t[e - 1]))
+    while (e > b && isBlank(e[-1]))
         --e;
-    return t.sliced(b, e - b);
+    return QByteArrayView(b, e - b);
 }
 
 // Length of the longest prefix of t that has the shape of a number, 0 when none.
@@ -107,6 +107,43 @@ std::optional<Whole> wholeNumber(QByteArrayView t) {
     return Whole{v, negative};
 }
 
+// Digits, a point and digits, at most 15 digits in all (a sign before them): the shape of the
+// generator's decimal values. Such a number is a whole number of at most 15 digits divided by a
+// power of ten up to 10^15, both exactly doubles, and one division rounds correctly: the result
+// is the one from_chars gives, the sign of a zero included.
+std::optional<double> shortDecimal(QByteArrayView t) {
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = t.data();
+    const char* const end = p + t.size();
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
+    }
+    qint64 v = 0;
+    int digits = 0;
+    int fraction = -1;
+    for (; p != end; ++p) {
+        if (*p == '.') {
+            if (fraction >= 0 || digits == 0)
+                return std::nullopt;
+            fraction = 0;
+            continue;
+        }
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned('0');
+        if (digit > 9 || ++digits > 15)
+            return std::nullopt;
+        v = v * 10 + digit;
+        if (fraction >= 0)
+            ++fraction;
+    }
+    if (fraction <= 0)
+        return std::nullopt;
+    const double magnitude = static_cast<double>(v) / PowersOfTen[fraction];
+    return negative ? -magnitude : magnitude;
+}
+
 template <typename T> std::optional<T> wholeTo(const Whole& w) {
     const qint64 v = w.negative ? -w.magnitude : w.magnitude;
     if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
@@ -121,6 +158,12 @@ QByteArray latin1(QStringView text) {
 template <typename T> std::optional<T> roundTo(double value) {
     if (!std::isfinite(value))
         return std::nullopt;
+    // A whole number in range, as nearly every value is, needs no rounding.
+    if (value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max()) {
+        const auto whole = static_cast<T>(value);
+        if (whole == value)
+            return whole;
+    }
     const double r = std::nearbyint(value);
     if (r < std::numeric_limits<T>::min() || r > std::numeric_limits<T>::max())
         return std::nullopt;
@@ -129,10 +172,12 @@ template <typename T> std::optional<T> roundTo(double value) {
 
 } // namespace
 
-std::optional<double> toDouble(QByteArrayView text) {
+std::optional<double> detail::readDouble(QByteArrayView text) {
     const QByteArrayView t = trimmed(text);
     if (const std::optional<Whole> whole = wholeNumber(t))
         return whole->value();
+    if (const std::optional<double> decimal = shortDecimal(t))
+        return decimal;
     if (t.isEmpty() || numberShape(t) != t.size())
         return std::nullopt;
     const double v = parse(t);
@@ -144,9 +189,6 @@ std::optional<double> toDouble(QStringView text) {
     return toDouble(QByteArrayView(latin1(text)));
 }
 
-bool isNumeric(QByteArrayView text) {
-    return toDouble(text).has_value();
-}
 bool isNumeric(QStringView text) {
     return toDouble(text).has_value();
 }
@@ -158,7 +200,7 @@ std::optional<qint32> roundToInt32(double value) {
     return roundTo<qint32>(value);
 }
 
-std::optional<qint16> toInt16(QByteArrayView text) {
+std::optional<qint16> detail::readInt16(QByteArrayView text) {
     if (const std::optional<Whole> whole = wholeNumber(trimmed(text)))
         return wholeTo<qint16>(*whole);
     const auto v = toDouble(text);
@@ -167,7 +209,7 @@ std::optional<qint16> toInt16(QByteArrayView text) {
 std::optional<qint16> toInt16(QStringView text) {
     return toInt16(QByteArrayView(latin1(text)));
 }
-std::optional<qint32> toInt32(QByteArrayView text) {
+std::optional<qint32> detail::readInt32(QByteArrayView text) {
     if (const std::optional<Whole> whole = wholeNumber(trimmed(text)))
         return wholeTo<qint32>(*whole);
     const auto v = toDouble(text);

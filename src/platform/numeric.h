@@ -14,15 +14,58 @@
 // failed conversion (std::nullopt), never a wrapped one.
 namespace numeric {
 
-bool isNumeric(QByteArrayView text);
-bool isNumeric(QStringView text);
+namespace detail {
 
-std::optional<double> toDouble(QByteArrayView text);
+// One to four plain digits between blanks, the shape of nearly every reply value, read in
+// place: -1 for a text of any other shape, which takes the general way.
+inline int plainDigits(QByteArrayView text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end && (*p == ' ' || *p == '\t'))
+        ++p;
+    while (end > p && (end[-1] == ' ' || end[-1] == '\t'))
+        --end;
+    if (p == end || end - p > 4)
+        return -1;
+    int v = 0;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned('0');
+        if (digit > 9)
+            return -1;
+        v = v * 10 + static_cast<int>(digit);
+    }
+    return v;
+}
+
+std::optional<double> readDouble(QByteArrayView text);
+std::optional<qint16> readInt16(QByteArrayView text);
+std::optional<qint32> readInt32(QByteArrayView text);
+
+} // namespace detail
+
+inline std::optional<double> toDouble(QByteArrayView text) {
+    if (const int v = detail::plainDigits(text); v >= 0)
+        return v;
+    return detail::readDouble(text);
+}
 std::optional<double> toDouble(QStringView text);
 
-std::optional<qint16> toInt16(QByteArrayView text);
+inline bool isNumeric(QByteArrayView text) {
+    return toDouble(text).has_value();
+}
+bool isNumeric(QStringView text);
+
+inline std::optional<qint16> toInt16(QByteArrayView text) {
+    if (const int v = detail::plainDigits(text); v >= 0)
+        return static_cast<qint16>(v);
+    return detail::readInt16(text);
+}
 std::optional<qint16> toInt16(QStringView text);
-std::optional<qint32> toInt32(QByteArrayView text);
+inline std::optional<qint32> toInt32(QByteArrayView text) {
+    if (const int v = detail::plainDigits(text); v >= 0)
+        return v;
+    return detail::readInt32(text);
+}
 std::optional<qint32> toInt32(QStringView text);
 
 // The same rounding for a number already in hand.

@@ -68,6 +68,86 @@ TEST(Numeric, WholeNumbersReadAsTheGeneralParserReadsThem) {
         EXPECT_EQ(numeric::toDouble(QByteArrayView(text)), std::nullopt) << text;
 }
 
+// Decimals of up to 15 digits take a shorter way too: every one reads bit for bit as the general
+// parser reads it, the sign of zero, the longest and the first too-long digit runs included.
+TEST(Numeric, DecimalsReadAsTheGeneralParserReadsThem) {
+    const auto expectAsParsed = [](const QByteArray& text) {
+        SCOPED_TRACE(text.toStdString());
+        const char* first = text.constData() + (text.startsWith('+') ? 1 : 0);
+        double expected = 0;
+        const auto [end, error] = std::from_chars(first, text.constData() + text.size(), expected);
+        ASSERT_EQ(error, std::errc());
+        ASSERT_EQ(end, text.constData() + text.size());
+        const std::optional<double> got = numeric::toDouble(QByteArrayView(text));
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(*got, expected);
+        EXPECT_EQ(std::signbit(*got), std::signbit(expected));
+    };
+    for (const char* text : {"020.0", "20.0", "12.5", "-0.0", "+0.0", "0.1", "0.3", "-2.5",
+                             "5.", ".5", "99999999999999.9", "0.000000000000001",
+                             "1.00000000000000", "9999999999999.999", "12345678.9012345678",
+                             "0.1234567890123456"})
+        expectAsParsed(text);
+    // Every digit count and point position, with digits a generator would not send either.
+    std::uint64_t seed = 0x9E3779B97F4A7C15u;
+    const auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 2 + static_cast<int>(next() % 16);
+        const int point = 1 + static_cast<int>(next() % static_cast<unsigned>(digits - 1));
+        QByteArray text = (next() % 3 == 0) ? "-" : "";
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += static_cast<char>('0' + next() % 10);
+        }
+        expectAsParsed(text);
+    }
+}
+
+// One to four plain digits are read in the header without a call; every other text must take the
+// way it took before, so for any text the result is the one the general way gives.
+TEST(Numeric, PlainDigitsReadAsTheGeneralWayReadsThem) {
+    const auto expectAsGeneral = [](QByteArrayView text) {
+        SCOPED_TRACE(text.toByteArray().toStdString());
+        const std::optional<double> got = numeric::toDouble(text);
+        const std::optional<double> general = numeric::detail::readDouble(text);
+        ASSERT_EQ(got.has_value(), general.has_value());
+        if (got) {
+            EXPECT_EQ(*got, *general);
+            EXPECT_EQ(std::signbit(*got), std::signbit(*general));
+        }
+        EXPECT_EQ(numeric::isNumeric(text), general.has_value());
+        EXPECT_EQ(numeric::toInt16(text), numeric::detail::readInt16(text));
+        EXPECT_EQ(numeric::toInt32(text), numeric::detail::readInt32(text));
+    };
+    for (const char* text :
+         {"", " ", "\t", "0", "7", "0000", "0150", "9999", " 42", "42 ", "\t42\t", " 4 2",
+          "-0", "+0", "-7", "+7", "-9999", "10000", "99999", "00000", "32767", "32768",
+          "123456789012345", "1234567890123456", "1.5", "5.", ".5", "1e3", "12a", "a12",
+          "\n12", "12\r", "\xb2\xb3"})
+        expectAsGeneral(QByteArrayView(text));
+    // Every text of up to five characters from digits, blanks, signs, a point and a letter.
+    const char alphabet[] = {'0', '1', '9', ' ', '\t', '-', '+', '.', 'e', 'x'};
+    char text[5];
+    for (int length = 0; length <= 5; ++length) {
+        int count = 1;
+        for (int i = 0; i < length; ++i)
+            count *= static_cast<int>(sizeof alphabet);
+        for (int n = 0; n < count; ++n) {
+            for (int i = 0, rest = n; i < length; ++i, rest /= static_cast<int>(sizeof alphabet))
+                text[i] = alphabet[rest % static_cast<int>(sizeof alphabet)];
+            expectAsGeneral(QByteArrayView(text, length));
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+}
+
 TEST(Numeric, LeadingNumber) {
     EXPECT_EQ(numeric::leadingNumber("0150"), 150);
     EXPECT_EQ(numeric::leadingNumber("0150xy"), 150);
