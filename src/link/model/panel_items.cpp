@@ -28,6 +28,24 @@ void PanelItem::setText(const QString& text) {
     changed(Text);
 }
 
+void PanelItem::replaceText(QLatin1StringView text) {
+    if (kind_ == Kind::DropDown) {
+        setText(QString(text));
+        return;
+    }
+    const qsizetype n = text.size();
+    if (text_.isDetached() && text_.capacity() >= n) {
+        text_.resize(n);
+        QChar* shown = text_.data();
+        for (qsizetype i = 0; i < n; ++i)
+            shown[i] = QLatin1Char(text.data()[i]);
+    } else {
+        text_ = QString(text);
+    }
+    hasText_ = true;
+    changed(Text);
+}
+
 void PanelItem::setHidden(bool hidden) {
     if (hidden_ == hidden)
         return;

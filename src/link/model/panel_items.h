@@ -45,6 +45,22 @@ public:
     bool hasText() const { return hasText_; }
     const QString& text() const { return text_; }
     void setText(const QString& text);
+    // A text from the line, Latin-1: compared as it is, and when it differs written into the
+    // item's own string where nothing else shares it. An unchanged reply so costs no string,
+    // a changed one on a panel not built no allocation.
+    void setText(QLatin1StringView text) {
+        if (!showsText(text))
+            replaceText(text);
+    }
+    bool showsText(QLatin1StringView text) const {
+        if (!hasText_ || text_.size() != text.size())
+            return false;
+        const QChar* shown = text_.constData();
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (shown[i].unicode() != static_cast<uchar>(text.data()[i]))
+                return false;
+        return true;
+    }
 
     bool isHidden() const { return hidden_; }
     void setVisible(bool on) { setHidden(!on); }
@@ -85,6 +101,7 @@ public:
 
 private:
     friend class PanelItems;
+    void replaceText(QLatin1StringView text);
     void changed(Change what);
     void clampSliderValues();
 

@@ -4,7 +4,6 @@
 #include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
-#include <QVarLengthArray>
 
 #include <array>
 #include <charconv>
@@ -17,9 +16,16 @@
 // and note no change for the panel when it did not. Everything from the line is Latin-1.
 namespace readout {
 
+// Whether a kept text is exactly a reply's value, compared in place.
+inline bool same(const QByteArray& stored, QByteArrayView value) {
+    return stored.size() == value.size() &&
+           (value.isEmpty() || std::memcmp(stored.constData(), value.data(),
+                                           static_cast<std::size_t>(value.size())) == 0);
+}
+
 // Makes `stored` hold `value` in the buffer it has: false when it held that already.
 inline bool store(QByteArray& stored, QByteArrayView value) {
-    if (stored == value)
+    if (same(stored, value))
         return false;
     stored.resize(value.size());
     if (!value.isEmpty())
@@ -28,9 +34,12 @@ inline bool store(QByteArray& stored, QByteArrayView value) {
 }
 
 // Shows text in a read-out unless it shows exactly that already, and returns the text as
-// shown, to hand to an event without making a second string.
-QString show(PanelItem* readout, QLatin1StringView text);
-inline QString show(PanelItem* readout, QByteArrayView bytes) {
+// shown (the read-out's own: copied only by whoever keeps it, as an event's argument).
+inline const QString& show(PanelItem* readout, QLatin1StringView text) {
+    readout->setText(text);
+    return readout->text();
+}
+inline const QString& show(PanelItem* readout, QByteArrayView bytes) {
     return show(readout, QLatin1StringView(bytes.data(), bytes.size()));
 }
 
@@ -46,26 +55,42 @@ inline QString sameOr(const QString& shown, QByteArrayView value) {
 class ShortText {
 public:
     ShortText& operator<<(QLatin1StringView part) {
-        text_.append(part.data(), part.size());
+        append(part.data(), part.size());
         return *this;
     }
     ShortText& operator<<(const char* part) { return *this << QLatin1StringView(part); }
     ShortText& operator<<(qint64 number) {
         std::array<char, 24> digits;
         const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-        text_.append(digits.data(), end - digits.data());
+        append(digits.data(), end - digits.data());
         return *this;
     }
     ShortText& operator<<(int number) { return *this << static_cast<qint64>(number); }
     ShortText& operator<<(qint16 number) { return *this << static_cast<qint64>(number); }
 
-    QLatin1StringView view() const { return QLatin1StringView(text_.data(), text_.size()); }
+    QLatin1StringView view() const {
+        return spilled_.isEmpty() ? QLatin1StringView(text_.data(), size_)
+                                  : QLatin1StringView(spilled_);
+    }
 
 private:
-    QVarLengthArray<char, 64> text_;
+    void append(const char* part, qsizetype n) {
+        if (spilled_.isEmpty() && size_ + n <= static_cast<qsizetype>(text_.size())) {
+            std::memcpy(text_.data() + size_, part, static_cast<std::size_t>(n));
+            size_ += n;
+            return;
+        }
+        if (spilled_.isEmpty())
+            spilled_ = QByteArray(text_.data(), size_);
+        spilled_.append(part, n);
+    }
+
+    std::array<char, 64> text_;
+    qsizetype size_ = 0;
+    QByteArray spilled_;
 };
 
-inline QString show(PanelItem* readout, const ShortText& text) {
+inline const QString& show(PanelItem* readout, const ShortText& text) {
     return show(readout, text.view());
 }
 

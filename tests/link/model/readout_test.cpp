@@ -51,6 +51,35 @@ TEST(Readout, AReadoutIsSetOnlyToANewTextAndHandsOnItsOwnString) {
     EXPECT_TRUE(label->text().isEmpty());
 }
 
+// A new text goes into the read-out's own string while nothing else holds it (a panel not built
+// makes no string per change); a copy held elsewhere, an event's or a label's, keeps its text.
+TEST(Readout, ANewTextReusesTheStringOnlyWhenNothingElseHoldsIt) {
+    PanelItems items;
+    PanelItem* heat = items.txtHU;
+    readout::show(heat, QByteArrayView("HU 25%"));
+    const QChar* buffer = heat->text().constData();
+    readout::show(heat, QByteArrayView("HU 26%"));
+    EXPECT_EQ(heat->text(), "HU 26%");
+    EXPECT_EQ(heat->text().constData(), buffer);
+    readout::show(heat, QByteArrayView("HU 7%"));
+    EXPECT_EQ(heat->text(), "HU 7%");
+    EXPECT_EQ(heat->text().constData(), buffer);
+
+    const QString kept = heat->text();
+    readout::show(heat, QByteArrayView("HU 8%"));
+    EXPECT_EQ(kept, "HU 7%");
+    EXPECT_EQ(heat->text(), "HU 8%");
+    // Every change is told, whichever string it went into.
+    const std::vector<PanelItems::Changed> changed = items.takeChanges();
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed.front().item, heat);
+    // A drop-down takes a text as the choice to select, from the line as from anywhere.
+    PanelItem* port = items.cmbCommPort;
+    port->setText(QLatin1StringView("3"));
+    EXPECT_EQ(port->entries().value(port->currentIndex()), "3");
+    EXPECT_FALSE(port->hasText());
+}
+
 TEST(Readout, AStoredDisplayTextChangesOnlyWhenTheValueDoes) {
     QByteArray stored;
     EXPECT_TRUE(readout::store(stored, "020.0"));
