@@ -100,7 +100,7 @@ void GeneratorModel::fmessFlKVPValue(QByteArrayView value) {
     FluoroState& f = fluoro_;
     readout::store(f.kvpDisplay, withoutLeadingSpaces(value));
     f.kvp = *kvp;
-    const QString shown = readout::show(items_.txtFlKVP, f.kvpDisplay);
+    const QString& shown = readout::show(items_.txtFlKVP, f.kvpDisplay);
     if (f.stepDownWaiting || f.stepUpWaiting || f.setWaiting)
         endFlKVPStepWait();
     if (settings_.eventEnabled)
@@ -109,11 +109,11 @@ void GeneratorModel::fmessFlKVPValue(QByteArrayView value) {
 
 void GeneratorModel::fmessFlKVPDisplay(QByteArrayView value) {
     FluoroState& f = fluoro_;
-    if (value == f.kvpDisplay)
+    if (readout::same(f.kvpDisplay, value))
         return;
     readout::store(f.kvpDisplay, withoutLeadingSpaces(value));
     f.kvp = numeric::toInt16(f.kvpDisplay).value_or(0);
-    const QString shown = readout::show(items_.txtFlKVP, f.kvpDisplay);
+    const QString& shown = readout::show(items_.txtFlKVP, f.kvpDisplay);
     if (settings_.eventEnabled)
         emit events_->FlKVPChangeDisplay(readout::sameOr(shown, value));
 }
@@ -125,18 +125,18 @@ void GeneratorModel::fmessFlTimeValue(QByteArrayView value) {
         return;
     readout::store(f.timeDisplay, withoutLeadingSpaces(value));
     f.time = *time;
-    const QString shown = readout::show(items_.txtFlTime, f.timeDisplay);
+    const QString& shown = readout::show(items_.txtFlTime, f.timeDisplay);
     if (settings_.eventEnabled)
         emit events_->FlTimeChangeValue(readout::sameOr(shown, value));
 }
 
 void GeneratorModel::fmessFlTimeDisplay(QByteArrayView value) {
     FluoroState& f = fluoro_;
-    if (value == f.timeDisplay)
+    if (readout::same(f.timeDisplay, value))
         return;
     readout::store(f.timeDisplay, withoutLeadingSpaces(value));
     f.time = numeric::toInt16(f.timeDisplay).value_or(0);
-    const QString shown = readout::show(items_.txtFlTime, f.timeDisplay);
+    const QString& shown = readout::show(items_.txtFlTime, f.timeDisplay);
     if (settings_.eventEnabled)
         emit events_->FlTimeChangeDisplay(readout::sameOr(shown, value));
 }
@@ -150,9 +150,9 @@ void GeneratorModel::fmessFlPPSValue(QByteArrayView value) {
     f.pps = *pps;
     f.continuous = *pps == 0;
     paint(items_.cmbFlContinuous, f.continuous);
-    const QString shown = readout::show(items_.txtFlPPS, f.ppsDisplay);
+    const QString& shown = readout::show(items_.txtFlPPS, f.ppsDisplay);
     if (settings_.eventEnabled)
-        emit events_->FLPPSChangeValue(shown);
+        emit events_->FLPPSChangeValue(QString(shown));
 }
 
 void GeneratorModel::fmessFlPPSDisplay(QByteArrayView value) {
@@ -162,9 +162,9 @@ void GeneratorModel::fmessFlPPSDisplay(QByteArrayView value) {
     f.pps = pps.value_or(0);
     f.continuous = pps && *pps == 0;
     paint(items_.cmbFlContinuous, f.continuous);
-    const QString shown = readout::show(items_.txtFlPPS, f.ppsDisplay);
+    const QString& shown = readout::show(items_.txtFlPPS, f.ppsDisplay);
     if (settings_.eventEnabled)
-        emit events_->FlPPSChangeDisplay(shown);
+        emit events_->FlPPSChangeDisplay(QString(shown));
 }
 
 void GeneratorModel::fmessFlMA(QByteArrayView value) {

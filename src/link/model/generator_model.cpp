@@ -3,7 +3,10 @@
 #include "platform/clock.h"
 
 GeneratorModel::GeneratorModel(const Platform& platform)
-    : platform_(platform), events_(std::make_unique<BrontixSerialEvents>()),
+    : platform_(platform),
+      softwareSyncSwitch_(
+          platform.commandLine.contains(QLatin1String("-swsync"), Qt::CaseInsensitive)),
+      events_(std::make_unique<BrontixSerialEvents>()),
       engine_(platform, *this), catalogue_(engine_.catalogue()),
       parentTable_(engine_.parentTable()), receive_(engine_.receiveState()),
       transmit_(engine_.transmitState()), line_(engine_.lineState()),

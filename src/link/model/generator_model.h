@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The generator model: what the generator reported, what the generator panel is to show (its
@@ -636,6 +637,8 @@ private:
     void receiveEnds() override { items_.releaseChanges(); }
 
     const Platform platform_;
+    // The command line's "-SWSync": the panel may offer the software exposure button.
+    const bool softwareSyncSwitch_;
     std::unique_ptr<BrontixSerialEvents> events_;
     // What the panel shows, item by item; declared before everything that writes it.
     PanelItems items_;
@@ -703,8 +706,8 @@ private:
     void step(const StepCommands& commands, StepKind kind);
     // A number in the shortest decimal text that reads back as the same number, no exponent.
     static QString shortestDecimal(double value);
-    // Whether an "MX" or "MXS" value is an mAs to show; keeps it when it is.
-    bool acceptMAS(QByteArrayView value);
+    // Whether an "MX" or "MXS" value (mas, read from it) is an mAs to show; keeps it when it is.
+    bool acceptMAS(QByteArrayView value, std::optional<double> mas);
     // The calibration page for the extended-memory parameter nn of an "E" report; false when
     // nn is no parameter number.
     bool selectExtendedParameter(QByteArrayView nn);

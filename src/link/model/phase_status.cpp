@@ -414,7 +414,7 @@ void GeneratorModel::preparePanelForConfiguration() {
 }
 
 void GeneratorModel::showSoftwareExposureButton() {
-    if (!platform_.commandLine.contains(QLatin1String("-swsync"), Qt::CaseInsensitive))
+    if (!softwareSyncSwitch_)
         return;
     const qint32 wm = service_.workingMode;
     items_.cmdSWExposure->setVisible(phase_.currentPhase == 3 && (wm == 1 || wm == 2) &&

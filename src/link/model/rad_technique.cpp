@@ -315,9 +315,9 @@ void GeneratorModel::fmessKVPValue(QByteArrayView value) {
     t.kvp = *kvp;
     const qint32 mode = phase_.operatingMode;
     if (mode == 1 || mode == 2) {
-        const QString shown = readout::show(items_.txtKVp, t.kvpDisplay);
+        const QString& shown = readout::show(items_.txtKVp, t.kvpDisplay);
         if (settings_.eventEnabled)
-            emit events_->KVPChangeValue(shown);
+            emit events_->KVPChangeValue(QString(shown));
     } else if (service_.autocalState != 1) {
         readout::show(items_.txtKVPCal, t.kvpDisplay);
     }
@@ -325,12 +325,13 @@ void GeneratorModel::fmessKVPValue(QByteArrayView value) {
 
 void GeneratorModel::fmessKVPDisplay(QByteArrayView value) {
     TechniqueState& t = technique_;
-    if (value == t.kvpDisplay)
+    if (readout::same(t.kvpDisplay, value))
         return;
     readout::store(t.kvpDisplay, withoutLeadingSpaces(value));
-    const bool numeric = numeric::isNumeric(value);
+    const std::optional<double> number = numeric::toDouble(value);
+    const bool numeric = number.has_value();
     if (numeric) {
-        const auto kvp = numeric::toInt16(value);
+        const auto kvp = numeric::roundToInt16(*number);
         if (!kvp)
             return;
         t.kvp = *kvp;
@@ -340,9 +341,9 @@ void GeneratorModel::fmessKVPDisplay(QByteArrayView value) {
 
     const qint32 mode = phase_.operatingMode;
     if (mode == 2) {
-        const QString shown = readout::show(items_.txtKVp, t.kvpDisplay);
+        const QString& shown = readout::show(items_.txtKVp, t.kvpDisplay);
         if (settings_.eventEnabled)
-            emit events_->KVPChangeDisplay(shown);
+            emit events_->KVPChangeDisplay(QString(shown));
         return;
     }
     if (mode != 9)
@@ -394,16 +395,16 @@ void GeneratorModel::fmessMAValue(QByteArrayView value) {
         }
         readout::show(p.txtMACal, t.maDisplay);
     } else {
-        const QString shown = readout::show(p.txtMA, t.maDisplay);
+        const QString& shown = readout::show(p.txtMA, t.maDisplay);
         if (settings_.eventEnabled)
-            emit events_->MAChangeValue(shown);
+            emit events_->MAChangeValue(QString(shown));
     }
 }
 
 void GeneratorModel::fmessMADisplay(QByteArrayView value) {
     TechniqueState& t = technique_;
     PanelItems& p = items_;
-    if (value == t.maDisplay)
+    if (readout::same(t.maDisplay, value))
         return;
     readout::store(t.maDisplay, withoutLeadingSpaces(value));
     t.mA = numeric::toDouble(value).value_or(0);
@@ -421,9 +422,9 @@ void GeneratorModel::fmessMADisplay(QByteArrayView value) {
             p.cmbToggleFocusCal->show();
         }
     } else if (mode != 1 && mode != 6 && mode != 8 && mode != 9) {
-        const QString shown = readout::show(p.txtMA, t.maDisplay);
+        const QString& shown = readout::show(p.txtMA, t.maDisplay);
         if (settings_.eventEnabled)
-            emit events_->MAChangeDisplay(shown);
+            emit events_->MAChangeDisplay(QString(shown));
         return;
     }
     t.maDisplay.truncate(3);
@@ -493,15 +494,15 @@ void GeneratorModel::fmessMSValue(QByteArrayView value) {
     if (inServiceMode(phase_.operatingMode)) {
         readout::show(items_.txtMSCal, t.msDisplay);
     } else {
-        const QString shown = readout::show(items_.txtMS, t.msDisplay);
+        const QString& shown = readout::show(items_.txtMS, t.msDisplay);
         if (settings_.eventEnabled)
-            emit events_->MSChangeValue(shown);
+            emit events_->MSChangeValue(QString(shown));
     }
 }
 
 void GeneratorModel::fmessMSDisplay(QByteArrayView value) {
     TechniqueState& t = technique_;
-    if (value == t.msDisplay)
+    if (readout::same(t.msDisplay, value))
         return;
     readout::store(t.msDisplay, withoutLeadingSpaces(value));
     if (const auto ms = numeric::toDouble(value)) {
@@ -517,17 +518,16 @@ void GeneratorModel::fmessMSDisplay(QByteArrayView value) {
     if (mode == 1 || inServiceMode(mode)) {
         readout::show(items_.txtMSCal, t.msDisplay);
     } else {
-        const QString shown = readout::show(items_.txtMS, t.msDisplay);
+        const QString& shown = readout::show(items_.txtMS, t.msDisplay);
         if (settings_.eventEnabled)
-            emit events_->MSChangeDisplay(shown);
+            emit events_->MSChangeDisplay(QString(shown));
     }
 }
 
 // ---- mAs -----------------------------------------------------------------------------------
 
-bool GeneratorModel::acceptMAS(QByteArrayView value) {
+bool GeneratorModel::acceptMAS(QByteArrayView value, std::optional<double> mas) {
     TechniqueState& t = technique_;
-    const auto mas = numeric::toDouble(value);
     // Outside calibration a whole number below 100 is not an mAs value the generator means.
     if (mas && phase_.currentPhase != 6 && !value.contains('.') && *mas < 100) {
         t.mas = 0;
@@ -540,26 +540,27 @@ bool GeneratorModel::acceptMAS(QByteArrayView value) {
 }
 
 void GeneratorModel::fmessMASValue(QByteArrayView value) {
-    if (!numeric::isNumeric(value) || !acceptMAS(value))
+    const auto mas = numeric::toDouble(value);
+    if (!mas || !acceptMAS(value, mas))
         return;
     if (inServiceMode(phase_.operatingMode)) {
         readout::show(items_.txtMASCal, technique_.masDisplay);
     } else {
-        const QString shown = readout::show(items_.txtMAS, technique_.masDisplay);
+        const QString& shown = readout::show(items_.txtMAS, technique_.masDisplay);
         if (settings_.eventEnabled)
-            emit events_->MASChangeValue(shown);
+            emit events_->MASChangeValue(QString(shown));
     }
 }
 
 void GeneratorModel::fmessMASDisplay(QByteArrayView value) {
-    if (!acceptMAS(value))
+    if (!acceptMAS(value, numeric::toDouble(value)))
         return;
     if (inServiceMode(phase_.operatingMode)) {
         readout::show(items_.txtMASCal, technique_.masDisplay);
     } else {
-        const QString shown = readout::show(items_.txtMAS, technique_.masDisplay);
+        const QString& shown = readout::show(items_.txtMAS, technique_.masDisplay);
         if (settings_.eventEnabled)
-            emit events_->MASChangeDisplay(shown);
+            emit events_->MASChangeDisplay(QString(shown));
     }
 }
 
