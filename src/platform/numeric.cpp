@@ -158,12 +158,6 @@ QByteArray latin1(QStringView text) {
 template <typename T> std::optional<T> roundTo(double value) {
     if (!std::isfinite(value))
         return std::nullopt;
-    // A whole number in range, as nearly every value is, needs no rounding.
-    if (value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max()) {
-        const auto whole = static_cast<T>(value);
-        if (whole == value)
-            return whole;
-    }
     const double r = std::nearbyint(value);
     if (r < std::numeric_limits<T>::min() || r > std::numeric_limits<T>::max())
         return std::nullopt;
@@ -193,10 +187,10 @@ bool isNumeric(QStringView text) {
     return toDouble(text).has_value();
 }
 
-std::optional<qint16> roundToInt16(double value) {
+std::optional<qint16> detail::roundInt16(double value) {
     return roundTo<qint16>(value);
 }
-std::optional<qint32> roundToInt32(double value) {
+std::optional<qint32> detail::roundInt32(double value) {
     return roundTo<qint32>(value);
 }
 

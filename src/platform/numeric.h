@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QStringView>
 
+#include <limits>
 #include <optional>
 
 // The one rule for numbers that arrive from the generator or a file. After trimming blanks, a
@@ -68,9 +69,35 @@ inline std::optional<qint32> toInt32(QByteArrayView text) {
 }
 std::optional<qint32> toInt32(QStringView text);
 
+namespace detail {
+
+std::optional<qint16> roundInt16(double value);
+std::optional<qint32> roundInt32(double value);
+
+// A whole number in range, as nearly every value is, needs no rounding; NaN and the infinities
+// fail the range test and take the general way.
+template <typename T> std::optional<T> wholeInRange(double value) {
+    if (value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max()) {
+        const auto whole = static_cast<T>(value);
+        if (whole == value)
+            return whole;
+    }
+    return std::nullopt;
+}
+
+} // namespace detail
+
 // The same rounding for a number already in hand.
-std::optional<qint16> roundToInt16(double value);
-std::optional<qint32> roundToInt32(double value);
+inline std::optional<qint16> roundToInt16(double value) {
+    if (const auto whole = detail::wholeInRange<qint16>(value))
+        return whole;
+    return detail::roundInt16(value);
+}
+inline std::optional<qint32> roundToInt32(double value) {
+    if (const auto whole = detail::wholeInRange<qint32>(value))
+        return whole;
+    return detail::roundInt32(value);
+}
 
 // The decimal number a text begins with (after blanks), or 0 when it begins with none; the
 // rest of the text is ignored. "0150abc" gives 150, "abc" gives 0.
