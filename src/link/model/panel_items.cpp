@@ -126,9 +126,9 @@ void PanelItems::add(PanelItem*& item, const char* name, PanelItem::Kind kind, i
     item->id_ = static_cast<int>(all_.size());
     all_.push_back(item);
     if (kind == PanelItem::Kind::TextBox)
-        textBoxes_.append(item);
+        textBoxes_.push_back(item);
     else if (kind == PanelItem::Kind::Button)
-        buttons_.append(item);
+        buttons_.push_back(item);
 }
 
 template <std::size_t N>

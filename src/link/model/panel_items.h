@@ -144,8 +144,8 @@ public:
     const std::vector<PanelItem*>& all() const { return all_; }
     PanelItem* find(QStringView name, int index = -1) const;
     // The value displays and the traffic window, and every button, for the panel reset.
-    const QList<PanelItem*>& textBoxes() const { return textBoxes_; }
-    const QList<PanelItem*>& buttons() const { return buttons_; }
+    const std::vector<PanelItem*>& textBoxes() const { return textBoxes_; }
+    const std::vector<PanelItem*>& buttons() const { return buttons_; }
 
     // The items changed since the last call, each once with what changed, in the order of their
     // first change.
@@ -414,8 +414,8 @@ private:
     // Reserved whole before the first item is made: the items never move.
     std::vector<PanelItem> storage_;
     std::vector<PanelItem*> all_;
-    QList<PanelItem*> textBoxes_;
-    QList<PanelItem*> buttons_;
+    std::vector<PanelItem*> textBoxes_;
+    std::vector<PanelItem*> buttons_;
     std::array<PanelItem*, 7> warningLabels_{};
     std::vector<PanelItem*> changed_;
     std::function<void()> onChange_;
