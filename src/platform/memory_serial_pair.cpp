@@ -37,7 +37,7 @@ QByteArray MemorySerialPort::read(int maxBytes) {
 }
 
 void MemorySerialPort::write(const QByteArray& bytes) {
-    if (open_ && !bytes.isEmpty()) {
+    if (open_ && !writeFails_ && !bytes.isEmpty()) {
         pair_->transmit(side_, bytes);
         emit written(bytes);
     }

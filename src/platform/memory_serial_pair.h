@@ -30,6 +30,9 @@ public:
 
     // The next opens fail with this reason (a missing or busy device), until told otherwise.
     void setOpenFails(bool fails, const QString& reason = QStringLiteral("No such device"));
+    // Writes fail, as on a port whose driver reports an error: the bytes go nowhere and the
+    // port stays open.
+    void setWriteFails(bool fails) { writeFails_ = fails; }
     // The device goes away as a pulled adapter does: an open end closes and says it is lost,
     // and opens fail until it is plugged in again.
     void unplug();
@@ -50,6 +53,7 @@ private:
     QString name_;
     bool open_ = false;
     bool openFails_ = false;
+    bool writeFails_ = false;
     bool unplugged_ = false;
     QString failReason_;
     QString lastError_;

@@ -11,7 +11,7 @@
 class TraceSink {
 public:
     enum class PortEvent { Opened, Failed, Lost, Reopened, Closed };
-    enum class DropReason { Unanswered, PortClosed };
+    enum class DropReason { Unanswered, PortClosed, QueueFull };
 
     virtual ~TraceSink() = default;
 
@@ -21,7 +21,8 @@ public:
     virtual void frameWritten(QByteArrayView /*frame*/, int /*transmission*/) {}
     // Bytes as one read returned them.
     virtual void bytesRead(QByteArrayView /*bytes*/) {}
-    // A message taken out of the send queue without an answer, or unsent with the port closed.
+    // A message taken out of the send queue without an answer, unsent with the port closed, or
+    // never queued because the queue was full.
     virtual void messageDropped(QByteArrayView /*text*/, DropReason /*why*/) {}
     virtual void port(PortEvent /*what*/, int /*number*/, const QString& /*device*/,
                       const QString& /*settings*/, const QString& /*reason*/) {}

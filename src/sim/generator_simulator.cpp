@@ -106,6 +106,9 @@ void GeneratorSimulator::powerDown() {
     acksToDrop_ = 0;
     repliesToDrop_ = 0;
     linesToDrop_.clear();
+    corruptions_.clear();
+    acksToDuplicate_ = 0;
+    repliesToDuplicate_ = 0;
 }
 
 void GeneratorSimulator::startPowered() {
@@ -155,7 +158,9 @@ void GeneratorSimulator::requestRxEnable() {
 }
 
 void GeneratorSimulator::sendLine(const QByteArray& text) {
-    announce(text);
+    // Not a report of the generator's own phase, whatever it reads as ("ST99" sent on demand
+    // leaves the phase the generator last reported as it was).
+    enqueue({clock_->now(), frameLine(text, options_.terminator), text, text == "AK", -1});
 }
 
 void GeneratorSimulator::setThirdTube(bool fitted, bool inTube2Reply) {
@@ -201,11 +206,84 @@ void GeneratorSimulator::addHeat(double percent) {
 // ---- Faults ------------------------------------------------------------------------------
 
 void GeneratorSimulator::setSilent(bool silent) {
-    silent_ = silent;
+    setDeaf(silent);
+    setMute(silent);
+}
+
+void GeneratorSimulator::setDeaf(bool deaf) {
+    deaf_ = deaf;
     midFrame_ = midFrame_ || !frame_.isEmpty();
     frame_.clear();
     frameOverflow_ = false;
 }
+
+void GeneratorSimulator::setMute(bool mute) {
+    mute_ = mute;
+}
+
+void GeneratorSimulator::corruptNextLine(int position, int change) {
+    if (corruptions_.size() < 16)
+        corruptions_.append({std::max(position, 0), change});
+}
+
+void GeneratorSimulator::duplicateNext(bool ack) {
+    ++(ack ? acksToDuplicate_ : repliesToDuplicate_);
+}
+
+void GeneratorSimulator::setGarbled(bool garbled) {
+    garbled_ = garbled;
+}
+
+bool GeneratorSimulator::sendBreak(int ms) {
+    const bool talking = state_.power == Power::Initializing || state_.power == Power::On;
+    if (!talking || mute_)
+        return false;
+    // A null byte for every tenth of a second held, as a receiver reads the framing errors.
+    const QByteArray nulls(std::clamp(ms / 100, 1, 8), '\0');
+    port_->write(nulls);
+    emit sent(nulls);
+    breakUntil_ = std::max(breakUntil_, clock_->now() + std::max(ms, 1));
+    if (!outbox_.empty())
+        startOneShot(*tmrReply_, static_cast<int>(breakUntil_ - clock_->now()));
+    return true;
+}
+
+const QList<QByteArray>& GeneratorSimulator::malformedReplies() {
+    static const QList<QByteArray> replies{
+        "KV999", "KV-1",   "HE-5",  "HE999", "STx",  "ST",   "ST-1",    "ST99",  "MA",
+        "MA1e9", "MS-0.5", "ERx",   "ER-2",  "TC0x", "TC1-", "TC2 - -", "WS0",   "WS99",
+        "WM-3",  "CVx",    "CV-40", "CAU7",  "CARx", "RX7",  "FO3",     "TU9",   "KVS",
+        "FLT-1", "XE-1",   "DO1e99", "PD",   "AR-7", "MX.",  "FLK",     "URSRQ", "URSCG1,2"};
+    return replies;
+}
+
+namespace {
+
+// What a byte reads as on a line at the wrong speed or framing.
+char misread(char byte, QRandomGenerator& random) {
+    return static_cast<char>(static_cast<quint8>(byte) ^ (1 + random.bounded(255)));
+}
+
+// The digit or letter at position, counted round the text, read change places further.
+QByteArray withCharacterMisread(QByteArray text, int position, int change) {
+    if (text.isEmpty())
+        return text;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const qsizetype i = (position + k) % text.size();
+        char& c = text[i];
+        if (c >= '0' && c <= '9') {
+            c = static_cast<char>('0' + (c - '0' + (change % 10 == 0 ? 1 : change % 10)) % 10);
+            return text;
+        }
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>('A' + (c - 'A' + (change % 26 == 0 ? 1 : change % 26)) % 26);
+            return text;
+        }
+    }
+    return text;
+}
+
+} // namespace
 
 void GeneratorSimulator::dropNextLine(const QByteArray& prefix) {
     if (!prefix.isEmpty() && linesToDrop_.size() < 16)
@@ -250,12 +328,14 @@ void GeneratorSimulator::onBytes() {
         // Booting, switched off or cut off: the bytes go nowhere. A frame that was coming in
         // then is not taken up in its middle: the rest of it is passed over to its ETX.
         const bool listening =
-            !silent_ && (state_.power == Power::Initializing || state_.power == Power::On);
+            !deaf_ && (state_.power == Power::Initializing || state_.power == Power::On);
         if (!listening) {
             midFrame_ = bytes.back() != Etx;
             continue;
         }
         for (char b : bytes) {
+            if (garbled_)
+                b = misread(b, random_);
             if (midFrame_) {
                 midFrame_ = b != Etx;
                 continue;
@@ -281,6 +361,7 @@ void GeneratorSimulator::onBytes() {
 }
 
 void GeneratorSimulator::handleFrame(const QByteArray& frame) {
+    ++framesHeard_;
     bool any = false;
     qsizetype begin = 0;
     for (qsizetype i = 0; i <= frame.size(); ++i) {
@@ -469,10 +550,15 @@ void GeneratorSimulator::enqueue(PendingLine line) {
 void GeneratorSimulator::writeDue() {
     tmrReply_->stop();
     const qint64 now = clock_->now();
+    if (now < breakUntil_) {
+        if (!outbox_.empty())
+            startOneShot(*tmrReply_, static_cast<int>(breakUntil_ - now));
+        return;
+    }
     while (!outbox_.empty() && outbox_.front().due <= now) {
-        const PendingLine line = outbox_.front();
+        PendingLine line = outbox_.front();
         outbox_.pop_front();
-        if (silent_)
+        if (mute_)
             continue;
         if (line.isAck && dropEveryNthAck_ > 0 && ++acksSent_ % dropEveryNthAck_ == 0)
             continue;
@@ -488,13 +574,35 @@ void GeneratorSimulator::writeDue() {
             linesToDrop_.erase(dropped);
             continue;
         }
-        port_->write(line.bytes);
+        // What the line turns into on its way: a character read wrong, or the whole of it
+        // garbled. The generator still counts it as said.
+        QByteArray out = line.text;
+        if (!line.raw && !line.isAck && !corruptions_.isEmpty()) {
+            const Corruption c = corruptions_.takeFirst();
+            out = withCharacterMisread(line.text, c.position, c.change);
+            line.bytes = frameLine(out, options_.terminator);
+        }
+        if (garbled_) {
+            for (char& b : line.bytes)
+                b = misread(b, random_);
+            out = line.bytes;
+        }
+        if (out != line.text)
+            emit lineChanged(line.text, out);
+        int& toDuplicate = line.isAck ? acksToDuplicate_ : repliesToDuplicate_;
+        const bool twice = !line.raw && toDuplicate > 0;
+        if (twice)
+            --toDuplicate;
+        for (int n = twice ? 2 : 1; n > 0; --n)
+            port_->write(line.bytes);
         if (line.reportsPhase >= 0) {
             previousReportedPhase_ = reportedPhase_;
             reportedPhase_ = line.reportsPhase;
             reportedPhaseTime_ = now;
+            ++phaseReportsWritten_;
         }
-        emit sent(line.text);
+        for (int n = twice ? 2 : 1; n > 0; --n)
+            emit sent(out);
     }
     if (!outbox_.empty())
         startOneShot(*tmrReply_, static_cast<int>(outbox_.front().due - now));

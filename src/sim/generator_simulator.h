@@ -90,12 +90,18 @@ public:
     void setAutocalOutcome(bool ok) { autocalOk_ = ok; }
     // Asks the console whether exposures are enabled ("RX?"); the answer is the next "RX".
     void requestRxEnable();
-    // Any line the generator could send (a warning, "INF" text, ...), sent as it stands.
+    // Any line the generator could send (a warning, "INF" text, ...), sent as it stands; it is
+    // not taken for a report of the generator's phase.
     void sendLine(const QByteArray& text);
 
     // Faults.
+    // Silent: neither hears nor says anything.
     void setSilent(bool silent);
-    bool isSilent() const { return silent_; }
+    bool isSilent() const { return deaf_ && mute_; }
+    // One way only: deaf hears nothing and still talks; mute hears and obeys, and nothing it
+    // says leaves.
+    void setDeaf(bool deaf);
+    void setMute(bool mute);
     void setDropEveryNthAck(int n) { dropEveryNthAck_ = n > 0 ? n : 0; }
     void setResponseLatency(int ms) { options_.responseLatencyMs = ms > 0 ? ms : 0; }
     void sendGarbage(int bytes);
@@ -108,6 +114,21 @@ public:
     void dropNextLine(const QByteArray& prefix);
     // A burst of garbage every intervalMs; 0 stops it.
     void setGarbageInterval(int intervalMs, int bytesPerBurst = 16);
+    // The next line that is not an acknowledgement leaves with one character read wrong: the
+    // digit or letter at position (counted round the line, the next one that is a digit or
+    // letter) becomes the one change places further ("ST2" sent as "ST6").
+    void corruptNextLine(int position, int change);
+    // The next acknowledgement, or the next line that is not one, leaves twice.
+    void duplicateNext(bool ack);
+    // The line at the wrong speed or framing: every byte either way arrives as another one.
+    void setGarbled(bool garbled);
+    bool isGarbled() const { return garbled_; }
+    // A break: the line held at space for a while, which the other end reads as a null byte;
+    // what is to be said meanwhile waits for the end of it. False when nothing could leave
+    // (switched off, or mute).
+    bool sendBreak(int ms);
+    // Replies no generator should send: a value out of its range or no number at all.
+    static const QList<QByteArray>& malformedReplies();
 
     // Options that may change while running.
     void setThirdTube(bool fitted, bool inTube2Reply);
@@ -125,8 +146,13 @@ public:
     int phase() const { return state_.phase; }
     // The phase last sent in an "ST" line, -1 before any.
     int reportedPhase() const { return reportedPhase_; }
+    // When that "ST" line was written, and how many such lines have been.
+    qint64 reportedPhaseTime() const { return reportedPhaseTime_; }
+    int phaseReportsWritten() const { return phaseReportsWritten_; }
     double heat() const;
 
+    // Frames heard whole (up to their ETX), however many commands each held.
+    int framesHeard() const { return framesHeard_; }
     // Lines waiting to leave, at most MaxPendingLines.
     int pendingLines() const { return static_cast<int>(outbox_.size()); }
 
@@ -141,6 +167,8 @@ signals:
     void sent(const QByteArray& text);
     void phaseChanged(int phase);
     void violationRecorded(const sim::ProtocolViolation& violation);
+    // A fault changed a line on its way out (a character read wrong, the line garbled).
+    void lineChanged(const QByteArray& meant, const QByteArray& sent);
 
 private:
     struct Command {
@@ -254,7 +282,17 @@ private:
     // Set while a command is handled: what it causes is an answer and waits the latency.
     bool responding_ = false;
 
-    bool silent_ = false;
+    bool deaf_ = false;
+    bool mute_ = false;
+    bool garbled_ = false;
+    qint64 breakUntil_ = -1;
+    struct Corruption {
+        int position;
+        int change;
+    };
+    QList<Corruption> corruptions_;
+    int acksToDuplicate_ = 0;
+    int repliesToDuplicate_ = 0;
     int dropEveryNthAck_ = 0;
     int acksSent_ = 0;
     int acksToDrop_ = 0;
@@ -265,6 +303,8 @@ private:
 
     QList<ProtocolViolation> violations_;
     int violationCount_ = 0;
+    int framesHeard_ = 0;
+    int phaseReportsWritten_ = 0;
     int powerStep_ = 0;
 
     std::unique_ptr<Timer> tmrReply_;

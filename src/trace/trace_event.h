@@ -14,7 +14,7 @@ enum class Kind {
     Tx,         // a frame written, bytes as they went out
     Rx,         // bytes read, up to and with the terminator that ended them
     Retry,      // the frame just written was transmission `number` of message `bytes`
-    Drop,       // message `bytes` left the queue: "unanswered" or "unsent"
+    Drop,       // message `bytes` left the queue: "unanswered", "unsent", or "full" (never queued)
     Port,       // `word` opened, failed, lost, reopened, closed; port `number`, device `name`
     Phase,      // the generator reported phase `number`, caption `text`
     Screen,     // `word` enter or leave the screen `name`, titled `text`

@@ -29,7 +29,7 @@ constexpr KindLayout Layouts[] = {
     {Kind::Tx,         "TX",         {Field::Bytes},                                   1, ""},
     {Kind::Rx,         "RX",         {Field::Bytes},                                   1, ""},
     {Kind::Retry,      "RETRY",      {Field::Number, Field::Bytes},                    2, ""},
-    {Kind::Drop,       "DROP",       {Field::Word, Field::Bytes},                      2, "unanswered|unsent"},
+    {Kind::Drop,       "DROP",       {Field::Word, Field::Bytes},                      2, "unanswered|unsent|full"},
     {Kind::Port,       "PORT",       {Field::Word, Field::Number, Field::Name, Field::Settings, Field::Text},
                                                                                         5, "opened|failed|lost|reopened|closed"},
     {Kind::Phase,      "PHASE",      {Field::Number, Field::Text},                     2, ""},

@@ -147,8 +147,9 @@ void Recorder::bytesRead(QByteArrayView bytes) {
 
 void Recorder::messageDropped(QByteArrayView text, DropReason why) {
     Event e = stamped(Kind::Drop);
-    e.word =
-        why == DropReason::Unanswered ? QStringLiteral("unanswered") : QStringLiteral("unsent");
+    e.word = why == DropReason::Unanswered  ? QStringLiteral("unanswered")
+             : why == DropReason::QueueFull ? QStringLiteral("full")
+                                             : QStringLiteral("unsent");
     e.bytes = text.toByteArray();
     record(e);
 }

@@ -24,10 +24,9 @@ const char* const ConsoleModeButtons[] = {"cmbReadExposureCounters",
                                           "cmdVexa",
                                           "cmdVedurEzid"};
 
-// Replies a generator may send without being asked.
-const char* const UnaskedLines[] = {"CAU0", "CAU1", "CAR1", "CAR0", "PR1",      "PR0", "XR1",
-                                    "XR0",  "XE0",  "WS3",  "WM5",  "WM1",      "AR0", "ER0",
-                                    "HE50", "PS1",  "PS0",  "KVS3", "INFCHECK", "ER5"};
+// Replies a generator may send without being asked, in any phase.
+const char* const UnaskedAnywhere[] = {"WS3", "WM5", "WM1", "AR0",  "ER0",
+                                       "HE50", "PS1", "PS0", "KVS3", "INFCHECK"};
 
 // Pieces noise is made of: bytes of any kind, line ends, and fragments of real replies.
 const char* const NoisePieces[] = {"\r", "\x03", "\n", "AK", "ST", "CAU", "ER", "2", "7", "1"};
@@ -113,6 +112,7 @@ RunResult execute(World& world, Monitor& monitor, const Choose& choose,
     r.failure = monitor.failure();
     r.simulatedMs = world.now();
     r.coverage = world.survey().coverage();
+    r.peaks = monitor.peaks();
     return r;
 }
 
@@ -157,7 +157,7 @@ Setup Chooser::setup() {
 Step Chooser::next(World& world) {
     const int r = between(0, 99);
     if (r < faultRate_)
-        return fault();
+        return fault(world);
     if (r < faultRate_ + 3) {
         const int g = between(0, 9);
         if (g < 5)
@@ -305,15 +305,41 @@ Step Chooser::technician(World& world) {
                      chance(0.6) ? QStringLiteral("back") : QStringLiteral("away")});
 }
 
-Step Chooser::fault() {
+Step Chooser::fault(World& world) {
+    const sim::GeneratorSimulator& g = world.generator();
+    const int phase = g.state().power == sim::Power::On ? g.phase() : 0;
+    const bool autocal = phase == 9 || phase == 11 || phase == 12 || phase == 13;
+    const bool exposing = phase == 3 || phase == 4 || phase == 5;
     struct Kind {
         const char* name;
         double weight;
     };
-    static const Kind kinds[] = {
-        {"dropack", 3}, {"dropreply", 3}, {"noise", 3},  {"latency", 2}, {"silence", 2},
-        {"power", 1},   {"phase", 1},     {"hot", 0.5},  {"error", 1.5}, {"interlock", 0.5},
-        {"aec", 0.7},   {"cut", 1},       {"unplug", 1}, {"line", 1.5},
+    // The faults a field line and a real generator make come first; those no generator makes
+    // (Tube Too Hot out of a service mode) stay in, lightly, for what they have found.
+    const Kind kinds[] = {
+        {"dropack", 3},
+        {"dropreply", 3},
+        {"corrupt", 2.5},
+        {"noise", 2},
+        {"latency", 2},
+        {"duplicate", 1.5},
+        {"silence", 1.5},
+        {"error", 1.5},
+        {"line", 1.5},
+        {"malformed", 1},
+        {"deaf", 1},
+        {"mute", 1},
+        {"cut", 1},
+        {"unplug", 1},
+        {"power", 1},
+        {"garble", 0.8},
+        {"break", 0.7},
+        {"writefail", 0.7},
+        {"aec", 0.7},
+        {"phase", 0.6},
+        {"badopen", 0.5},
+        {"interlock", 0.5},
+        {"hot", phase == 2 || phase == 3 ? 0.8 : 0.1},
     };
     double total = 0;
     for (const Kind& k : kinds)
@@ -340,6 +366,24 @@ Step Chooser::fault() {
         }
         return Step::of({f, name, QString::fromLatin1(bytes.toHex())});
     }
+    if (name == QLatin1String("corrupt"))
+        return Step::of({f, name, n(between(0, 12)), n(between(1, 9))});
+    if (name == QLatin1String("duplicate"))
+        return Step::of({f, name, chance(0.5) ? QStringLiteral("ack") : QStringLiteral("reply")});
+    if (name == QLatin1String("malformed")) {
+        const QList<QByteArray>& replies = sim::GeneratorSimulator::malformedReplies();
+        return Step::of({f, name, QString::fromLatin1(replies[between(0, replies.size() - 1)])});
+    }
+    if (name == QLatin1String("deaf") || name == QLatin1String("mute"))
+        return Step::of({f, name, n(chance(0.7) ? between(500, 8000) : between(8000, 40000))});
+    if (name == QLatin1String("garble"))
+        return Step::of({f, name, n(between(200, 6000))});
+    if (name == QLatin1String("break"))
+        return Step::of({f, name, n(between(50, 1500))});
+    if (name == QLatin1String("writefail"))
+        return Step::of({f, name, n(between(200, 10000))});
+    if (name == QLatin1String("badopen"))
+        return Step::of({f, name, n(between(500, 10000)), n(between(500, 20000))});
     if (name == QLatin1String("latency"))
         return Step::of({f, name, n(between(30, 1500)), n(between(2000, 40000))});
     if (name == QLatin1String("silence"))
@@ -347,8 +391,10 @@ Step Chooser::fault() {
     if (name == QLatin1String("power"))
         return Step::of({f, name, n(between(300, 20000))});
     if (name == QLatin1String("phase")) {
-        static const int phases[] = {2, 6, 8};
-        return Step::of({f, name, n(phases[between(0, 2)])});
+        // Mostly the phases a generator goes to on its own; now and then the reserved code,
+        // which only a damaged report brings.
+        static const int phases[] = {2, 2, 6, 8, 8, 14};
+        return Step::of({f, name, n(phases[between(0, std::size(phases) - 1)])});
     }
     if (name == QLatin1String("hot"))
         return Step::of({f, name, n(between(2000, 30000))});
@@ -368,9 +414,21 @@ Step Chooser::fault() {
         return Step::of({f, name, n(between(200, 30000))});
     if (name == QLatin1String("unplug"))
         return Step::of({f, name, n(between(500, 30000))});
-    if (name == QLatin1String("line"))
-        return Step::of(
-            {f, name, QString::fromLatin1(UnaskedLines[between(0, std::size(UnaskedLines) - 1)])});
+    if (name == QLatin1String("line")) {
+        // Lines a generator sends unasked where it would: its own reports in any phase, the
+        // auto calibration's words in auto calibration, the exposure's during one; elsewhere
+        // now and then, for what they have found.
+        QList<const char*> lines(std::begin(UnaskedAnywhere), std::end(UnaskedAnywhere));
+        if (autocal || chance(0.1))
+            lines << "CAU0" << "CAR1" << "CAR0";
+        if (exposing || chance(0.1))
+            lines << "PR1" << "PR0" << "XR1" << "XR0" << "XE0";
+        if (phase == 7 || chance(0.1))
+            lines << "ER5";
+        if (chance(0.05))
+            lines << "CAU1";
+        return Step::of({f, name, QString::fromLatin1(lines[between(0, lines.size() - 1)])});
+    }
     return Step::of({f, name});
 }
 
@@ -434,7 +492,7 @@ RunResult runDirected(int stepIndex, quint32 seed, int steps, Script* script,
                       }
                       if (landingTries > 0 && reached) {
                           --landingTries;
-                          return chooser.fault();
+                          return chooser.fault(w);
                       }
                       landingTries = 0;
                       if (left-- <= 0)

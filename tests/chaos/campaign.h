@@ -22,8 +22,9 @@ struct RunResult {
     qint64 simulatedMs = 0;
     // The program ended by the technician's Close before the run's own end.
     bool closedEarly = false;
-    // What the run reached, and the faults that landed there.
+    // What the run reached, and the faults that landed there; how high the bounded went.
     Coverage coverage;
+    Peaks peaks;
     // A directed run: whether its route reached the step, and whether a fault landed there.
     bool reached = true;
     bool landed = true;
@@ -38,7 +39,7 @@ public:
     // How the world of this seed is built.
     Setup setup();
     Step next(World& world);
-    Step fault();
+    Step fault(World& world);
 
 private:
     int between(int low, int high); // inclusive

@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
     int runs = 0;
     int failures = 0;
     chaos::Coverage reached;
+    chaos::Peaks peaks;
     while (const std::optional<Run> run = nextRun()) {
         const quint32 s = run->seed;
         chaos::Script script;
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
         totalSteps += r.steps;
         totalFaults += r.faults;
         reached.add(r.coverage);
+        peaks.add(r.peaks);
         QString where;
         if (run->step >= 0)
             where = QStringLiteral(" directed to %1%2")
@@ -193,6 +195,6 @@ int main(int argc, char** argv) {
                 static_cast<double>(totalSteps) / wallMinutes,
                 static_cast<double>(totalFaults) / wallMinutes);
     if (coverage)
-        std::printf("\n%s", qPrintable(reached.table()));
+        std::printf("\n%s\n%s", qPrintable(reached.table()), qPrintable(peaks.table()));
     return failures == 0 ? 0 : 1;
 }

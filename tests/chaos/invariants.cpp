@@ -1,5 +1,6 @@
 #include "invariants.h"
 
+#include "link/engine/message_record.h"
 #include "support/link_fixture.h"
 #include "ui/controls.h"
 
@@ -62,34 +63,38 @@ QStringList qtMessages() {
 
 const QList<AllowedViolation>& allowedViolations() {
     static const QList<AllowedViolation> list{
-        {"the generator reported the phase, but the report never reached the console: the line "
-         "was cut or unplugged, or the reply dropped, and the console went on with the phase it "
-         "knew",
+        {"the console wrote the frame for the phase it knew while the generator's report of "
+         "another phase was still on its way to it, or lost or garbled on the line, or a false "
+         "report read from damage misled it (the cable cut, the port away, noise joined to the "
+         "report, a character read wrong, the line garbled, a break, a report no generator "
+         "makes). The simulator's own grace after a report, which stands for the first of these "
+         "on a line it cannot see, is off in the campaign: here the line is measured",
          [](const sim::ProtocolViolation& v, const LineContext& c) {
-             return v.phase > 0 && v.phase <= 31 && c.consoleMask != (qint32{1} << (v.phase - 1));
+             if (v.reason != "wrong phase" || !c.consoleWroteIt || v.phase < 1 || v.phase > 31)
+                 return false;
+             const bool knewIt = c.maskAtWrite == (qint32{1} << (v.phase - 1));
+             const bool reportOnItsWay = c.writtenAt < c.reportArrivedAt;
+             return !knewIt && (reportOnItsWay || c.troubleSinceReport);
          }},
-        {"the first frame after the cable was cut, mended, unplugged or plugged in: the generator "
-         "got a piece of it, or the piece before it joined to it (which may read as a command "
-         "of another phase, \"C\" left of a cut frame and \"ST\" making \"CST\"; a frame the "
-         "console wrote whole is still held to its phase)",
+        {"a frame pieced together on a damaged line: the first after the cable was cut, mended, "
+         "unplugged or plugged in, or the line garbled or clear again, or one heard while it is "
+         "garbled or held in a break (a piece of it, or the piece before it joined to it, may "
+         "read as a command of another phase, \"C\" left of a cut frame and \"ST\" making "
+         "\"CST\"; a frame the console wrote whole is still held to its phase)",
          [](const sim::ProtocolViolation& v, const LineContext& c) {
-             return (v.reason != "wrong phase" || !c.consoleWroteIt) &&
-                    c.framesSinceLineDamage >= 0 && c.framesSinceLineDamage <= 1;
+             const bool damaged = c.lineDamagedNow ||
+                                  (c.framesSinceLineDamage >= 0 && c.framesSinceLineDamage <= 1);
+             return (v.reason != "wrong phase" || !c.consoleWroteIt) && damaged;
          }},
-        {"an answer to the generator's \"RX?\", which the console sends for every phase, reaching "
-         "a "
-         "generator that no longer waits for it (it restarted meanwhile, or the answer went again "
-         "after its acknowledgement was lost)",
+        {"the console's answer to the generator's \"RX?\", which it sends for every phase, "
+         "reaching a generator that no longer waits for it: a retry of the answer after its "
+         "acknowledgement was lost (within the console's own tries), or the first answer to a "
+         "generator switched off and on since it asked",
          [](const sim::ProtocolViolation& v, const LineContext& c) {
-             return (v.text == "RX0" || v.text == "RX1") && v.reason == "wrong phase" &&
-                    c.sinceRxQuestion >= 0 && c.sinceRxQuestion < 60000;
-         }},
-        {"the generator's report of a new phase and the frame crossed on the line: the frame "
-         "had left before the report was complete at the console",
-         [](const sim::ProtocolViolation& v, const LineContext& c) {
-             // A millisecond more for the clock's granularity.
-             return v.reason == "wrong phase" && c.sincePhaseSeenUs >= 0 &&
-                    c.sincePhaseSeenUs <= c.frameUs + 1000;
+             const bool answer = (v.text == "RX0" || v.text == "RX1") && c.consoleWroteIt &&
+                                 c.recordMask == AllPhases;
+             const bool restarted = c.rxQuestionAt >= 0 && c.powerDownAt > c.rxQuestionAt;
+             return v.reason == "wrong phase" && answer && (c.transmission >= 2 || restarted);
          }},
     };
     return list;
@@ -119,23 +124,10 @@ Monitor::Monitor(World& world) : world_(world) {
                          if (message == QLatin1String("RX0") || message == QLatin1String("RX1"))
                              rxRefusedAt_ = world_.now();
                      });
-    QObject::connect(
-        &world_.generator(), &sim::GeneratorSimulator::violationRecorded, &world_.rig().host(),
-        [this](const sim::ProtocolViolation& v) {
-            const int baud = world_.rig().cable().baudRate();
-            violationContexts_.append(LineContext{
-                LinkTestAccess::phaseMask(world_.link()),
-                world_.lineDamagedAt() < 0 ? -1 : world_.framesSinceLineDamage(),
-                world_.consoleWroteFrame(v.text),
-                rxQuestionAt_ < 0 ? -1 : world_.now() - rxQuestionAt_,
-                phaseSeenAt_ < 0 ? -1 : (world_.now() - phaseSeenAt_) * 1000,
-                // Ten bits a byte, the frame's end of line included; the
-                // cable hands bytes over on the millisecond clock, so a byte
-                // takes a millisecond at least.
-                (v.text.size() + 1) * std::max<qint64>(1000, baud > 0 ? 10 * 1000000 / baud : 0)});
-        });
-    QObject::connect(world_.link().events(), &BrontixSerialEvents::GeneratorPhaseChange,
-                     &world_.rig().host(), [this](qint32) { phaseSeenAt_ = world_.now(); });
+    QObject::connect(&world_.generator(), &sim::GeneratorSimulator::violationRecorded,
+                     &world_.rig().host(), [this](const sim::ProtocolViolation& v) {
+                         violationContexts_.append(contextOf(v));
+                     });
     QObject::connect(&world_.console(), &ctrMendoraConsole::Goodbye, &world_.rig().host(),
                      [this] { goodbyeAt_ = world_.now(); });
     // The generator panel's controls are made once, when it is first shown; counted from the
@@ -147,6 +139,29 @@ Monitor::Monitor(World& world) : world_(world) {
 
 Monitor::~Monitor() {
     qInstallMessageHandler(previousHandler);
+}
+
+LineContext Monitor::contextOf(const sim::ProtocolViolation& v) const {
+    const sim::GeneratorSimulator& g = world_.generator();
+    LineContext c;
+    c.framesSinceLineDamage = world_.lineDamagedAt() < 0 ? -1 : world_.framesSinceLineDamage();
+    c.lineDamagedNow = world_.lineDamagedNow();
+    c.consoleWroteIt = world_.consoleWroteFrame(v.text);
+    if (const World::FrameRecord* f = world_.lastFrame(v.text)) {
+        c.writtenAt = f->time;
+        c.maskAtWrite = f->consoleMask;
+        c.recordMask = f->recordMask;
+        c.transmission = f->transmission;
+    }
+    if (g.reportedPhase() >= 0) {
+        c.reportWrittenAt = g.reportedPhaseTime();
+        c.reportArrivedAt = world_.phaseReportArrival();
+        if (c.writtenAt >= 0)
+            c.troubleSinceReport = world_.lineTroubled(c.reportWrittenAt, c.writtenAt);
+    }
+    c.rxQuestionAt = rxQuestionAt_;
+    c.powerDownAt = world_.lastPowerDown();
+    return c;
 }
 
 void Monitor::fail(int invariant, const QString& what, const QString& detail) {
@@ -333,32 +348,76 @@ void Monitor::checkExposures() {
                       describe()));
 }
 
+namespace {
+
+// The bounds of invariant 5: what the console needs with some room, well below the hard caps
+// (a transmit queue of 100, receive chunk of 4096 bytes, 1000 lines in the generator's outbox,
+// buffers of 32760 bytes), so that a leak shows long before a cap hides it. The peaks of long
+// runs stand beside them in `scripts/chaos --coverage`.
+struct Bound {
+    const char* what;
+    qint64 limit;
+};
+constexpr Bound QueueBound{"the transmit queue", 30};
+// The window keeps about 2 KiB and the newest entry, which is at most a cut chunk.
+constexpr Bound DebugTextBound{"the debug text", 2048 + 4096 + 16};
+constexpr Bound ChunkBound{"the receive chunk", 600};
+constexpr Bound OutboxBound{"the generator's outbox", 120};
+constexpr Bound ToConsoleBound{"bytes on the line to the console", 1200};
+constexpr Bound ToGeneratorBound{"bytes on the line to the generator", 600};
+// Panels come and go one per name; nothing else is created while the console runs.
+constexpr Bound ObjectsBound{"the console's objects beyond those at start", 250};
+constexpr Bound TimersBound{"running timers beyond those at start", 25};
+
+} // namespace
+
+void Peaks::add(const Peaks& other) {
+    for (auto it = other.values.begin(); it != other.values.end(); ++it)
+        values[it.key()] = std::max(values.value(it.key()), it.value());
+}
+
+QString Peaks::table() const {
+    QString out = QStringLiteral("%1 %2 %3\n")
+                      .arg(QStringLiteral("bounded"), -48)
+                      .arg(QStringLiteral("peak"), 8)
+                      .arg(QStringLiteral("bound"), 8);
+    for (const Bound& b : {QueueBound, DebugTextBound, ChunkBound, OutboxBound, ToConsoleBound,
+                           ToGeneratorBound, ObjectsBound, TimersBound})
+        out += QStringLiteral("%1 %2 %3\n")
+                   .arg(QLatin1String(b.what), -48)
+                   .arg(values.value(QLatin1String(b.what)), 8)
+                   .arg(b.limit, 8);
+    return out;
+}
+
 void Monitor::checkBounds() {
     BrontixSerialV3_07_MDC1& link = world_.link();
     const sim::GeneratorSimulator& g = world_.generator();
     GeneratorRig& rig = world_.rig();
-    const auto bound = [this](const char* what, qint64 value, qint64 limit) {
-        if (value > limit)
-            fail(5, QString::fromLatin1(what),
+    const auto bound = [this](const Bound& b, qint64 value) {
+        qint64& peak = peaks_.values[QLatin1String(b.what)];
+        peak = std::max(peak, value);
+        if (value > b.limit)
+            fail(5, QString::fromLatin1(b.what),
                  QStringLiteral("%1 is %2, above %3\n%4")
-                     .arg(QLatin1String(what))
+                     .arg(QLatin1String(b.what))
                      .arg(value)
-                     .arg(limit)
+                     .arg(b.limit)
                      .arg(describe()));
     };
-    bound("the transmit queue", link.queuedMessages(), 100);
-    // The window keeps about 2 KiB and the newest entry, which is at most a cut chunk.
-    bound("the debug text", link.debugText().size(), 2048 + 4096 + 16);
-    bound("the receive chunk", LinkTestAccess::chunk(link).size(), 4096);
-    bound("the generator's outbox", g.pendingLines(), sim::GeneratorSimulator::MaxPendingLines);
-    bound("bytes on the line to the console", rig.cable().bytesInFlightToConsole(),
-          MemorySerialPair::BufferSize);
-    bound("bytes on the line to the generator", rig.cable().bytesInFlightToSimulator(),
-          MemorySerialPair::BufferSize);
-    // Panels come and go one per name; nothing else is created while the console runs.
-    bound("the console's objects", world_.console().findChildren<QObject*>().size(),
-          objectsAtStart_ + 400);
-    bound("running timers", world_.clock().activeTimerCount(), timersAtStart_ + 40);
+    bound(QueueBound, link.queuedMessages());
+    bound(DebugTextBound, link.debugText().size());
+    bound(ChunkBound, LinkTestAccess::chunk(link).size());
+    bound(OutboxBound, g.pendingLines());
+    bound(ToConsoleBound, rig.cable().bytesInFlightToConsole());
+    bound(ToGeneratorBound, rig.cable().bytesInFlightToSimulator());
+    bound(ObjectsBound, world_.console().findChildren<QObject*>().size() - objectsAtStart_);
+    bound(TimersBound, world_.clock().activeTimerCount() - timersAtStart_);
+    // No fault of the campaign fills the queue on purpose: a message it could not take is lost.
+    if (!world_.queueFullDrops().isEmpty())
+        fail(5, QStringLiteral("a message discarded by a full queue"),
+             QStringLiteral("the send queue was full and \"%1\" was never sent\n%2")
+                 .arg(QString::fromLatin1(world_.queueFullDrops().front()), describe()));
 }
 
 // ---- the end of a run

@@ -2,6 +2,7 @@
 
 #include "world.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -28,31 +29,48 @@ struct Failure {
     qint64 time = 0;
 };
 
-// A violation the simulator records that the console's own rules produce: kept on the line by
-// design, listed with the reason.
+// A violation the simulator records that the console's own rules produce, or that a fault made
+// the campaign knows of: each listed with the reason, and holding only where that reason does.
 struct AllowedViolation {
     const char* reason;
     bool (*applies)(const sim::ProtocolViolation& v, const struct LineContext& context);
 };
 
-// What the console knew when a violation reached the generator.
+// What the console knew when a violation reached the generator, and what the line did.
 struct LineContext {
-    // The link's phase mask: the phase whose report the console last received.
-    qint32 consoleMask = 0;
     // Frames the generator completed since the cable was last cut, mended, unplugged or
-    // plugged in (this one included); -1 if it never was.
+    // plugged in, or the line garbled (this one included); -1 if it never was. And whether
+    // the line is garbled or held in a break as the frame arrives.
     int framesSinceLineDamage = -1;
-    // Whether the console ever wrote the violation's text as a whole frame.
+    bool lineDamagedNow = false;
+    // Whether the console ever wrote the violation's text as a whole frame; if it did, the last
+    // such frame: when it was written, the link's phase mask then and its record's mask, and
+    // which transmission of its message it was.
     bool consoleWroteIt = true;
-    // How long since the generator last asked whether exposures are enabled ("RX?"); -1 never.
-    qint64 sinceRxQuestion = -1;
-    // How long since the console last heard of a phase change (-1 never), and how long the
-    // frame took on the line, in microseconds (the clock counts whole milliseconds).
-    qint64 sincePhaseSeenUs = -1;
-    qint64 frameUs = 0;
+    qint64 writtenAt = -1;
+    qint32 maskAtWrite = 0;
+    qint32 recordMask = 0;
+    int transmission = 1;
+    // When the generator wrote the phase report the violation is judged by, and when its last
+    // byte reached the console; whether the campaign knows of trouble on the line towards the
+    // console between that report and the frame (a report lost or garbled on the way, or a
+    // false one read from damage).
+    qint64 reportWrittenAt = -1;
+    qint64 reportArrivedAt = -1;
+    bool troubleSinceReport = false;
+    // The generator asked "RX?" (-1 never) and was last switched off (-1 never).
+    qint64 rxQuestionAt = -1;
+    qint64 powerDownAt = -1;
 };
 
 const QList<AllowedViolation>& allowedViolations();
+
+// The highest each bounded quantity of invariant 5 went in a run, beside its bound.
+struct Peaks {
+    QMap<QString, qint64> values;
+    void add(const Peaks& other);
+    QString table() const;
+};
 
 // Watches a world while a run goes on: invariants 1, 2, 4 and 5 after every slice of time,
 // and 3 wherever its premise holds. settle() ends a run the way a technician ends a day: the
@@ -79,6 +97,7 @@ public:
     void setTrace(bool on) { trace_ = on; }
 
     const std::optional<Failure>& failure() const { return failure_; }
+    const Peaks& peaks() const { return peaks_; }
     bool goodbye() const { return goodbyeAt_ >= 0; }
 
     // The button that leads back towards the idle screen, as the technician sees it.
@@ -87,6 +106,7 @@ public:
 
 private:
     void fail(int invariant, const QString& what, const QString& detail = {});
+    LineContext contextOf(const sim::ProtocolViolation& v) const;
     void checkMessages();
     void checkViolations();
     void checkStuck();
@@ -102,7 +122,6 @@ private:
     // Exposure enables as the generator received them.
     QByteArray lastRx_;
     qint64 rxQuestionAt_ = -1;
-    qint64 phaseSeenAt_ = -1;
     qint64 lastRxAt_ = -1;
     // The link refused an exposure enable for its phase (the generator never saw it).
     qint64 rxRefusedAt_ = -1;
@@ -120,6 +139,7 @@ private:
     std::optional<LeaveCheck> leaveCheck_;
 
     bool trace_ = false;
+    Peaks peaks_;
     int objectsAtStart_ = 0;
     int timersAtStart_ = 0;
 };

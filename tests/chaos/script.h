@@ -31,6 +31,13 @@
 //   fault noise 7f01ab | fault power 4000 | fault phase 8 | fault hot 9000 | fault error 12
 //   fault interlock 3 | fault aec 1 | fault cut 5000 | fault unplug 5000 | fault line CAU0
 //   fault dropline ST6           the next line that begins so never leaves the generator
+//   fault corrupt 2 4            the next line leaves with a character read wrong (position,
+//                                change: "ST2" as "ST6")
+//   fault duplicate ack | fault duplicate reply | fault malformed KV999
+//   fault deaf 5000 | fault mute 5000     one way only: hears nothing, or says nothing
+//   fault garble 2000            the line at the wrong speed, garbage both ways
+//   fault break 300 | fault writefail 4000 | fault badopen 3000 8000 (unplugged, then the
+//                                device refuses to open for a while once it is back)
 namespace chaos {
 
 struct Setup {

@@ -55,6 +55,10 @@ World::World(const Setup& setup) {
     o.generator.thirdTube = setup.thirdTube;
     o.generator.tube3InTube2Reply = setup.thirdTube && setup.tube3InTube2Reply;
     o.generator.autocalAsksRetry = setup.autocalAsksRetry;
+    // The simulator lets a command pass for a moment after a phase report, in case it crossed
+    // the report on a line it cannot see. Here the line is measured: the allowance for a
+    // report still on its way (invariants.cpp) takes its place.
+    o.generator.phaseReportGraceMs = 0;
     if (const QByteArray ini = temporaryIni(setup); !ini.isEmpty())
         o.files = {{QStringLiteral("temp.ini"), ini}};
     // The program's own window, 800 by 600 pixels for its console, with the positioner the
@@ -71,25 +75,40 @@ World::World(const Setup& setup) {
     survey_ = std::make_unique<Survey>(*this);
     generator().setAutocalOutcome(setup.autocalOk);
 
-    for (Lasting* l : {&silence_, &latency_, &power_, &hot_, &cut_, &unplug_}) {
+    for (Lasting* l : lastings()) {
         l->timer = clock().createTimer(QStringLiteral("chaosFault"));
         l->timer->onTick([this, l] { endLasting(*l); });
     }
     restore_ = clock().createTimer(QStringLiteral("chaosRestore"));
-    restore_->onTick([this] {
-        restore_->stop();
-        rig_->host().showNormal();
-    });
-    QObject::connect(&generator(), &sim::GeneratorSimulator::received, &rig_->host(),
-                     [this](const QByteArray&) { ++framesSinceDamage_; });
-    // The link writes one whole frame at a time, framing included.
-    QObject::connect(rig_->cable().consoleEnd(), &MemorySerialPort::written, &rig_->host(),
-                     [this](const QByteArray& bytes) {
-                         QByteArray text = bytes;
-                         if (text.endsWith("\r\n\x03"))
-                             text.chop(3);
-                         consoleFrames_.insert(text);
+    restore_->onTick([this] { restore(); });
+    QObject::connect(&generator(), &sim::GeneratorSimulator::sent, &rig_->host(),
+                     [this](const QByteArray& text) {
+                         if (generator().phaseReportsWritten() != reportsNoted_) {
+                             // Ten bits a byte at the line's speed, a millisecond at least
+                             // (the cable hands bytes over on the millisecond clock), and a
+                             // millisecond more for the clock's granularity.
+                             reportsNoted_ = generator().phaseReportsWritten();
+                             const int baud = rig_->cable().baudRate();
+                             const qint64 byteMs =
+                                 std::max<qint64>(1, baud > 0 ? (10 * 1000 + baud - 1) / baud : 1);
+                             reportArrival_ =
+                                 now() + rig_->cable().bytesInFlightToConsole() * byteMs + 1;
+                         }
+                         // Noise that does not end a line joins the next one at the console.
+                         // (Noise asked of a generator that was not talking never left.)
+                         if (const qsizetype i = noiseToSend_.indexOf(text); i >= 0) {
+                             noiseToSend_.remove(0, i + 1);
+                             if (!text.endsWith('\x03') && !text.endsWith('\n'))
+                                 noiseJoinedSince_ = now();
+                             return;
+                         }
+                         if (noiseJoinedSince_ >= 0) {
+                             troubleAt(noiseJoinedSince_, now());
+                             noiseJoinedSince_ = -1;
+                         }
                      });
+    QObject::connect(&generator(), &sim::GeneratorSimulator::lineChanged, &rig_->host(),
+                     [this](const QByteArray&, const QByteArray&) { troubleAt(now(), now()); });
     rig_->start();
     generator().powerUp();
 }
@@ -99,7 +118,7 @@ World::~World() {
     fingerDown_ = nullptr;
     if (QTestPrivate::qtestMouseButtons != Qt::NoButton)
         release(QPoint(1, 1));
-    for (Lasting* l : {&silence_, &latency_, &power_, &hot_, &cut_, &unplug_})
+    for (Lasting* l : lastings())
         l->timer.reset();
     restore_.reset();
 }
@@ -399,8 +418,19 @@ bool World::minimise(int ms) {
     lastTouchTime_ = now();
     survey_->touched(QStringLiteral("the window's minimise"), QStringLiteral("the window's frame"));
     window.showMinimized();
+    QCoreApplication::processEvents();
     restore_->restart(std::max(ms, 1));
     return true;
+}
+
+void World::restore() {
+    restore_->stop();
+    // Shown again and given the focus, as the window system does when it is clicked back.
+    QWidget& window = rig_->host();
+    window.showNormal();
+    window.activateWindow();
+    // The window system's word that the state changed arrives now, not with the next touch.
+    QCoreApplication::processEvents();
 }
 
 bool World::minimised() const {
@@ -427,7 +457,11 @@ bool World::generatorAction(const Step& step) {
 
 void World::damageLine() {
     lineDamagedAt_ = now();
-    framesSinceDamage_ = 0;
+    framesAtDamage_ = generator().framesHeard();
+}
+
+int World::framesSinceLineDamage() const {
+    return rig_->generator().framesHeard() - framesAtDamage_;
 }
 
 void World::startLasting(Lasting& l, int ms, std::function<void()> end) {
@@ -448,21 +482,19 @@ void World::endLasting(Lasting& l) {
 }
 
 bool World::faultActive() const {
-    for (const Lasting* l : {&silence_, &latency_, &power_, &hot_, &cut_, &unplug_})
+    for (const Lasting* l : lastings())
         if (l->timer->isActive())
             return true;
     return false;
 }
 
 void World::endFaults() {
-    for (Lasting* l : {&silence_, &latency_, &power_, &hot_, &cut_, &unplug_})
+    for (Lasting* l : lastings())
         if (l->timer->isActive())
             endLasting(*l);
     // The window comes back too, for the end of the day.
-    if (minimised()) {
-        restore_->stop();
-        rig_->host().showNormal();
-    }
+    if (minimised())
+        restore();
 }
 
 bool World::fault(const Step& step) {
@@ -492,9 +524,82 @@ bool World::fault(const Step& step) {
     } else if (what == QLatin1String("dropline")) {
         g.dropNextLine(step.arg(1).toLatin1());
     } else if (what == QLatin1String("noise")) {
-        g.sendRaw(QByteArray::fromHex(step.arg(1).toLatin1()));
+        const QByteArray noise =
+            QByteArray::fromHex(step.arg(1).toLatin1()).left(sim::GeneratorSimulator::MaxFrameLength);
+        if ((done = !noise.isEmpty())) {
+            if (noiseToSend_.size() >= 16)
+                noiseToSend_.removeFirst();
+            noiseToSend_.append(noise);
+            g.sendRaw(noise);
+        }
+    } else if (what == QLatin1String("corrupt")) {
+        g.corruptNextLine(n, step.number(2));
+    } else if (what == QLatin1String("duplicate")) {
+        g.duplicateNext(step.arg(1) == QLatin1String("ack"));
+    } else if (what == QLatin1String("malformed")) {
+        if ((done = on)) {
+            const QByteArray text = step.arg(1).toLatin1();
+            // A phase report no generator makes: the console may take it for one.
+            if (text.startsWith("ST"))
+                troubleAt(now(), now());
+            g.sendLine(text);
+        }
+    } else if (what == QLatin1String("deaf")) {
+        if ((done = !deaf_.timer->isActive())) {
+            g.setDeaf(true);
+            startLasting(deaf_, n, [this] { generator().setDeaf(false); });
+        }
+    } else if (what == QLatin1String("mute")) {
+        if ((done = !mute_.timer->isActive())) {
+            g.setMute(true);
+            startLasting(mute_, n, [this] { generator().setMute(false); });
+        }
+    } else if (what == QLatin1String("garble")) {
+        if ((done = !garble_.timer->isActive())) {
+            g.setGarbled(true);
+            damageLine();
+            troubleFrom(&garbleSince_);
+            startLasting(garble_, n, [this] {
+                generator().setGarbled(false);
+                damageLine();
+                troubleEnds(&garbleSince_);
+                // What it garbled may have left a line begun at the console: the next joins it.
+                noiseJoinedSince_ = now();
+            });
+        }
+    } else if (what == QLatin1String("break")) {
+        if ((done = on)) {
+            breakUntil_ = std::max(breakUntil_, now() + std::max(n, 1));
+            // The null bytes it leaves end no line: the next one is joined to them.
+            if (g.sendBreak(n))
+                noiseJoinedSince_ = now();
+        }
+    } else if (what == QLatin1String("writefail")) {
+        if ((done = !writeFail_.timer->isActive())) {
+            rig_->cable().consoleEnd()->setWriteFails(true);
+            startLasting(writeFail_, n,
+                         [this] { rig_->cable().consoleEnd()->setWriteFails(false); });
+        }
+    } else if (what == QLatin1String("badopen")) {
+        // The adapter pulled, and once it is back the device still refuses to open for a
+        // while (being set up again, or held by another program).
+        if ((done = !unplug_.timer->isActive() && !openFail_.timer->isActive())) {
+            const int failMs = step.number(2);
+            rig_->cable().consoleEnd()->unplug();
+            damageLine();
+            startLasting(unplug_, n, [this, failMs] {
+                rig_->cable().consoleEnd()->plugIn();
+                damageLine();
+                rig_->cable().consoleEnd()->setOpenFails(true, QStringLiteral("Device or resource busy"));
+                startLasting(openFail_, failMs, [this] {
+                    if (rig_->cable().consoleEnd()->pluggedIn())
+                        rig_->cable().consoleEnd()->setOpenFails(false);
+                });
+            });
+        }
     } else if (what == QLatin1String("power")) {
         if ((done = !power_.timer->isActive() && g.isPowered())) {
+            lastPowerDown_ = now();
             g.powerDown();
             startLasting(power_, n, [this] { generator().powerUp(); });
         }
@@ -522,9 +627,11 @@ bool World::fault(const Step& step) {
         if ((done = !cut_.timer->isActive())) {
             rig_->cable().setCut(true);
             damageLine();
+            troubleFrom(&cutSince_);
             startLasting(cut_, n, [this] {
                 rig_->cable().setCut(false);
                 damageLine();
+                troubleEnds(&cutSince_);
             });
         }
     } else if (what == QLatin1String("unplug")) {
@@ -586,12 +693,85 @@ bool World::until(const QString& target, qint64 ms) {
     return true;
 }
 
-void World::Hearing::frameWritten(QByteArrayView frame, int) {
+void World::Hearing::frameWritten(QByteArrayView frame, int transmission) {
     QByteArray text = frame.toByteArray();
     if (text.endsWith("\r\n\x03"))
         text.chop(3);
+    if (!world_.rig_)
+        return;
+    // The link writes one whole frame at a time, its record still at the head of the queue.
+    BrontixSerialV3_07_MDC1& link = world_.link();
+    const QList<MessageRecord> queued = LinkTestAccess::queued(link);
+    FrameRecord r;
+    r.time = world_.now();
+    r.text = text;
+    r.consoleMask = LinkTestAccess::phaseMask(link);
+    r.recordMask = queued.isEmpty() ? 0 : queued.front().mask;
+    r.transmission = transmission;
+    world_.frames_.append(r);
+    if (world_.frames_.size() > 256)
+        world_.frames_.removeFirst();
+    world_.consoleFrames_.insert(text);
     if (world_.survey_)
         world_.survey_->frameWritten(text);
+}
+
+void World::Hearing::messageDropped(QByteArrayView text, DropReason why) {
+    if (why == DropReason::QueueFull)
+        world_.queueFullDrops_.append(text.toByteArray());
+}
+
+void World::Hearing::port(PortEvent what, int, const QString&, const QString&, const QString&) {
+    // What reaches the console while its port is away is lost.
+    if (what == PortEvent::Lost || what == PortEvent::Closed)
+        world_.troubleFrom(&world_.portAwaySince_);
+    else if (what == PortEvent::Opened || what == PortEvent::Reopened)
+        world_.troubleEnds(&world_.portAwaySince_);
+}
+
+// ---- what the line did -----------------------------------------------------------------------
+
+void World::troubleFrom(qint64* since) {
+    if (*since < 0)
+        *since = now();
+}
+
+void World::troubleEnds(qint64* since) {
+    if (*since < 0)
+        return;
+    troubleAt(*since, now());
+    *since = -1;
+}
+
+void World::troubleAt(qint64 from, qint64 to) {
+    troubles_.append({from, to});
+    if (troubles_.size() > 256)
+        troubles_.removeFirst();
+}
+
+bool World::lineTroubled(qint64 from, qint64 to) const {
+    // A line in trouble affects what is still arriving a moment after: the bytes on their way.
+    constexpr qint64 InFlightMs = 50;
+    for (qint64 since : {cutSince_, portAwaySince_, garbleSince_, noiseJoinedSince_})
+        if (since >= 0 && since <= to)
+            return true;
+    if (breakUntil_ >= from)
+        return true;
+    for (const auto& [a, b] : troubles_)
+        if (a <= to && b + InFlightMs >= from)
+            return true;
+    return false;
+}
+
+bool World::lineDamagedNow() const {
+    return garbleSince_ >= 0 || breakUntil_ >= now();
+}
+
+const World::FrameRecord* World::lastFrame(const QByteArray& text) const {
+    for (qsizetype i = frames_.size() - 1; i >= 0; --i)
+        if (frames_[i].text == text)
+            return &frames_[i];
+    return nullptr;
 }
 
 // ---- the idle screen -------------------------------------------------------------------------

@@ -66,6 +66,7 @@ public:
     bool closeWindow();
     bool minimise(int ms);
     bool minimised() const;
+    void restore();
     // The finger goes down on a control and stays there until the next touch.
     bool pressDown(QWidget* w);
     // The idle screen, as the technician sees it: Normal Operation, every mode button usable,
@@ -85,10 +86,36 @@ public:
     // When the cable was last cut, mended, unplugged or plugged in: a frame crossing it then
     // arrives in pieces, or joined to the next. Frames the generator completed since.
     qint64 lineDamagedAt() const { return lineDamagedAt_; }
-    int framesSinceLineDamage() const { return framesSinceDamage_; }
+    int framesSinceLineDamage() const;
     // Whether the console ever wrote this text as a whole frame: a frame the generator got
     // that the console never wrote was pieced together on a damaged line.
     bool consoleWroteFrame(const QByteArray& text) const { return consoleFrames_.contains(text); }
+    // The line garbled or held in a break now: every frame the generator hears is damaged.
+    bool lineDamagedNow() const;
+
+    // ---- what the line did, for the allowances ----------------------------------------------
+    // One frame as the console wrote it: its phase mask then, its record's mask, and which
+    // transmission of its message it was (1 the first, 2 on the retries).
+    struct FrameRecord {
+        qint64 time = 0;
+        QByteArray text;
+        qint32 consoleMask = 0;
+        qint32 recordMask = 0;
+        int transmission = 1;
+    };
+    // The last frame the console wrote with this text, or nullptr.
+    const FrameRecord* lastFrame(const QByteArray& text) const;
+    // Whether what reached the console between from and to may have been lost or garbled by
+    // a fault the campaign made: the cable cut, the port away, the line garbled or held in a
+    // break, noise joined to a line, a character read wrong, a phase report no generator makes.
+    bool lineTroubled(qint64 from, qint64 to) const;
+    // When the last byte of the generator's latest phase report reaches the console: behind
+    // whatever was still on the line when it was written. -1 before any report.
+    qint64 phaseReportArrival() const { return reportArrival_; }
+    // When the generator was last switched off by a fault, -1 never.
+    qint64 lastPowerDown() const { return lastPowerDown_; }
+    // Messages the link dropped because its send queue was full.
+    const QList<QByteArray>& queueFullDrops() const { return queueFullDrops_; }
 
     // ---- time ---------------------------------------------------------------------------------
     // Lets virtual time pass in slices; after each the observer looks at the world.
@@ -116,12 +143,18 @@ private:
     void touched(const QWidget* w);
     void liftFinger();
     void damageLine();
+    void troubleFrom(qint64* since);
+    void troubleEnds(qint64* since);
+    void troubleAt(qint64 from, qint64 to);
 
     // What the console and its link say as they do it: the frames as written.
     class Hearing final : public TraceSink {
     public:
         explicit Hearing(World& world) : world_(world) {}
         void frameWritten(QByteArrayView frame, int transmission) override;
+        void messageDropped(QByteArrayView text, DropReason why) override;
+        void port(PortEvent what, int number, const QString& device, const QString& settings,
+                  const QString& reason) override;
 
     private:
         World& world_;
@@ -133,13 +166,36 @@ private:
     QWidget* fingerDown_ = nullptr;
     // The lasting fault the step being taken began, if any.
     const Lasting* lastingBegan_ = nullptr;
-    Lasting silence_, latency_, power_, hot_, cut_, unplug_;
+    Lasting silence_, latency_, power_, hot_, cut_, unplug_, deaf_, mute_, garble_, writeFail_,
+        openFail_;
+    QList<Lasting*> lastings() {
+        return {&silence_, &latency_, &power_, &hot_,      &cut_,     &unplug_,
+                &deaf_,    &mute_,    &garble_, &writeFail_, &openFail_};
+    }
+    QList<const Lasting*> lastings() const {
+        return {&silence_, &latency_, &power_, &hot_,      &cut_,     &unplug_,
+                &deaf_,    &mute_,    &garble_, &writeFail_, &openFail_};
+    }
     // Not a fault: the technician's own minimising, shown again when it ticks.
     std::unique_ptr<Timer> restore_;
     qint64 lastFaultTime_ = -1;
     qint64 lineDamagedAt_ = -1;
-    int framesSinceDamage_ = 0;
+    int framesAtDamage_ = 0;
     QSet<QByteArray> consoleFrames_;
+    QList<FrameRecord> frames_;
+    // Spans of trouble on the line towards the console, and those still going on.
+    QList<std::pair<qint64, qint64>> troubles_;
+    qint64 cutSince_ = -1;
+    qint64 portAwaySince_ = -1;
+    qint64 garbleSince_ = -1;
+    qint64 breakUntil_ = -1;
+    // Noise the generator is to send, and noise sent that the next line will be joined to.
+    QList<QByteArray> noiseToSend_;
+    qint64 noiseJoinedSince_ = -1;
+    qint64 lastPowerDown_ = -1;
+    int reportsNoted_ = 0;
+    qint64 reportArrival_ = -1;
+    QList<QByteArray> queueFullDrops_;
     qint64 lastTouchTime_ = 0;
 };
 

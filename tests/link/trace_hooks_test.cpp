@@ -24,7 +24,10 @@ public:
     void bytesRead(QByteArrayView bytes) override { read += bytes; }
     void messageDropped(QByteArrayView t, DropReason why) override {
         said << QStringLiteral("DROP %1 %2")
-                    .arg(why == DropReason::Unanswered ? "unanswered" : "unsent", text(t));
+                    .arg(why == DropReason::Unanswered  ? "unanswered"
+                         : why == DropReason::QueueFull ? "full"
+                                                        : "unsent",
+                         text(t));
     }
     void port(PortEvent what, int number, const QString& device, const QString& settings,
               const QString& reason) override {
@@ -93,6 +96,14 @@ TEST(TraceHooks, AMessageQueuedWithThePortClosedIsToldUnsent) {
     f.link().SendMessage("TC0", 16383);
     f.advance(1000);
     EXPECT_EQ(lines(sink.said), lines({"DROP unsent TC0"}));
+}
+
+TEST(TraceHooks, AMessageAFullQueueCannotTakeIsToldDropped) {
+    RecordingSink sink;
+    LinkFixture f({}, {}, &sink);
+    for (int i = 0; i < 101; ++i)
+        f.link().SendMessage("TC" + QByteArray::number(i), 16383);
+    EXPECT_EQ(lines(sink.said), lines({"DROP full TC100"}));
 }
 
 } // namespace

@@ -124,6 +124,19 @@ TEST_F(MemorySerialPairTest, AClosedConsoleEndDropsTrafficBothWays) {
     EXPECT_EQ(pair.bytesInFlightToConsole(), 0);
 }
 
+TEST_F(MemorySerialPairTest, FailingWritesGoNowhereAndLeaveThePortOpen) {
+    openConsole();
+    pair.consoleEnd()->setWriteFails(true);
+    pair.consoleEnd()->write("ST\r\n\x03");
+    clock.advance(50);
+    EXPECT_TRUE(atSimulator.bytes().isEmpty());
+    EXPECT_TRUE(pair.consoleEnd()->isOpen());
+    pair.consoleEnd()->setWriteFails(false);
+    pair.consoleEnd()->write("HU\r\n\x03");
+    clock.advance(50);
+    EXPECT_EQ(atSimulator.bytes(), QByteArray("HU\r\n\x03"));
+}
+
 TEST_F(MemorySerialPairTest, AReceiverThatDoesNotReadHoldsAtMostOneBuffer) {
     openConsole();
     QObject::disconnect(pair.simulatorEnd(), nullptr, nullptr, nullptr);

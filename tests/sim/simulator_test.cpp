@@ -165,6 +165,72 @@ TEST_F(SimulatorTest, FaultsSilenceDroppedAcknowledgementsAndGarbage) {
     EXPECT_TRUE(raw.endsWith("ST2\r\x03"));
 }
 
+TEST_F(SimulatorTest, FaultsOfAFieldLine) {
+    powered();
+    QList<std::pair<QByteArray, QByteArray>> changed;
+    QObject::connect(sim.get(), &sim::GeneratorSimulator::lineChanged, sim.get(),
+                     [&](const QByteArray& meant, const QByteArray& sent) {
+                         changed.append({meant, sent});
+                     });
+
+    // A character read wrong: the acknowledgement passes, the reply carries it; the generator
+    // still counts its phase as reported.
+    sim->corruptNextLine(2, 4);
+    EXPECT_EQ(ask("ST"), Lines{"ST6"});
+    EXPECT_EQ(sim->reportedPhase(), 2);
+    sim->corruptNextLine(0, 1);
+    EXPECT_EQ(ask("KV+"), (Lines{"AK", "LV71", "KVS71"}));
+    EXPECT_EQ(changed, (QList<std::pair<QByteArray, QByteArray>>{{"ST2", "ST6"}, {"KV71", "LV71"}}));
+
+    // Twice over.
+    sim->duplicateNext(true);
+    sim->duplicateNext(false);
+    EXPECT_EQ(ask("KV+"), (Lines{"AK", "AK", "KV72", "KV72", "KVS72"}));
+
+    // One way only.
+    sim->setMute(true);
+    EXPECT_EQ(ask("KV+"), Lines{});
+    sim->setMute(false);
+    EXPECT_EQ(ask("KV?"), (Lines{"AK", "KV73"})); // it did obey
+    sim->setDeaf(true);
+    EXPECT_EQ(ask("KV+"), Lines{});
+    sim->raiseError(3);
+    clock.advance(50);
+    EXPECT_EQ(take(), Lines{"ST7"}); // and still talks
+    sim->setDeaf(false);
+    EXPECT_EQ(ask("AR"), (Lines{"AK", "AR0", "ST2"}));
+
+    // The next line that begins so never leaves.
+    sim->dropNextLine("KVS");
+    EXPECT_EQ(ask("KV+"), (Lines{"AK", "KV74"}));
+    EXPECT_EQ(ask("KV+"), (Lines{"AK", "KV75", "KVS75"}));
+
+    // A break: null bytes, and what was to be said waits for its end.
+    raw.clear();
+    sim->sendBreak(300);
+    send("ST");
+    clock.advance(100);
+    EXPECT_EQ(raw, QByteArray(3, '\0'));
+    clock.advance(250);
+    EXPECT_TRUE(raw.endsWith("ST2\r\x03"));
+
+    // Garbled both ways: nothing it hears is a command, nothing it says reads as sent.
+    sim->clearViolations();
+    sim->setGarbled(true);
+    raw.clear();
+    send("KV+");
+    clock.advance(100);
+    sim->raiseError(5);
+    clock.advance(50);
+    EXPECT_FALSE(raw.contains("ST7"));
+    EXPECT_EQ(sim->state().technique.kv, 75);
+    sim->setGarbled(false);
+    // The first frame each way after it may be joined to garbage before it; then all is whole.
+    ask("ST");
+    ask("ST");
+    EXPECT_EQ(ask("AR"), (Lines{"AK", "AR0", "ST2"}));
+}
+
 TEST_F(SimulatorTest, GarbageIsTheSameForTheSameSeed) {
     sim->startPowered();
     sim->sendGarbage(32);

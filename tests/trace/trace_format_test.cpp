@@ -122,7 +122,7 @@ TEST(TraceFormat, ALineThatBreaksTheGrammarIsRefusedWithItsReason) {
         {"12 TX ST\t2", "raw control byte 0x09"},
         {"12 RETRY two CF1", "RETRY wants a number, not \"two\""},
         {"12 RETRY", "RETRY wants a number after it"},
-        {"12 DROP lost CF1", "DROP \"lost\" is none of unanswered, unsent"},
+        {"12 DROP lost CF1", "DROP \"lost\" is none of unanswered, unsent, full"},
         {"12 PORT opened 1 /dev/ttyS0", "PORT wants 5 fields, the line ends after 3"},
         {"12 PORT gone 1 - - x", "PORT \"gone\" is none of opened, failed, lost, reopened, closed"},
         {"12 COMMLOST now", "COMMLOST takes 0 field(s); the line has more"},

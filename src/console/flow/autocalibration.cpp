@@ -78,6 +78,10 @@ void AutoCalibration::startDelay() {
     tmrDelayAutocal->start();
 }
 
+void AutoCalibration::dropDelay() {
+    tmrDelayAutocal->stop();
+}
+
 void AutoCalibration::onAutocalRetry(bool asked) {
     // A failed series may end in the generator asking whether to retry. Nothing on the screen
     // puts that question, and unanswered it holds the generator in auto calibration with every

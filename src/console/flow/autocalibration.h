@@ -38,6 +38,9 @@ public:
     // The delay after the generator reached Autocalibration from calibration.
     bool delaying() const;
     void startDelay();
+    // Back in Normal Operation the delay has nothing left to hand out: its tick would give
+    // auto calibration's buttons and instruction to the idle screen.
+    void dropDelay();
 
     void cmbAutocalibration_MouseUp();
     // Asks the first question in Normal Operation, leaves in auto calibration.

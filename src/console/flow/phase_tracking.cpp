@@ -128,6 +128,10 @@ void PhaseTracking::phaseNormalOperation() {
     // there, its own switch, a phase change nobody asked for): no leave will give back the
     // idle screen, so the return to Normal Operation does, below.
     const qint32 mode = state().ConsoleMode;
+    // (An entry still under way ends by its own wait; one the generator began itself, or a
+    // report of auto calibration read wrong, has only this delay left, and ends here.)
+    if (mode == 9)
+        flow_.autocalibration().dropDelay();
     const bool leftOnItsOwn =
         (mode == 6 || mode == 8 || mode == 9) && !link.TempUserMode() &&
         !flow_.configuration().entering() && !flow_.configuration().leaving() &&
@@ -153,11 +157,12 @@ void PhaseTracking::phaseNormalOperation() {
         // exposure), so they return with it. A positioner screen open meanwhile holds them and
         // gives them back, enabled, when it closes. A generator too hot for the exposure
         // answers Preparation with Tube Too Hot and comes back from there.
-        if (last == 3 || last == 4 || last == 5 || last == 10)
+        if (preparationTookButtons_ || last == 3 || last == 4 || last == 5 || last == 10)
             steps().setModeButtons(true, false, false);
         else
             screen().setEnabled(C::cmbManualCalibration, true);
     }
+    preparationTookButtons_ = false;
 
     if (link.TempUserMode() && state().ConsoleMode == 6) {
         if (!userMode.onTheWay()) {
@@ -184,6 +189,14 @@ void PhaseTracking::phaseNormalOperation() {
             screen().setShown(C::fraBrontixSerial, false);
             screen().setEnabled(C::fraBrontixSerial, false);
             flow_.positioners().ShowCalibrationButton(true);
+            // The idle screen's own buttons: a service mode left another way than the one it
+            // was entered by (an auto calibration reported in manual calibration, then left)
+            // would leave manual calibration's set, and no way to the counters, configuration
+            // or auto calibration.
+            for (Control b : {C::cmbReadExposureCounters, C::cmbConfiguration,
+                              C::cmbManualCalibration, C::cmbAutocalibration})
+                screen().setShown(b, true);
+            screen().setShown(C::cmbGoToUserMode, false);
         }
         steps().showSplash(state().GeneratorVisible);
         steps().clearHelp();
@@ -224,6 +237,7 @@ void PhaseTracking::phasePreparation() {
     for (C b : {C::cmbManualCalibration, C::cmbGoToUserMode, C::cmbAutocalibration,
                 C::cmbConfiguration, C::cmbReadExposureCounters, C::cmbClose})
         screen().setEnabled(b, false);
+    preparationTookButtons_ = true;
 }
 
 void PhaseTracking::phaseExposure() {

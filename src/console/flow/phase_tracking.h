@@ -43,6 +43,10 @@ private:
 
     std::unique_ptr<Timer> tmrDelay;
     std::unique_ptr<Timer> tmrInitializationWatch;
+    // Preparation took the mode buttons, and no Normal Operation has come since to give them
+    // back: a phase reported in between (a reserved code read from a damaged report) must not
+    // make the console forget it.
+    bool preparationTookButtons_ = false;
 };
 
 } // namespace console

@@ -84,6 +84,9 @@ void LinkEngine::openPort(bool reportFailure) {
         return;
     }
     tracePort(reportFailure ? TraceSink::PortEvent::Opened : TraceSink::PortEvent::Reopened);
+    // A line begun before the port was closed or lost does not go on in what comes now: joined
+    // to it, the first reply after the port is back (a phase report) would be lost.
+    receive_.chunk.resize(0);
     line_.closedOnPurpose = false;
     tmrReopenPort->stop();
     line_.portOpen = true;

@@ -66,8 +66,10 @@ bool LinkEngine::queueMessage(const QByteArray& text, qint16 mask, bool WithACK,
     }
     if (!repeating && !evenIfQueued && q.contains(record))
         return true;
-    if (q.full())
+    if (q.full()) {
+        platform_.traceSink().messageDropped(record.text, TraceSink::DropReason::QueueFull);
         return true;
+    }
     q.push(record);
     if (q.count == 1) {
         transmit_.retriesLeft = transmit_.numretries;

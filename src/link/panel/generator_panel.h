@@ -24,10 +24,10 @@ class GeneratorModel;
 // one page of controls at a time and the status strip (or the traffic window in its place).
 //
 // build() creates every control inside the owner widget (the link control), which must already
-// be marked as a container of kind ui::Kind::Link (ui::setKind, ui::setContainer) and should be
-// at the design size, DesignWidth by DesignHeight layout units, when the layout records the
-// geometry. Every control carries its name as objectName, its ui::Kind and its design place in
-// layout units (ui::place), relative to the frame or page that holds it. The elements of a
+// be marked as a container of kind ui::Kind::Link (ui::setKind, ui::setContainer), at its design
+// place whatever the owner's size (the owner lays them out from there). Every control carries
+// its name as objectName, its ui::Kind and its design place in layout units (ui::place),
+// relative to the frame or page that holds it. The elements of a
 // group share the group's objectName and carry their index in the dynamic property "index";
 // control() finds either kind.
 //
@@ -35,7 +35,7 @@ class GeneratorModel;
 // the owner widget; this object only points at them and must not be used after the owner is
 // gone. What the controls show is the state of the generator model's PanelItems, item by item
 // under the same names: build() shows all of it, showChanges() what changed since. The menus
-// switch the items' pages; the other controls are wired by the link control.
+// switch the items' pages; connectTo() turns the other controls' presses into the model's calls.
 //
 // Value displays (txt...) are bordered plain-text labels: ui::setText and ui::text read and
 // write them, and a text from the generator is never read as markup.

@@ -177,6 +177,60 @@ TEST(FlowPhases, AnExposureLightsTheIndicatorsAndHoldsTheButtonsUntilItEnds) {
     EXPECT_TRUE(r.link().calls().isEmpty());
 }
 
+TEST(FlowPhases, AnAutoCalibrationReportedInManualCalibrationLeftGivesTheIdleScreenItsButtons) {
+    FlowRig r;
+    r.bringUpIdle();
+    r.click(Control::cmbManualCalibration);
+    r.flow().workstationChosen(Panel::SelWSCal, 1);
+    r.advance(1000);
+    r.phase(6);
+    r.advance(4000);
+    // A report of auto calibration (the generator's own, or one read wrong), then Exit.
+    r.phase(9);
+    r.advance(5000);
+    r.click(Control::cmbClose);
+    r.advance(16000);
+    r.phase(2);
+    r.advance(30000);
+    for (Control b : ModeButtons) {
+        EXPECT_TRUE(r.screen().seen(b).shown);
+        EXPECT_TRUE(r.screen().seen(b).enabled);
+    }
+    EXPECT_FALSE(r.screen().seen(Control::cmbGoToUserMode).shown);
+}
+
+TEST(FlowPhases, NormalOperationSoonAfterAnUnaskedAutoCalibrationEndsItsDelay) {
+    FlowRig r;
+    r.bringUpIdle();
+    r.phase(6);
+    r.advance(2000);
+    r.phase(9);
+    r.advance(1000);
+    r.phase(2);
+    r.advance(10000);
+    EXPECT_FALSE(r.screen().seen(Control::lblHelp).shown);
+    for (Control b : ModeButtons) {
+        EXPECT_TRUE(r.screen().seen(b).shown);
+        EXPECT_TRUE(r.screen().seen(b).enabled);
+    }
+    EXPECT_EQ(r.screen().seen(Control::cmbClose).text, QStringLiteral("Close"));
+}
+
+TEST(FlowPhases, WhatPreparationTookComesBackWhateverPhaseCameBetween) {
+    // A reserved code, or one past the table, read from a damaged report.
+    for (qint32 between : {14, 27}) {
+        SCOPED_TRACE(between);
+        FlowRig r;
+        r.bringUpIdle();
+        r.phase(3);
+        r.phase(between);
+        r.phase(2);
+        for (Control b : ModeButtons)
+            EXPECT_TRUE(r.screen().seen(b).enabled);
+        EXPECT_TRUE(r.screen().seen(Control::cmbClose).enabled);
+    }
+}
+
 TEST(FlowErrorDisplay, AnErrorBlinksResetErrorUntilTheGeneratorTakesTheReset) {
     FlowRig r;
     r.bringUpIdle();

@@ -54,6 +54,18 @@ TEST(EngineSerialLine, ALostDeviceIsTriedAgainEverySecondQuietlyUntilItIsBack) {
     EXPECT_FALSE(r.engine.reopenTimer().isActive());
 }
 
+TEST(EngineSerialLine, ALineBegunBeforeThePortWasLostDoesNotGoOnAfterItIsBack) {
+    EngineRig r;
+    r.open();
+    // A break left a null byte, then the adapter was pulled before any line end came.
+    r.push(QByteArray(1, '\0'));
+    r.serial.pull();
+    r.clock.advance(1000);
+    ASSERT_TRUE(r.engine.lineState().portOpen);
+    r.push("ST7\r\x03");
+    EXPECT_EQ(r.host.replies, QStringList{"fmessGeneratorPhase:7"});
+}
+
 TEST(EngineSerialLine, APortClosedOnPurposeIsNotReopened) {
     EngineRig r;
     r.open();
