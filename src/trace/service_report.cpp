@@ -197,8 +197,11 @@ void ServiceReport::add(const Event& e) {
 
 void ServiceReport::onDrop(const Event& e) {
     const bool unanswered = e.word == QLatin1String("unanswered");
+    const bool queueFull = e.word == QLatin1String("full");
     if (unanswered)
         ++dropped_;
+    else if (queueFull)
+        ++droppedFull_;
     else
         ++droppedUnsent_;
     if (e.bytes != "RX1")
@@ -212,6 +215,7 @@ void ServiceReport::onDrop(const Event& e) {
                exposuresState_ != Exposures::Unanswered) {
         exposuresState_ = Exposures::NotSent;
         exposuresMs_ = e.ms;
+        enableQueueFull_ = queueFull;
     }
 }
 
@@ -580,6 +584,11 @@ QString ServiceReport::closingWarning() const {
                 .arg(portFailure_.isEmpty()
                          ? QCoreApplication::translate("ServiceReport", "no reason given")
                          : portFailure_);
+        if (enableQueueFull_)
+            return QCoreApplication::translate("ServiceReport",
+                                               "The exposure enable could not be sent: the send "
+                                               "queue was full. Exposures were not re-enabled by "
+                                               "the console.");
         return QCoreApplication::translate("ServiceReport",
                                            "The exposure enable could not be sent: the port was "
                                            "not open. Exposures were not re-enabled by the "

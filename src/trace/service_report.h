@@ -86,7 +86,8 @@ public:
         Untouched,  // no enable or disable went out
         Enabled,    // the enable was the last word, and the generator took it
         Unanswered, // the enable went out but was never acknowledged
-        NotSent,    // the enable was asked but could not be sent (the port was not open)
+        NotSent,    // the enable was asked but could not be sent (the port was not open, or
+                    // the send queue full)
         Disabled,   // the last word was a disable
     };
     struct TraceFile {
@@ -124,6 +125,7 @@ public:
     int retries() const { return retries_; }
     int dropped() const { return dropped_; }
     int droppedUnsent() const { return droppedUnsent_; }
+    int droppedQueueFull() const { return droppedFull_; }
     // The port opened at least once; the first reason it could not be opened.
     bool portOpened() const { return portOpened_; }
     const QString& portFailure() const { return portFailure_; }
@@ -207,6 +209,9 @@ private:
     int retries_ = 0;
     int dropped_ = 0;
     int droppedUnsent_ = 0;
+    int droppedFull_ = 0;
+    // The enable that could not be sent found the send queue full (not the port closed).
+    bool enableQueueFull_ = false;
     bool portOpened_ = false;
     QString portFailure_;
     Exposures exposuresState_ = Exposures::Untouched;

@@ -275,10 +275,15 @@ QString ServiceReport::body(bool withMark) const {
                                                  "Neither disabled nor enabled by the console"));
         break;
     case Exposures::NotSent:
-        enable = warning(QCoreApplication::translate("ServiceReport",
-                                                     "Not re-enabled by the console: the port was "
-                                                     "not open when the enable was to go out (%1)")
-                             .arg(clock(exposuresMs_)));
+        enable = warning(
+            (enableQueueFull_
+                 ? QCoreApplication::translate("ServiceReport",
+                                               "Not re-enabled by the console: the send queue was "
+                                               "full when the enable was to go out (%1)")
+                 : QCoreApplication::translate("ServiceReport",
+                                               "Not re-enabled by the console: the port was not "
+                                               "open when the enable was to go out (%1)"))
+                .arg(clock(exposuresMs_)));
         break;
     case Exposures::Unanswered:
         enable = warning(QCoreApplication::translate("ServiceReport",
@@ -502,6 +507,8 @@ QString ServiceReport::body(bool withMark) const {
          QString::number(dropped_)},
         {QCoreApplication::translate("ServiceReport", "Messages dropped unsent (port not open)"),
          QString::number(droppedUnsent_)},
+        {QCoreApplication::translate("ServiceReport", "Messages the full send queue refused"),
+         QString::number(droppedFull_)},
     });
     if (!lineEvents_.isEmpty()) {
         QList<QStringList> rows;

@@ -94,8 +94,8 @@ trace::Header header(bool simulated = false) {
     h.simulated = simulated;
     h.errorFile = "/home/tech/.local/share/Mendora/error_info.txt";
     h.errorFileLoaded = true;
-    h.visit = {"X-Ray Service Ltd", "Kim Technician", "Dr. Customer", "St. Example Hospital",
-               "Room 12", "WO-4711"};
+    h.visit = {"X-Ray Service Ltd",    "Kim Technician", "Dr. Customer",
+               "St. Example Hospital", "Room 12",        "WO-4711"};
     return h;
 }
 
@@ -107,7 +107,8 @@ trace::ServiceReport reportOf(const QList<QByteArray>& lines, const trace::Heade
     for (const QByteArray& line : lines) {
         trace::Event e;
         QString error;
-        EXPECT_TRUE(trace::parseEvent(line, e, &error)) << line.toStdString() << error.toStdString();
+        EXPECT_TRUE(trace::parseEvent(line, e, &error))
+            << line.toStdString() << error.toStdString();
         r.add(e);
     }
     return r;
@@ -277,7 +278,8 @@ TEST(ServiceReport, TheLastWordOnExposuresDecidesWhatTheReportSaysOfThem) {
          {"0 PORT opened 1 /dev/ttyS0 19200,n,8,1", "10 TX RX0<CR><LF><ETX>",
           "20 TX RX1<CR><LF><ETX>"},
          E::Enabled},
-        {"LeftDisabled", {"0 PORT opened 1 /dev/ttyS0 19200,n,8,1", "10 TX RX0<CR><LF><ETX>"},
+        {"LeftDisabled",
+         {"0 PORT opened 1 /dev/ttyS0 19200,n,8,1", "10 TX RX0<CR><LF><ETX>"},
          E::Disabled},
         {"NeverAcknowledged",
          {"0 PORT opened 1 /dev/ttyS0 19200,n,8,1", "20 TX RX1<CR><LF><ETX>",
@@ -286,6 +288,9 @@ TEST(ServiceReport, TheLastWordOnExposuresDecidesWhatTheReportSaysOfThem) {
         {"PortLostBeforeTheEnable",
          {"0 PORT opened 1 /dev/ttyS0 19200,n,8,1", "10 TX RX0<CR><LF><ETX>",
           "15 PORT lost 1 /dev/ttyS0 19200,n,8,1 gone", "20 DROP unsent RX1"},
+         E::NotSent},
+        {"TheSendQueueFull",
+         {"0 PORT opened 1 /dev/ttyS0 19200,n,8,1", "10 TX RX0<CR><LF><ETX>", "20 DROP full RX1"},
          E::NotSent},
         {"AnEnableThatWentOutStaysOut",
          {"0 PORT opened 1 /dev/ttyS0 19200,n,8,1", "20 TX RX1<CR><LF><ETX>",
@@ -297,7 +302,13 @@ TEST(ServiceReport, TheLastWordOnExposuresDecidesWhatTheReportSaysOfThem) {
         SCOPED_TRACE(c.name);
         const trace::ServiceReport r = reportOf(c.lines);
         EXPECT_EQ(r.exposuresAtEnd(), c.expected);
-        EXPECT_EQ(r.closingWarning().isEmpty(), c.expected == E::Enabled || c.expected == E::Untouched);
+        EXPECT_EQ(r.closingWarning().isEmpty(),
+                  c.expected == E::Enabled || c.expected == E::Untouched);
+        if (QLatin1String(c.name) == QLatin1String("TheSendQueueFull")) {
+            EXPECT_TRUE(r.closingWarning().contains("send queue was full"))
+                << r.closingWarning().toStdString();
+            EXPECT_EQ(r.droppedQueueFull(), 1);
+        }
     }
 }
 
@@ -395,31 +406,29 @@ TEST(ServiceReport, ThePdfIsOnA4AndItsTextHoldsEverythingTheReportNeeds) {
         EXPECT_NEAR(page.width(), 248, 2);
         EXPECT_NEAR(page.height(), 351, 2);
     }
-    for (const char* fact : {
-             "Service report",
-             // who and where
-             "X-Ray Service Ltd", "Kim Technician", "Dr. Customer", "St. Example Hospital",
-             "Room 12", "WO-4711",
-             // when, with the time zone
-             "2025-03-04 10:00:00 UTC+01:00", "2025-03-04 10:02:50 UTC+01:00", "2 min 50 s",
-             // what
-             "Mendora V6.18", "GEN 4.2", "COM2", "/dev/ttyUSB0", "19200,n,8,1",
-             "Tubes seen", "Workstations used", "1, 2, 3",
-             "Workstation 2: working mode", "STD RF", "DSI", "unchanged",
-             "2 value(s) stored", "120, 130", "Autocal OK", "Dismissed",
-             "Tube 1 RAD (exposures)", "001234", "000000", "10:00:20",
-             "Fluoroscopy time (s)", "000345",
-             "Tube overheated", "EXPOSURE ABORTED BY BACK-UP TIMER", "10:01:25",
-             // units
-             "37 %", "81 kVp", "200 mA", "100 ms", "20.0 mAs",
-             // the line
-             "The generator stopped answering", "1 min 00 s", "The serial device went away",
-             "Re-enabled by the console at 10:02:49",
-             // the trace it came from
-             "mendora-20250304-100000.trace",
-             "9f2b6c1de0a7443588a1b5e3c2d4f6a8b0c1d2e3f4a5b6c7d8e9f0a1b2c3d4e5",
-             // sign-off
-             "Sign-off", "Signature", "Date"})
+    for (const char* fact :
+         {"Service report",
+          // who and where
+          "X-Ray Service Ltd", "Kim Technician", "Dr. Customer", "St. Example Hospital", "Room 12",
+          "WO-4711",
+          // when, with the time zone
+          "2025-03-04 10:00:00 UTC+01:00", "2025-03-04 10:02:50 UTC+01:00", "2 min 50 s",
+          // what
+          "Mendora V6.18", "GEN 4.2", "COM2", "/dev/ttyUSB0", "19200,n,8,1", "Tubes seen",
+          "Workstations used", "1, 2, 3", "Workstation 2: working mode", "STD RF", "DSI",
+          "unchanged", "2 value(s) stored", "120, 130", "Autocal OK", "Dismissed",
+          "Tube 1 RAD (exposures)", "001234", "000000", "10:00:20", "Fluoroscopy time (s)",
+          "000345", "Tube overheated", "EXPOSURE ABORTED BY BACK-UP TIMER", "10:01:25",
+          // units
+          "37 %", "81 kVp", "200 mA", "100 ms", "20.0 mAs",
+          // the line
+          "The generator stopped answering", "1 min 00 s", "The serial device went away",
+          "Re-enabled by the console at 10:02:49",
+          // the trace it came from
+          "mendora-20250304-100000.trace",
+          "9f2b6c1de0a7443588a1b5e3c2d4f6a8b0c1d2e3f4a5b6c7d8e9f0a1b2c3d4e5",
+          // sign-off
+          "Sign-off", "Signature", "Date"})
         EXPECT_TRUE(pdf.says(QString::fromUtf8(fact))) << fact;
     const int pages = static_cast<int>(pdf.pageTexts.size());
     ASSERT_EQ(pages, pdf.pages.size());
@@ -446,13 +455,20 @@ TEST(ServiceReport, AVisitOfAGeneratorIsNotMarkedAsSimulated) {
 
 // However long the visit, no heading ends a page without what it heads.
 TEST(ServiceReport, NoHeadingIsLeftAtTheFootOfAPage) {
-    const QStringList headings = {"Visit",          "When",
-                                  "Outcome",        "Equipment",
-                                  "Configuration",  "Calibration",
-                                  "Exposure counters", "Counter resets",
-                                  "Exposures and tube heat", "Errors found",
-                                  "The line",       "Communication losses",
-                                  "Trace",          "Sign-off"};
+    const QStringList headings = {"Visit",
+                                  "When",
+                                  "Outcome",
+                                  "Equipment",
+                                  "Configuration",
+                                  "Calibration",
+                                  "Exposure counters",
+                                  "Counter resets",
+                                  "Exposures and tube heat",
+                                  "Errors found",
+                                  "The line",
+                                  "Communication losses",
+                                  "Trace",
+                                  "Sign-off"};
     for (int errors = 0; errors <= 60; errors += 4) {
         SCOPED_TRACE(errors);
         trace::ServiceReport r = report();
@@ -491,8 +507,7 @@ TEST(ServiceReport, ALongVisitGoesOnOverMorePages) {
     const RenderedPdf pdf(r);
     EXPECT_GE(pdf.pages.size(), 4);
     EXPECT_TRUE(pdf.text.contains("Error number 219 of a long visit"));
-    EXPECT_TRUE(pdf.text.contains("The serial device went away"))
-        << "the tables after the errors";
+    EXPECT_TRUE(pdf.text.contains("The serial device went away")) << "the tables after the errors";
 }
 
 // Another language replaces the report's own words and leaves the values as the generator and
@@ -512,9 +527,9 @@ TEST(ServiceReport, TheReportsOwnWordsAreTranslatableAndTheValuesAreNot) {
     QCoreApplication::installTranslator(&translator);
     const QString html = report(true).html();
     QCoreApplication::removeTranslator(&translator);
-    for (const char* word : {"[Service report]", "[Visit]", "[Technician]", "[Sign-off]",
-                             "[Errors found]", "[Fluoroscopy time (s)]",
-                             "[Simulated generator \u2014 not a service record]"})
+    for (const char* word :
+         {"[Service report]", "[Visit]", "[Technician]", "[Sign-off]", "[Errors found]",
+          "[Fluoroscopy time (s)]", "[Simulated generator \u2014 not a service record]"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(word))) << word;
     for (const char* value : {"GEN 4.2", "Kim Technician", "Tube overheated", "001234"}) {
         EXPECT_TRUE(html.contains(QString::fromUtf8(value))) << value;

@@ -199,13 +199,7 @@ void Closing::shutDown() {
     // Nothing the technician was in the middle of is finished: its steps would reach the
     // generator behind the way out, and a question nobody answers would hold it.
     flow_.startup().stopForClosing();
-    flow_.configuration().stopForClosing();
-    flow_.manualCalibration().stopForClosing();
-    flow_.autocalibration().stopForClosing();
-    flow_.counters().stopForClosing();
-    flow_.refresh().stopForClosing();
-    flow_.userMode().stop();
-    flow_.positioners().stopForClosing();
+    flow_.arbiter().takeOver(Arbiter::Taker::Closing);
     for (const Panel panel : {Panel::SelWSAutocal, Panel::AutocalWarning,
                               Panel::AutocalSelFocusOrParameter, Panel::SelWSCal, Panel::Error})
         screen().closePanel(panel);
