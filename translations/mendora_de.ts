@@ -1193,6 +1193,18 @@
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <source>The exposure enable could not be sent: the send queue was full. Exposures were not re-enabled by the console.</source>
+        <translation>Die Aufnahmefreigabe konnte nicht gesendet werden: die Sendewarteschlange war voll. Die Konsole hat die Aufnahmen nicht wieder freigegeben.</translation>
+    </message>
+    <message>
+        <source>Not re-enabled by the console: the send queue was full when the enable was to go out (%1)</source>
+        <translation>Von der Konsole nicht wieder freigegeben: die Sendewarteschlange war voll, als die Freigabe gesendet werden sollte (%1)</translation>
+    </message>
+    <message>
+        <source>Messages the full send queue refused</source>
+        <translation>Von der vollen Sendewarteschlange abgewiesene Meldungen</translation>
+    </message>
 </context>
 <context>
     <name>StartupSettings</name>

@@ -1193,6 +1193,18 @@
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
+    <message>
+        <source>The exposure enable could not be sent: the send queue was full. Exposures were not re-enabled by the console.</source>
+        <translation>No se pudo enviar la habilitación de exposiciones: la cola de envío estaba llena. La consola no volvió a habilitar las exposiciones.</translation>
+    </message>
+    <message>
+        <source>Not re-enabled by the console: the send queue was full when the enable was to go out (%1)</source>
+        <translation>No rehabilitadas por la consola: la cola de envío estaba llena cuando debía salir la habilitación (%1)</translation>
+    </message>
+    <message>
+        <source>Messages the full send queue refused</source>
+        <translation>Mensajes rechazados por la cola de envío llena</translation>
+    </message>
 </context>
 <context>
     <name>StartupSettings</name>

@@ -1193,6 +1193,18 @@
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
+    <message>
+        <source>The exposure enable could not be sent: the send queue was full. Exposures were not re-enabled by the console.</source>
+        <translation>L&apos;autorisation des expositions n&apos;a pas pu être envoyée : la file d&apos;envoi était pleine. La console n&apos;a pas réautorisé les expositions.</translation>
+    </message>
+    <message>
+        <source>Not re-enabled by the console: the send queue was full when the enable was to go out (%1)</source>
+        <translation>Non réautorisées par la console : la file d&apos;envoi était pleine quand l&apos;autorisation devait partir (%1)</translation>
+    </message>
+    <message>
+        <source>Messages the full send queue refused</source>
+        <translation>Messages refusés par la file d&apos;envoi pleine</translation>
+    </message>
 </context>
 <context>
     <name>StartupSettings</name>

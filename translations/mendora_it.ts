@@ -1193,6 +1193,18 @@
         <source>Page %1 of %2</source>
         <translation>Pagina %1 di %2</translation>
     </message>
+    <message>
+        <source>The exposure enable could not be sent: the send queue was full. Exposures were not re-enabled by the console.</source>
+        <translation>Non è stato possibile inviare l&apos;abilitazione delle esposizioni: la coda di invio era piena. La console non ha riabilitato le esposizioni.</translation>
+    </message>
+    <message>
+        <source>Not re-enabled by the console: the send queue was full when the enable was to go out (%1)</source>
+        <translation>Non riabilitate dalla console: la coda di invio era piena quando l&apos;abilitazione doveva partire (%1)</translation>
+    </message>
+    <message>
+        <source>Messages the full send queue refused</source>
+        <translation>Messaggi rifiutati dalla coda di invio piena</translation>
+    </message>
 </context>
 <context>
     <name>StartupSettings</name>

@@ -1193,6 +1193,18 @@
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
+    <message>
+        <source>The exposure enable could not be sent: the send queue was full. Exposures were not re-enabled by the console.</source>
+        <translation>A habilitação das exposições não pôde ser enviada: a fila de envio estava cheia. O console não reabilitou as exposições.</translation>
+    </message>
+    <message>
+        <source>Not re-enabled by the console: the send queue was full when the enable was to go out (%1)</source>
+        <translation>Não reabilitadas pelo console: a fila de envio estava cheia quando a habilitação devia sair (%1)</translation>
+    </message>
+    <message>
+        <source>Messages the full send queue refused</source>
+        <translation>Mensagens recusadas pela fila de envio cheia</translation>
+    </message>
 </context>
 <context>
     <name>StartupSettings</name>
