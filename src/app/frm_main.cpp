@@ -11,7 +11,6 @@
 #include "ui/controls.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
@@ -19,14 +18,6 @@
 namespace {
 
 const QString Title = QStringLiteral("Mendora");
-
-bool looksLikePermissionProblem(const QString& device, const QString& reason) {
-    if (reason.contains(QLatin1String("ermission"), Qt::CaseInsensitive) ||
-        reason.contains(QLatin1String("access"), Qt::CaseInsensitive))
-        return true;
-    const QFileInfo f(device);
-    return f.exists() && (!f.isReadable() || !f.isWritable());
-}
 
 } // namespace
 
@@ -186,8 +177,9 @@ void frmMain::onCannotOpenPort() {
     QString detail = tr("Device: %1\nReason: %2")
                          .arg(device.isEmpty() ? tr("(none)") : device,
                               reason.isEmpty() ? tr("unknown") : reason);
-    if (looksLikePermissionProblem(device, reason))
-        detail += QLatin1Char('\n') + permissionHint(deviceAccess(device));
+    const QString hint = portOpenHint(device, reason);
+    if (!hint.isEmpty())
+        detail += QLatin1Char('\n') + hint;
     platform_.messages->show(tr("Cannot Open Port: %1").arg(Mendora_->port()), Title,
                              MessageBoxes::Icon::Critical, detail);
 }

@@ -61,6 +61,12 @@ QString sourceOf(const ProgramDirectory& dir, const QString& executableDir) {
 // What stands at a device's path, for the port table: where a link leads, and what keeps the
 // console from using it.
 QString deviceState(const QString& device, QString& problem) {
+#ifdef Q_OS_WIN
+    // A COM port is no file to look at: the system's list of ports says whether it is there.
+    if (QSerialPortInfo(device).isNull())
+        problem = QStringLiteral("missing, no such port on this PC");
+    return {};
+#endif
     const QFileInfo info(device);
     const QString leadsTo =
         info.isSymLink() ? QStringLiteral(" -> %1").arg(info.symLinkTarget()) : QString();
@@ -110,7 +116,7 @@ QString versionText() {
 }
 
 QString helpText() {
-    return QCoreApplication::translate(
+    QString text = QCoreApplication::translate(
         "mendora --help",
         "Usage: mendora [-P<digit>] [-S<baud>] [-FitToScreen] [-ResetCounters] [-VEXA]\n"
         "               [-Simulate] [-replay TRACE] [-logFile] [-swsync]\n"
@@ -159,13 +165,30 @@ QString helpText() {
         "and work order of the report.\n"
         "\n"
         "See mendora(1).\n");
+#ifdef Q_OS_WIN
+    // The same text with Windows' names in it, so that every language's text serves; Windows
+    // has no manual pages.
+    QStringList lines = text.split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) { return line.contains(QLatin1String("mendora(1)")); });
+    if (lines.size() > 2 && lines[lines.size() - 2].isEmpty())
+        lines.removeAt(lines.size() - 2);
+    text =
+        lines.join(QLatin1Char('\n'))
+            .replace(QLatin1String("~/.local/share/Mendora"),
+                     QLatin1String("%LOCALAPPDATA%\\Mendora"))
+            .replace(QLatin1String("MENDORA_COM1=/dev/ttyUSB0"), QLatin1String("MENDORA_COM1=COM7"))
+            .replace(QLatin1String("/dev/ttyS<n-1>"), QLatin1String("COM<n>"));
+#endif
+    return text;
 }
 
 int paths(QTextStream& out, QTextStream& err) {
     const QString executableDir = QCoreApplication::applicationDirPath();
     const ProgramDirectory dir = locateProgramDirectory();
-    out << "Program directory: " << orDash(dir.path) << '\n';
-    out << "  " << sourceOf(dir, executableDir) << '\n';
+    // Paths as the platform writes them: C:\Users\... on Windows.
+    const auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
+    out << "Program directory: " << orDash(native(dir.path)) << '\n';
+    out << "  " << sourceOf(dir, native(executableDir)) << '\n';
     const struct {
         const char* name;
         const char* role;
@@ -182,17 +205,22 @@ int paths(QTextStream& out, QTextStream& err) {
         const QString path = QDir(dir.path).filePath(QLatin1String(f.name));
         const QFileInfo info(path);
         out << QStringLiteral("  %1 %2 (%3; %4)\n")
-                   .arg(QString::fromLatin1(f.name).leftJustified(15), path, QLatin1String(f.role),
+                   .arg(QString::fromLatin1(f.name).leftJustified(15), native(path),
+                        QLatin1String(f.role),
                         info.exists() ? QStringLiteral("present")
                                       : QString::fromLatin1(f.whenMissing));
     }
     const QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mendora"),
                           QStringLiteral("Mendora"));
     out << "Per-user settings: " << store.fileName() << '\n';
+#ifdef Q_OS_WIN
+    const QString example = executableDir + QStringLiteral("/examples/Mendora.ini");
+#else
     const QString example = QDir::cleanPath(
         executableDir + QStringLiteral("/../share/doc/mendora/examples/Mendora.ini"));
+#endif
     if (QFileInfo::exists(example))
-        out << "Example Mendora.ini: " << example << '\n';
+        out << "Example Mendora.ini: " << native(example) << '\n';
     if (!dir.usable()) {
         out.flush();
         err << "mendora: the program directory cannot be used: " << dir.problem << '\n';
@@ -213,7 +241,12 @@ QList<SystemPort> systemPorts() {
     QList<SystemPort> ports;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         SystemPort p;
+        // The name a technician gives on Windows is "COM3", not its "\\.\COM3".
+#ifdef Q_OS_WIN
+        p.device = info.portName();
+#else
         p.device = info.systemLocation();
+#endif
         p.description = info.description();
         p.manufacturer = info.manufacturer();
         p.serialNumber = info.serialNumber();

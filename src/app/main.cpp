@@ -16,6 +16,7 @@
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_serial_port.h"
 #include "platform/settings_store.h"
+#include "platform/terminal.h"
 #include "sim/sim_errors.h"
 #include "trace/trace_reader.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
 
     // A misspelt option is refused before anything starts, with or without a display.
     if (const QString unknown = info::unknownOption(arguments); !unknown.isEmpty()) {
+        printToStartingTerminal();
         QCoreApplication core(argc, argv);
         QTextStream err(stderr);
         language::install(languageArgument, configuredLanguage(), QStringLiteral("mendora"), err);
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
 
     // Answered before anything else, without a display: a QApplication would need one.
     if (info::asked(arguments)) {
+        printToStartingTerminal();
         QCoreApplication core(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
         if (!replay.trace.isEmpty())
             recorded = trace::readTraceFile(replay.trace, &error);
         if (!recorded) {
+            printToStartingTerminal();
             QTextStream(stderr) << "mendora: " << replay.trace
                                 << (replay.trace.isEmpty() ? "" : ": ") << error << '\n';
             return 2;

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <QStringList>
 
 #ifdef Q_OS_UNIX
 #include <grp.h>
@@ -83,4 +86,56 @@ QString permissionHint(const DeviceAccess& access) {
                        " It belongs to the group \"%1\": add the user to it with\n"
                        "    sudo usermod -aG %1 $USER\nthen log out and log in again.")
                        .arg(access.group);
+}
+
+namespace {
+
+const QString InUse = QStringLiteral("in use by another program");
+const QString NoSuchPort = QStringLiteral("no such port");
+
+} // namespace
+
+QString portOpenReason(int error, const QString& systemText) {
+#ifdef Q_OS_WIN
+    // Windows gives a COM port to one program at a time and refuses the next one access.
+    if (error == QSerialPort::PermissionError)
+        return QStringLiteral("%1 (%2)").arg(InUse, systemText);
+    if (error == QSerialPort::DeviceNotFoundError)
+        return QStringLiteral("%1 (%2)").arg(NoSuchPort, systemText);
+#else
+    Q_UNUSED(error);
+#endif
+    return systemText;
+}
+
+QString portOpenHint(const QString& device, const QString& reason) {
+#ifdef Q_OS_WIN
+    // In English for now: the translations know the Linux texts only.
+    if (reason.startsWith(InUse))
+        return QStringLiteral("Another program holds %1: Windows lets one program at a time use "
+                              "a COM port. Close it (a terminal program, a second Mendora, a "
+                              "modem or synchronisation tool) and open the port again.")
+            .arg(device);
+    if (reason.startsWith(NoSuchPort)) {
+        QStringList ports;
+        for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+            ports.append(info.portName());
+        return QStringLiteral("This PC has no %1; its COM ports: %2. \"mendora --list-ports\" "
+                              "says which adapter each is (the Device Manager lists them under "
+                              "\"Ports (COM & LPT)\"); name the adapter's port for the port "
+                              "number in Mendora.ini, [PORTS] COM<n>=COM<m>.")
+            .arg(device,
+                 ports.isEmpty() ? QStringLiteral("none") : ports.join(QStringLiteral(", ")));
+    }
+    return {};
+#else
+    // The system's words for a refused device vary; a device that is there but that this user
+    // cannot read or write is refused for the same reason.
+    const QFileInfo f(device);
+    if (reason.contains(QLatin1String("ermission"), Qt::CaseInsensitive) ||
+        reason.contains(QLatin1String("access"), Qt::CaseInsensitive) ||
+        (f.exists() && (!f.isReadable() || !f.isWritable())))
+        return permissionHint(deviceAccess(device));
+    return {};
+#endif
 }

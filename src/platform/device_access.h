@@ -18,3 +18,14 @@ DeviceAccess deviceAccess(const QString& device);
 
 // The fix in words, with the command to type where there is one.
 QString permissionHint(const DeviceAccess& access);
+
+// Why a serial port did not open, in words for the technician: the system's own text, except on
+// Windows for its two common refusals, whose system texts ("Access is denied.", "The system
+// cannot find the file specified.") say neither that another program holds the port nor that
+// there is no such port. error is a QSerialPort::SerialPortError.
+QString portOpenReason(int error, const QString& systemText);
+
+// What to tell the technician beside that reason: on Linux, for a device the user may not use,
+// the group and the command that fixes it; on Windows, what keeps a port in use or which ports
+// there are. Empty when the reason says it all.
+QString portOpenHint(const QString& device, const QString& reason);

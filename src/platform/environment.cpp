@@ -95,7 +95,9 @@ QString programDirectory() {
 }
 
 QString userDataDirectory() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // The local folder, not the roaming one on Windows: traces and reports belong to this PC and
+    // would make every logon copy them. On Linux both are ~/.local/share/Mendora.
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
 QString programFile(const QString& fileName) {

@@ -32,9 +32,9 @@ ProgramDirectory locateProgramDirectory();
 // made ask locateProgramDirectory() instead.
 QString programDirectory();
 
-// The per-user data folder of the running program (QStandardPaths::AppDataLocation, for
-// example ~/.local/share/Mendora): main() names the application "Mendora" before anything
-// asks.
+// The per-user data folder of the running program (QStandardPaths::AppLocalDataLocation:
+// ~/.local/share/Mendora on Linux, %LOCALAPPDATA%\Mendora on Windows): main() names the
+// application "Mendora" before anything asks.
 QString userDataDirectory();
 
 // A file in the program directory, joined with the platform's separator.

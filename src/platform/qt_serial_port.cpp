@@ -1,5 +1,6 @@
 #include "platform/qt_serial_port.h"
 
+#include "platform/device_access.h"
 #include "platform/environment.h"
 
 #include <QSerialPort>
@@ -60,7 +61,7 @@ void QtSerialPort::open() {
     lastError_.clear();
     port_->setPortName(device_);
     if (!port_->open(QIODevice::ReadWrite)) {
-        lastError_ = port_->errorString();
+        lastError_ = portOpenReason(port_->error(), port_->errorString());
         port_->clearError();
         return;
     }

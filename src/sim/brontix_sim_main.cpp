@@ -1,11 +1,14 @@
-// brontix-sim: the generator simulator on a pseudo-terminal or a serial device, on the real
-// clock, printing the traffic; or, with --replay, the generator's side of a recorded trace.
+// brontix-sim: the generator simulator on a pseudo-terminal (Linux) or a serial device (a COM
+// port on Windows), on the real clock, printing the traffic; or, with --replay, the
+// generator's side of a recorded trace.
 
 #include "platform/language.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_serial_port.h"
 #include "sim/generator_simulator.h"
+#ifdef Q_OS_UNIX
 #include "sim/pty_serial_port.h"
+#endif
 #include "sim/sim_command_line.h"
 #include "sim/trace_replay.h"
 #include "trace/trace_reader.h"
@@ -125,9 +128,11 @@ int main(int argc, char** argv) {
 
     QtClock clock;
     std::unique_ptr<SerialPort> port;
-    if (cl.device.isEmpty()) {
+#ifdef Q_OS_UNIX
+    if (cl.device.isEmpty())
         port = std::make_unique<sim::PtySerialPort>();
-    } else {
+#endif
+    if (!port) {
         const QString device = cl.device;
         port = std::make_unique<QtSerialPort>(nullptr, [device](int) { return device; });
         port->setSettings(QStringLiteral("%1,n,8,1").arg(cl.baud));

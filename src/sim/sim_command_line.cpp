@@ -53,6 +53,8 @@ struct Reader {
 SimCommandLine parseSimCommandLine(const QStringList& arguments) {
     SimCommandLine out;
     QCommandLineParser p;
+    // What it serves: Windows has no pseudo-terminals, so there it is the COM port named.
+#ifdef Q_OS_UNIX
     p.setApplicationDescription(QCoreApplication::translate(
         "brontix-sim --help",
         "Plays the X-ray generator on a serial line for the service console.\n"
@@ -60,6 +62,16 @@ SimCommandLine parseSimCommandLine(const QStringList& arguments) {
         "console against it with MENDORA_COM1=<path> mendora -P1.\n"
         "The traffic follows, one line each: \">> ST\" received, \"<< ST2\" sent, \"!! ...\" a "
         "protocol violation by the console."));
+#else
+    // In English for now: the translations know the Linux text only.
+    p.setApplicationDescription(QStringLiteral(
+        "Plays the X-ray generator on a serial line for the service console.\n"
+        "It serves the COM port named by --device and prints its name first: one end of a "
+        "null-modem cable or of a pair of virtual COM ports, the console on the other end "
+        "(MENDORA_COM1=COM<n> mendora -P1).\n"
+        "The traffic follows, one line each: \">> ST\" received, \"<< ST2\" sent, \"!! ...\" a "
+        "protocol violation by the console."));
+#endif
     // Qt's own help and version options would describe themselves in English only.
     p.addOption({{QStringLiteral("h"), QStringLiteral("help")},
                  QCoreApplication::translate("brontix-sim --help", "Print this text.")});
@@ -237,6 +249,11 @@ SimCommandLine parseSimCommandLine(const QStringList& arguments) {
     out.quiet = p.isSet(QStringLiteral("quiet"));
     if (out.error.isEmpty() && p.isSet(QStringLiteral("tube3-in-tube2")) && !o.thirdTube)
         out.error = QStringLiteral("--tube3-in-tube2 needs --third-tube");
+#ifndef Q_OS_UNIX
+    // Windows has no pseudo-terminals to make up a line of our own.
+    if (out.error.isEmpty() && out.device.isEmpty())
+        out.error = QStringLiteral("name the COM port to serve with --device COM<n>");
+#endif
     return out;
 }
 

@@ -10,7 +10,7 @@ namespace sim {
 // What brontix-sim was asked to do.
 struct SimCommandLine {
     SimulatorOptions options;
-    QString device; // empty: serve a new pseudo-terminal
+    QString device; // empty: serve a new pseudo-terminal (Linux; Windows wants a COM port)
     // Play the generator's side of this trace instead of simulating one, this much faster.
     QString replay;
     double speed = 1.0;

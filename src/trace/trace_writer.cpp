@@ -267,10 +267,15 @@ void Writer::prune() {
         qint64 modified;
     };
     std::vector<Trace> traces;
-    for (const QFileInfo& f :
-         QDir(folder_).entryInfoList({QStringLiteral("mendora-*.trace")}, QDir::Files, QDir::Name))
-        if (f.fileName() != current)
+    // The names are matched here, not by a name filter: that is a regular expression, and with
+    // MinGW a thread that has matched one crashes as it ends (the thread-local stack Qt keeps
+    // for regular expressions is destroyed after its storage is freed).
+    for (const QFileInfo& f : QDir(folder_).entryInfoList(QDir::Files, QDir::Name)) {
+        const QString name = f.fileName();
+        if (name.startsWith(QLatin1String("mendora-")) && name.endsWith(QLatin1String(".trace")) &&
+            name != current)
             traces.push_back({f, f.lastModified().toMSecsSinceEpoch()});
+    }
     // Each time taken once: read in the sort, it would be converted to local time at every
     // comparison.
     std::stable_sort(traces.begin(), traces.end(),

@@ -187,9 +187,10 @@ TEST(BadPlaces, AReadOnlyProgramDirectoryLeavesTheLogOffSilently) {
                                                  QFileDevice::ExeOwner);
 }
 
+#ifndef Q_OS_WIN
 // A settings store that cannot be written (a directory where its file belongs stops root too):
 // opening the port still works, the line settings read as their defaults, and the failed save
-// is only noted.
+// is only noted. Windows keeps the store in the registry, where nothing can stand in its way.
 TEST(BadPlaces, AnUnwritableSettingsStoreLeavesTheDefaults) {
     const QString storeFile = QSettings(QSettings::NativeFormat, QSettings::UserScope,
                                         SettingsStore::organization(), QStringLiteral("Mendora"))
@@ -212,5 +213,6 @@ TEST(BadPlaces, AnUnwritableSettingsStoreLeavesTheDefaults) {
     }
     QDir(storeFile).removeRecursively();
 }
+#endif
 
 } // namespace

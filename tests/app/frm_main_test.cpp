@@ -62,8 +62,15 @@ TEST(MainWindow, APortThatCannotBeOpenedIsReportedWithTheDeviceAndTheReason) {
         const char* reason;
         bool hint;
     };
-    for (const Case& c :
-         {Case{"Permission denied", true}, Case{"No such file or directory", false}}) {
+#ifdef Q_OS_WIN
+    // The reasons as the serial port words Windows' refusals (serial_port_test).
+    const Case cases[] = {{"in use by another program (Access is denied.)", true},
+                          {"no such port (The system cannot find the file specified.)", true},
+                          {"The parameter is incorrect.", false}};
+#else
+    const Case cases[] = {{"Permission denied", true}, {"No such file or directory", false}};
+#endif
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         MainWindowFixture f(QStringLiteral("-P2"));
         f.serial.setOpenFails(true, QString::fromLatin1(c.reason));
@@ -74,9 +81,19 @@ TEST(MainWindow, APortThatCannotBeOpenedIsReportedWithTheDeviceAndTheReason) {
         EXPECT_EQ(m.icon, MessageBoxes::Icon::Critical);
         EXPECT_TRUE(m.detail.contains(QStringLiteral("Device: fake:2")));
         EXPECT_TRUE(m.detail.contains(QStringLiteral("Reason: ") + QString::fromLatin1(c.reason)));
+#ifdef Q_OS_WIN
+        // What holds the port, or which ports there are; no Linux group.
+        const QString hint = QString::fromLatin1(c.reason).startsWith("in use")
+                                 ? QStringLiteral("Another program holds fake:2: Windows lets one "
+                                                  "program at a time use a COM port.")
+                                 : QStringLiteral("This PC has no fake:2; its COM ports: ");
+        EXPECT_EQ(m.detail.contains(hint), c.hint) << m.detail.toStdString();
+        EXPECT_FALSE(m.detail.contains(QStringLiteral("dialout")));
+#else
         // The exact fix: the device's group is not known here, so the usual one.
         EXPECT_EQ(m.detail.contains(QStringLiteral("sudo usermod -aG dialout $USER")), c.hint);
         EXPECT_EQ(m.detail.contains(QStringLiteral("is not allowed to use fake:2.")), c.hint);
+#endif
         // Start-up goes on: the window is up and placed.
         EXPECT_TRUE(f.window->isVisible());
     }

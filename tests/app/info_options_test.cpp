@@ -5,12 +5,22 @@
 #include "platform/ini_file.h"
 #include "support/temp_home.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QSerialPort>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+#ifdef Q_OS_WIN
+const char* const UserData = "%LOCALAPPDATA%\\Mendora";
+const char* const ThirdPortDevice = "COM3";
+#else
+const char* const UserData = "~/.local/share/Mendora";
+const char* const ThirdPortDevice = "/dev/ttyS2";
+#endif
 
 struct Answer {
     int status;
@@ -63,7 +73,7 @@ TEST(InfoOptions, HelpAndVersionAnswerAloneTheOthersInTurn) {
     for (const char* name :
          {"-P<digit>", "-S<baud>", "-FitToScreen", "-ResetCounters", "-VEXA", "-Simulate",
           "-logFile", "-swsync", "--paths", "--list-ports", "MENDORA_HOME", "MENDORA_COM<n>",
-          "Mendora.ini", "temp.ini", "error_info.txt", "log.txt", "~/.local/share/Mendora"})
+          "Mendora.ini", "temp.ini", "error_info.txt", "log.txt", UserData})
         EXPECT_TRUE(help.out.contains(QLatin1String(name))) << name;
 
     const Answer version = answer({"--version", "--paths"});
@@ -72,14 +82,33 @@ TEST(InfoOptions, HelpAndVersionAnswerAloneTheOthersInTurn) {
     // The port the console would open follows the other arguments, by the console's rules.
     const Answer both = answer({"--paths", "-P3", "--list-ports", "--paths"});
     EXPECT_EQ(both.status, 0);
-    EXPECT_EQ(both.out.count(QStringLiteral("Program directory: ") + home.path() + "\n"), 1);
+    EXPECT_EQ(both.out.count(QStringLiteral("Program directory: ") +
+                             QDir::toNativeSeparators(home.path()) + "\n"),
+              1);
     EXPECT_LT(both.out.indexOf("Program directory"), both.out.indexOf("Serial ports"));
-    EXPECT_TRUE(both.out.contains(QStringLiteral("Mendora opens port 3: /dev/ttyS2\n")));
+    EXPECT_TRUE(
+        both.out.contains(QStringLiteral("Mendora opens port 3: %1\n").arg(ThirdPortDevice)));
     EXPECT_TRUE(both.err.isEmpty());
 }
 
 TEST(InfoOptions, ThePortNumbersShowWhereEachDeviceComesFromAndWhatIsWrongWithIt) {
     TempHome home;
+#ifdef Q_OS_WIN
+    // A COM port is there when the system lists it, whatever the name.
+    home.write("Mendora.ini", "[CONFIG]\r\nPORT=two\r\n[PORTS]\r\nCOM2=COM250\r\n");
+    qputenv("MENDORA_COM4", "COM251");
+    const QString text = info::describePortNumbers({});
+    qunsetenv("MENDORA_COM4");
+    const QString ini = QDir::toNativeSeparators(home.file("Mendora.ini"));
+    EXPECT_TRUE(text.contains("  1  COM1, the default")) << text.toStdString();
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("  2  COM250, from [PORTS] COM2 in %1: missing, no such port on this PC\n")
+            .arg(ini)))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains("  4  COM251, from MENDORA_COM4: missing, no such port on this PC\n"));
+    EXPECT_TRUE(text.endsWith("Mendora opens port 1: COM1\n"));
+#else
     home.write("Mendora.ini",
                "[CONFIG]\r\nPORT=two\r\n[PORTS]\r\nCOM2=" + home.file("gone").toLocal8Bit() +
                    "\r\nCOM3=" + home.file("plain").toLocal8Bit() + "\r\n");
@@ -97,9 +126,10 @@ TEST(InfoOptions, ThePortNumbersShowWhereEachDeviceComesFromAndWhatIsWrongWithIt
                                              "device\n")
                                   .arg(home.file("plain"), ini)));
     EXPECT_TRUE(text.contains("  4  /dev/null, from MENDORA_COM4\n"));
+    EXPECT_TRUE(text.endsWith("Mendora opens port 1: /dev/ttyS0\n"));
+#endif
     // A bad start-up setting is named; the console opens its default port.
     EXPECT_TRUE(text.contains("Ignored: PORT=two (not a number)\n"));
-    EXPECT_TRUE(text.endsWith("Mendora opens port 1: /dev/ttyS0\n"));
     EXPECT_TRUE(info::describePortNumbers({"-Simulate"}).endsWith("opens no serial port.\n"));
     EXPECT_TRUE(info::describePortNumbers({"-P8"}).endsWith(
         "Port 8 is not 1 to 6: Mendora says so and opens its stored port.\n"));
@@ -150,6 +180,29 @@ TEST(InfoOptions, TheShippedExampleSettingsReadCleanly) {
         EXPECT_EQ(ini.read(file, "PORTS", key, "none"), QStringLiteral("none")) << key;
     EXPECT_EQ(VisitRecord::visitDetails(ini, file), trace::VisitDetails{});
 }
+
+#ifdef Q_OS_WIN
+// Windows' two common refusals in words of our own, and what to do about each; no Linux group.
+TEST(PortOpenHint, SaysWhatHoldsTheComPortOrWhichPortsThereAre) {
+    const QString inUse = portOpenReason(QSerialPort::PermissionError, "Access is denied.");
+    EXPECT_EQ(inUse, QStringLiteral("in use by another program (Access is denied.)"));
+    EXPECT_TRUE(portOpenHint("COM3", inUse)
+                    .startsWith("Another program holds COM3: Windows lets one program at a time "
+                                "use a COM port. Close it"));
+
+    const QString missing = portOpenReason(QSerialPort::DeviceNotFoundError,
+                                           "The system cannot find the file specified.");
+    EXPECT_EQ(missing, QStringLiteral("no such port (The system cannot find the file specified.)"));
+    const QString hint = portOpenHint("COM250", missing);
+    EXPECT_TRUE(hint.startsWith("This PC has no COM250; its COM ports: ")) << hint.toStdString();
+    EXPECT_TRUE(hint.contains("mendora --list-ports")) << hint.toStdString();
+    EXPECT_TRUE(hint.contains("[PORTS] COM<n>=COM<m>")) << hint.toStdString();
+
+    const QString other = portOpenReason(QSerialPort::UnknownError, "The device is not ready.");
+    EXPECT_EQ(other, QStringLiteral("The device is not ready."));
+    EXPECT_TRUE(portOpenHint("COM3", other).isEmpty());
+}
+#else
 
 // The fix a technician can type, and where typing it would not help, what would.
 TEST(PermissionHint, NamesTheOwningGroupAndTheCommand) {
@@ -208,5 +261,7 @@ TEST(PermissionHint, LooksUpTheDeviceBehindALink) {
     EXPECT_FALSE(access.user.isEmpty());
     EXPECT_TRUE(deviceAccess(home.file("absent")).group.isEmpty());
 }
+
+#endif
 
 } // namespace

@@ -134,6 +134,11 @@ TEST(MendoraProgram, SpeaksTheLanguageChosen) {
          "mendora: --language wants a language code: the texts stay English\n"},
     };
     for (const auto& c : cases) {
+#ifdef Q_OS_WIN
+        // Windows takes the desktop's language from its own settings, not from LANGUAGE.
+        if (*c.environment && !*c.settings && !c.arguments.join(' ').contains("--language"))
+            continue;
+#endif
         const std::string what =
             QStringLiteral("LANGUAGE=%1, ini %2, %3")
                 .arg(QLatin1String(c.environment), QLatin1String(c.settings), c.arguments.join(' '))
@@ -155,10 +160,13 @@ TEST(MendoraProgram, SpeaksTheLanguageChosen) {
         program.start(QStringLiteral(MENDORA_EXECUTABLE), c.arguments);
         ASSERT_TRUE(program.waitForFinished(10000)) << what;
         EXPECT_EQ(program.exitCode(), 0) << what;
-        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        // A Windows program ends its lines with CR LF.
+        const QString out =
+            QString::fromUtf8(program.readAllStandardOutput()).replace("\r\n", "\n");
         EXPECT_TRUE(out.startsWith(QString::fromUtf8(c.helpBegins))) << what << "\n"
                                                                      << out.left(80).toStdString();
-        EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), QString::fromUtf8(c.error))
+        EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()).replace("\r\n", "\n"),
+                  QString::fromUtf8(c.error))
             << what;
         if (QString::fromUtf8(c.helpBegins) == QLatin1String("Usage: mendora")) {
             EXPECT_EQ(out, info::helpText()) << what;

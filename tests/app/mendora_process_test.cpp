@@ -1,5 +1,3 @@
-#include "support/pty_pair.h"
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,7 +9,14 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include "support/pty_pair.h"
+#endif
+
 namespace {
+
+#ifdef Q_OS_UNIX
+// The program on a real line, a pseudo-terminal, which only Linux offers here.
 
 // The generator's end of the line: splits what the program writes into frames and answers
 // each as a generator in Normal Operation would.
@@ -233,6 +238,7 @@ TEST(MendoraProgram, AKilledProgramLeavesItsTraceUpToTheLastSecond) {
     EXPECT_TRUE(text.contains(" PHASE 2 Normal Operation\n")) << text.toStdString();
     EXPECT_FALSE(text.contains(" END\n")) << "it never closed";
 }
+#endif
 
 TEST(MendoraProgram, AReplayOfATraceItCannotReadStopsWithTheLineAtFault) {
     QTemporaryDir home;
@@ -298,6 +304,11 @@ TEST(MendoraProgram, AMisspeltOptionOrNoDisplayIsSaidAndEndsItCleanly) {
         SCOPED_TRACE(c.name);
         if (c.env.value(QStringLiteral("DISPLAY")) == QLatin1String(":64999") && !goneIsGone)
             continue;
+#ifdef Q_OS_WIN
+        // A Windows program always has its desktop: it starts where Linux finds no display.
+        if (c.status == 1)
+            continue;
+#endif
         QProcess program;
         program.setProcessEnvironment(c.env);
         program.start(QStringLiteral(MENDORA_EXECUTABLE), c.arguments);

@@ -65,7 +65,11 @@ TEST(SerialDevice, EnvironmentThenProgramIniThenPlatformName) {
     qputenv("MENDORA_COM2", "/tmp/pty-of-test");
     EXPECT_EQ(serialDeviceForPort(2), "/tmp/pty-of-test");
     qunsetenv("MENDORA_COM2");
+#ifdef Q_OS_WIN
+    EXPECT_EQ(serialDeviceForPort(5), "COM5");
+#else
     EXPECT_EQ(serialDeviceForPort(5), "/dev/ttyS4");
+#endif
 }
 
 TEST(SettingsStore, RoundTripAndDeleteSection) {
@@ -81,6 +85,19 @@ TEST(SettingsStore, RoundTripAndDeleteSection) {
     EXPECT_EQ(store.read("StoreTest", "Other", "Kept", ""), "yes");
 }
 
+#ifdef Q_OS_WIN
+// Windows keeps per-user settings in the registry, under the organisation and the
+// application.
+TEST(SettingsStore, LivesInTheRegistryUnderTheOrganisation) {
+    SettingsStore store;
+    store.write("StoreTest", "BrontixSerial", "Port", "3");
+    ASSERT_TRUE(store.lastWriteOk());
+    const QSettings registry(QStringLiteral("HKEY_CURRENT_USER\\Software\\Mendora\\StoreTest"),
+                             QSettings::NativeFormat);
+    EXPECT_EQ(registry.value("BrontixSerial/Port").toString(), "3");
+    store.deleteSection("StoreTest", "BrontixSerial");
+}
+#else
 // The store is written only where a value changes: saving what it already holds leaves the file
 // untouched.
 TEST(SettingsStore, AValueAlreadyStoredIsNotWrittenAgain) {
@@ -105,6 +122,7 @@ TEST(SettingsStore, AValueAlreadyStoredIsNotWrittenAgain) {
     EXPECT_EQ(store.read("StoreTest", "BrontixSerial", "Port", "1"), "4");
     store.deleteSection("StoreTest", "BrontixSerial");
 }
+#endif
 
 TEST(SettingsStore, AnEmptyApplicationNameUsesTheProgramsOwnStore) {
     SettingsStore store;

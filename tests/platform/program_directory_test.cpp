@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -111,6 +113,8 @@ TEST(ProgramDirectory, AFolderThatCannotBeMadeIsReportedAndNothingIsLost) {
     EXPECT_FALSE(QFileInfo::exists(root.filePath("nowhere")));
 }
 
+#ifdef Q_OS_UNIX
+// Windows lets its owner write into a read-only folder.
 TEST(ProgramDirectory, AReadOnlyHomeIsReported) {
     QTemporaryDir root;
     const QString home = root.filePath("home");
@@ -129,6 +133,7 @@ TEST(ProgramDirectory, AReadOnlyHomeIsReported) {
     EXPECT_FALSE(dir.usable());
     EXPECT_TRUE(dir.problem.contains("Permission denied")) << dir.problem.toStdString();
 }
+#endif
 
 // The process's own rule: the test binary's folder holds no "Mendora.ini", so without
 // MENDORA_HOME its files go to its per-user data folder, which the test main keeps in a
@@ -147,8 +152,16 @@ TEST(ProgramDirectory, ThisProcessUsesItsEnvironmentOrItsDataFolder) {
     if (!saved.isEmpty())
         qputenv("MENDORA_HOME", saved);
     EXPECT_EQ(dir.source, Source::UserData);
-    EXPECT_EQ(dir.path, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    EXPECT_EQ(dir.path, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+#ifdef Q_OS_WIN
+    // The local application data, not the roaming one.
+    EXPECT_TRUE(dir.path.startsWith(
+        QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA")) + QLatin1Char('/'),
+        Qt::CaseInsensitive))
+        << dir.path.toStdString();
+#else
     EXPECT_TRUE(dir.path.startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
+#endif
     EXPECT_TRUE(QFileInfo(dir.path).isDir());
 }
 

@@ -1,13 +1,16 @@
 #include "platform/qt_serial_port.h"
-#include "support/pty_pair.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
+#ifdef Q_OS_UNIX
+#include "support/pty_pair.h"
+
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -19,6 +22,9 @@ public:
 private:
     const char* name_;
 };
+
+#ifdef Q_OS_UNIX
+// The adapter on a pseudo-terminal, which only Linux offers here.
 
 // Whether this kernel's pseudo-terminals can hold a character size and parity at all (recent
 // Linux forces 8 bits without parity on them).
@@ -123,14 +129,23 @@ TEST(QtSerialPort, EveryByteValuePassesUnchangedBothWays) {
     ASSERT_FALSE(spy.isEmpty());
     EXPECT_EQ(spy.first().at(0).toInt(), SerialPort::ReceiveEvent);
 }
+#endif
 
 TEST(QtSerialPort, AMissingDeviceOpensAsClosedWithAReason) {
+#ifdef Q_OS_WIN
+    EnvVar env("MENDORA_COM4", "COM250");
+#else
     EnvVar env("MENDORA_COM4", "/dev/does-not-exist-mendora");
+#endif
     QtSerialPort port;
     port.setPortNumber(4);
     port.open();
     EXPECT_FALSE(port.isOpen());
     EXPECT_FALSE(port.lastError().isEmpty());
+#ifdef Q_OS_WIN
+    // Said in words of our own: the system's text names a file that was not found.
+    EXPECT_TRUE(port.lastError().startsWith("no such port (")) << port.lastError().toStdString();
+#endif
     EXPECT_EQ(port.bytesWaiting(), 0);
     EXPECT_TRUE(port.read(10).isEmpty());
     port.write("ST\r\n\x03"); // nothing to write to, and nothing breaks

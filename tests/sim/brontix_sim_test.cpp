@@ -1,13 +1,19 @@
 #include "platform/qt_serial_port.h"
-#include "sim/pty_serial_port.h"
 #include "sim/sim_command_line.h"
-#include "support/pty_pair.h"
 
 #include <gtest/gtest.h>
 
 #include <QProcess>
 
+#ifdef Q_OS_UNIX
+#include "sim/pty_serial_port.h"
+#include "support/pty_pair.h"
+#endif
+
 namespace {
+
+#ifdef Q_OS_UNIX
+// On a pseudo-terminal, which only Linux offers here.
 
 // Every wait below is bounded; the whole test stays under 20 s even when all of them time out.
 TEST(BrontixSim, ServesAPseudoTerminalAndAnswersStatusOnTheRealClock) {
@@ -86,6 +92,27 @@ TEST(PtySerialPort, CarriesBytesBothWaysAndOutlivesTheConsolesCloseAndReopen) {
         console.close();
     }
 }
+#endif
+
+// A port that cannot be opened ends the simulator at once, naming the port and why.
+TEST(BrontixSim, APortItCannotOpenEndsItWithTheReason) {
+#ifdef Q_OS_UNIX
+    const QString device = QStringLiteral("/dev/does-not-exist-mendora");
+#else
+    const QString device = QStringLiteral("COM250");
+#endif
+    QProcess process;
+    process.start(QStringLiteral(BRONTIX_SIM_PATH), {QStringLiteral("--device"), device});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_TRUE(err.startsWith(QStringLiteral("brontix-sim: cannot open %1: ").arg(device)))
+        << err.toStdString();
+#ifndef Q_OS_UNIX
+    EXPECT_TRUE(err.contains(QStringLiteral("no such port"))) << err.toStdString();
+#endif
+    EXPECT_TRUE(process.readAllStandardOutput().isEmpty()) << "no line served";
+}
 
 TEST(BrontixSim, CommandLine) {
     const auto parse = [](QStringList args) {
@@ -93,7 +120,11 @@ TEST(BrontixSim, CommandLine) {
         return sim::parseSimCommandLine(args);
     };
     const sim::SimCommandLine d = parse({});
-    EXPECT_TRUE(d.error.isEmpty());
+#ifdef Q_OS_UNIX
+    EXPECT_TRUE(d.error.isEmpty()); // a pseudo-terminal of its own
+#else
+    EXPECT_EQ(d.error, QStringLiteral("name the COM port to serve with --device COM<n>"));
+#endif
     EXPECT_TRUE(d.device.isEmpty());
     EXPECT_FALSE(d.powered);
     EXPECT_EQ(d.errorAfterMs, -1);

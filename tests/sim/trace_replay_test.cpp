@@ -2,7 +2,7 @@
 #include "platform/qt_serial_port.h"
 #include "platform/testing/virtual_clock.h"
 #include "sim/trace_replay.h"
-#include "support/pty_pair.h"
+#include "support/wait_until.h"
 #include "trace/trace_format.h"
 
 #include <QFile>
@@ -207,8 +207,13 @@ TEST(BrontixSimReplay, ATraceItCannotReadStopsItWithTheLineAtFault) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = writeTrace(dir, c.contents);
+        QStringList arguments = {"--replay", path};
+#ifndef Q_OS_UNIX
+        arguments << "--serve"
+                  << "COM250"; // the trace is read before the port is opened
+#endif
         QProcess p;
-        p.start(QStringLiteral(BRONTIX_SIM_PATH), {"--replay", path});
+        p.start(QStringLiteral(BRONTIX_SIM_PATH), arguments);
         ASSERT_TRUE(p.waitForFinished(10000));
         EXPECT_EQ(p.exitCode(), 2);
         const QString err = QString::fromUtf8(p.readAllStandardError());
@@ -218,6 +223,7 @@ TEST(BrontixSimReplay, ATraceItCannotReadStopsItWithTheLineAtFault) {
     }
 }
 
+#ifdef Q_OS_UNIX
 // Every wait is bounded; the test stays under 20 s even when all of them time out.
 TEST(BrontixSimReplay, PlaysTheTraceToAConsoleOnAPseudoTerminalAndSaysItAgreed) {
     QTemporaryDir dir;
@@ -260,5 +266,6 @@ TEST(BrontixSimReplay, PlaysTheTraceToAConsoleOnAPseudoTerminalAndSaysItAgreed) 
     if (p.state() != QProcess::NotRunning)
         p.kill();
 }
+#endif
 
 } // namespace

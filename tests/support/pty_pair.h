@@ -1,9 +1,9 @@
 #pragma once
 
+#include "support/wait_until.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <functional>
 
 // A pseudo-terminal pair for tests of the real serial adapter: the program under test opens
 // the slave by its path, the test plays the other end on the master.
@@ -30,6 +30,3 @@ private:
     int slaveKeepAlive_ = -1;
     QString slavePath_;
 };
-
-// Runs the Qt event loop until pred() holds or timeoutMs passed; returns pred().
-bool waitUntil(const std::function<bool()>& pred, int timeoutMs);

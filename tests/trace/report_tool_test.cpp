@@ -142,7 +142,8 @@ TEST(ReportTool, ATraceItCannotReadStopsItWithTheLineAndNothingWritten) {
         const QString trace = write(dir, "visit.trace", c.contents);
         const Outcome r = report({trace, "--out", dir.filePath("out")});
         EXPECT_EQ(r.status, 2) << "as the replay refuses it";
-        EXPECT_TRUE(r.err.contains(QStringLiteral("mendora-report: %1: line").arg(trace)))
+        EXPECT_TRUE(r.err.contains(
+            QStringLiteral("mendora-report: %1: line").arg(QDir::toNativeSeparators(trace))))
             << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.error))) << r.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(dir.filePath("out")));

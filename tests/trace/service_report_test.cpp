@@ -358,6 +358,10 @@ TEST(ServiceReport, AnErrorReadAgainIsListedOnceWithTheTimeItWasCleared) {
     }
 }
 
+#ifndef Q_OS_WIN
+// Poppler reads the PDF here. A Windows test cannot wait for the build machine's programs
+// under wine (their process ends at once for it): scripts/windows reads the installed
+// console's report with them instead.
 QString run(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
@@ -536,6 +540,8 @@ TEST(ServiceReport, TheReportsOwnWordsAreTranslatableAndTheValuesAreNot) {
         EXPECT_FALSE(html.contains(QStringLiteral("[%1]").arg(QString::fromUtf8(value)))) << value;
     }
 }
+
+#endif
 
 TEST(ServiceReport, AReportIsWrittenOnlyIntoItsFolderAndSaysWhyWhenItCannot) {
     QTemporaryDir dir;
