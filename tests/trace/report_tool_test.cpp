@@ -88,10 +88,18 @@ TEST(ReportTool, WritesItsWordsInTheLanguageChosen) {
         {"de", {"--language", "fr"}, "<h1>Rapport d'intervention</h1>"},
     };
     for (const auto& c : cases) {
+#ifdef Q_OS_WIN
+        // Windows takes the desktop's language from its own settings, not from LANGUAGE.
+        if (*c.environment && c.arguments.isEmpty())
+            continue;
+#endif
         SCOPED_TRACE(c.heading);
         QTemporaryDir dir;
         const QString trace = write(dir, "visit.trace", Trace);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
         env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.environment));
         const Outcome r = report(QStringList{trace, "--out", dir.path()} + c.arguments, env);
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
