@@ -1331,6 +1331,18 @@ Danach folgt der Verkehr, eine Zeile je Telegramm: &quot;&gt;&gt; ST&quot; empfa
         <translation>Eine fehlgeschlagene Autokalibrierung fragt mit &quot;CAR1&quot;, ob wiederholt wird.</translation>
     </message>
     <message>
+        <source>Auto calibration reports its result straight from the last exposure; a retry question then waits in Autocal error.</source>
+        <translation>Die Autokalibrierung meldet ihr Ergebnis direkt nach der letzten Aufnahme; eine Wiederholungsfrage wartet dann in Autocal error.</translation>
+    </message>
+    <message>
+        <source>Faults of a field line to play now and then, as the fault campaign does: any of corrupt, duplicate, malformed, deaf, mute, garble, break, dropack, dropreply, separated by commas, or all.</source>
+        <translation>Fehler einer Leitung im Feld, die dann und wann gespielt werden, wie es die Fehlerkampagne tut: beliebige von corrupt, duplicate, malformed, deaf, mute, garble, break, dropack, dropreply, durch Kommas getrennt, oder all.</translation>
+    </message>
+    <message>
+        <source>With --faults: one strikes every ms (default 5000).</source>
+        <translation>Mit --faults: alle ms tritt einer auf (Vorgabe 5000).</translation>
+    </message>
+    <message>
         <source>Software version reported on &quot;VR?&quot;.</source>
         <translation>Auf &quot;VR?&quot; gemeldete Softwareversion.</translation>
     </message>

@@ -1331,6 +1331,18 @@ Después sigue el tráfico, una línea por trama: &quot;&gt;&gt; ST&quot; recibi
         <translation>Una autocalibración fallida pregunta &quot;CAR1&quot; si se reintenta.</translation>
     </message>
     <message>
+        <source>Auto calibration reports its result straight from the last exposure; a retry question then waits in Autocal error.</source>
+        <translation>La autocalibración informa su resultado justo tras la última exposición; una pregunta de repetición espera entonces en Autocal error.</translation>
+    </message>
+    <message>
+        <source>Faults of a field line to play now and then, as the fault campaign does: any of corrupt, duplicate, malformed, deaf, mute, garble, break, dropack, dropreply, separated by commas, or all.</source>
+        <translation>Fallos de una línea de campo que se reproducen de vez en cuando, como hace la campaña de fallos: cualquiera de corrupt, duplicate, malformed, deaf, mute, garble, break, dropack, dropreply, separados por comas, o all.</translation>
+    </message>
+    <message>
+        <source>With --faults: one strikes every ms (default 5000).</source>
+        <translation>Con --faults: uno cada ms (5000 por defecto).</translation>
+    </message>
+    <message>
         <source>Software version reported on &quot;VR?&quot;.</source>
         <translation>Versión de software informada en &quot;VR?&quot;.</translation>
     </message>

@@ -1331,6 +1331,18 @@ Le trafic suit, une ligne par trame : &quot;&gt;&gt; ST&quot; reçu, &quot;&lt;&
         <translation>Une autocalibration échouée demande &quot;CAR1&quot; s&apos;il faut réessayer.</translation>
     </message>
     <message>
+        <source>Auto calibration reports its result straight from the last exposure; a retry question then waits in Autocal error.</source>
+        <translation>L&apos;autocalibration annonce son résultat dès la dernière exposition ; une question de reprise attend alors en Autocal error.</translation>
+    </message>
+    <message>
+        <source>Faults of a field line to play now and then, as the fault campaign does: any of corrupt, duplicate, malformed, deaf, mute, garble, break, dropack, dropreply, separated by commas, or all.</source>
+        <translation>Défauts d&apos;une ligne sur le terrain à jouer de temps en temps, comme le fait la campagne de fautes : parmi corrupt, duplicate, malformed, deaf, mute, garble, break, dropack, dropreply, séparés par des virgules, ou all.</translation>
+    </message>
+    <message>
+        <source>With --faults: one strikes every ms (default 5000).</source>
+        <translation>Avec --faults : un défaut toutes les ms (5000 par défaut).</translation>
+    </message>
+    <message>
         <source>Software version reported on &quot;VR?&quot;.</source>
         <translation>Version logicielle annoncée sur &quot;VR?&quot;.</translation>
     </message>

@@ -1331,6 +1331,18 @@ Segue il traffico, una riga per frame: &quot;&gt;&gt; ST&quot; ricevuto, &quot;&
         <translation>Un&apos;autocalibrazione fallita chiede &quot;CAR1&quot; se ritentare.</translation>
     </message>
     <message>
+        <source>Auto calibration reports its result straight from the last exposure; a retry question then waits in Autocal error.</source>
+        <translation>L&apos;autocalibrazione riporta il risultato subito dopo l&apos;ultima esposizione; una domanda di ripetizione attende allora in Autocal error.</translation>
+    </message>
+    <message>
+        <source>Faults of a field line to play now and then, as the fault campaign does: any of corrupt, duplicate, malformed, deaf, mute, garble, break, dropack, dropreply, separated by commas, or all.</source>
+        <translation>Guasti di una linea sul campo da riprodurre di tanto in tanto, come fa la campagna di guasti: uno qualsiasi di corrupt, duplicate, malformed, deaf, mute, garble, break, dropack, dropreply, separati da virgole, oppure all.</translation>
+    </message>
+    <message>
+        <source>With --faults: one strikes every ms (default 5000).</source>
+        <translation>Con --faults: uno ogni ms (predefinito 5000).</translation>
+    </message>
+    <message>
         <source>Software version reported on &quot;VR?&quot;.</source>
         <translation>Versione software riportata su &quot;VR?&quot;.</translation>
     </message>

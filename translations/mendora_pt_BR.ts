@@ -1331,6 +1331,18 @@ Em seguida vem o tráfego, uma linha por quadro: &quot;&gt;&gt; ST&quot; recebid
         <translation>Uma autocalibração com falha pergunta &quot;CAR1&quot; se deve repetir.</translation>
     </message>
     <message>
+        <source>Auto calibration reports its result straight from the last exposure; a retry question then waits in Autocal error.</source>
+        <translation>A autocalibração informa o resultado logo após a última exposição; uma pergunta de repetição então aguarda em Autocal error.</translation>
+    </message>
+    <message>
+        <source>Faults of a field line to play now and then, as the fault campaign does: any of corrupt, duplicate, malformed, deaf, mute, garble, break, dropack, dropreply, separated by commas, or all.</source>
+        <translation>Falhas de uma linha de campo a tocar de vez em quando, como faz a campanha de falhas: qualquer uma de corrupt, duplicate, malformed, deaf, mute, garble, break, dropack, dropreply, separadas por vírgulas, ou all.</translation>
+    </message>
+    <message>
+        <source>With --faults: one strikes every ms (default 5000).</source>
+        <translation>Com --faults: uma a cada ms (padrão 5000).</translation>
+    </message>
+    <message>
         <source>Software version reported on &quot;VR?&quot;.</source>
         <translation>Versão de software informada em &quot;VR?&quot;.</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "platform/language.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_serial_port.h"
+#include "sim/fault_player.h"
 #include "sim/generator_simulator.h"
 #ifdef Q_OS_UNIX
 #include "sim/pty_serial_port.h"
@@ -198,6 +199,16 @@ int main(int argc, char** argv) {
     });
     if (cl.silentAfterMs >= 0)
         silenceTimer->restart(std::max(cl.silentAfterMs, 1));
+
+    std::unique_ptr<sim::FaultPlayer> faults;
+    if (!cl.faults.isEmpty()) {
+        faults = std::make_unique<sim::FaultPlayer>(
+            &clock, generator, *sim::FaultPlayer::parse(cl.faults, nullptr), cl.faultEveryMs,
+            cl.options.seed);
+        if (!cl.quiet)
+            QObject::connect(faults.get(), &sim::FaultPlayer::struck, faults.get(),
+                             [](const QString& what) { say(QStringLiteral("-- fault ") + what); });
+    }
 
     if (cl.powered)
         generator.startPowered();

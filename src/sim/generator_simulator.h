@@ -28,6 +28,9 @@ struct SimulatorOptions {
     int autocalResultHoldMs = 3000;   // Autocal OK or error shown before the end
     int autocalExposures = 10;
     bool autocalAsksRetry = false; // a failed series asks "CAR1" before giving up
+    // The last calibration exposure ends in its result straight away (phases 3, 4, then 12 or
+    // 13), not by way of Autocalibration; a retry question then waits in Autocal error.
+    bool autocalResultAfterExposure = false;
     int prepMs = 800;
     int extendedLocations = 20; // E01 to E<n>, at most 99
     // Width of a calibration value: 8, 10 or 12 bits (0 to 255, 1023 or 4095), as the console's

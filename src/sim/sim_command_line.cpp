@@ -1,5 +1,7 @@
 #include "sim/sim_command_line.h"
 
+#include "sim/fault_player.h"
+
 #include "platform/numeric.h"
 
 #include <QCommandLineParser>
@@ -150,6 +152,22 @@ SimCommandLine parseSimCommandLine(const QStringList& arguments) {
         {QStringLiteral("autocal-retry"),
          QCoreApplication::translate("brontix-sim --help",
                                      "A failed auto calibration asks \"CAR1\" whether to retry.")},
+        {QStringLiteral("autocal-result-after-exposure"),
+         QCoreApplication::translate(
+             "brontix-sim --help",
+             "Auto calibration reports its result straight from the last exposure; a retry "
+             "question then waits in Autocal error.")},
+        {QStringLiteral("faults"),
+         QCoreApplication::translate(
+             "brontix-sim --help",
+             "Faults of a field line to play now and then, as the fault campaign does: any of "
+             "corrupt, duplicate, malformed, deaf, mute, garble, break, dropack, dropreply, "
+             "separated by commas, or all."),
+         QStringLiteral("list")},
+        {QStringLiteral("fault-every"),
+         QCoreApplication::translate("brontix-sim --help",
+                                     "With --faults: one strikes every ms (default 5000)."),
+         QStringLiteral("ms")},
         {QStringLiteral("version-text"),
          QCoreApplication::translate("brontix-sim --help", "Software version reported on \"VR?\"."),
          QStringLiteral("text")},
@@ -242,6 +260,16 @@ SimCommandLine parseSimCommandLine(const QStringList& arguments) {
     o.fluoroscopy = !p.isSet(QStringLiteral("no-fluoro"));
     out.autocalFails = p.isSet(QStringLiteral("autocal-fails"));
     o.autocalAsksRetry = p.isSet(QStringLiteral("autocal-retry"));
+    o.autocalResultAfterExposure = p.isSet(QStringLiteral("autocal-result-after-exposure"));
+    out.faults = p.value(QStringLiteral("faults"));
+    if (!out.faults.isEmpty()) {
+        QString why;
+        if (!FaultPlayer::parse(out.faults, &why) && out.error.isEmpty())
+            out.error = QStringLiteral("--faults: %1").arg(why);
+    }
+    r.whole(QStringLiteral("fault-every"), 100, 3600000, out.faultEveryMs);
+    if (out.error.isEmpty() && p.isSet(QStringLiteral("fault-every")) && out.faults.isEmpty())
+        out.error = QStringLiteral("--fault-every goes with --faults");
     if (p.isSet(QStringLiteral("version-text")))
         o.version = p.value(QStringLiteral("version-text")).toLatin1();
     if (p.isSet(QStringLiteral("lf")))

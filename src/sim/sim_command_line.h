@@ -24,6 +24,9 @@ struct SimCommandLine {
     int garbageEveryMs = 0;
     int garbageBytes = 16;
     bool autocalFails = false;
+    // The field line's faults to play now and then (FaultPlayer), and how often one strikes.
+    QString faults;
+    int faultEveryMs = 5000;
     bool quiet = false;
     bool help = false;
     bool version = false;

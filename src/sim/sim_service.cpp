@@ -377,9 +377,13 @@ void GeneratorSimulator::autocalTick() {
         a.step = 2;
         return startOneShot(*tmrAutocal_, AutocalPhaseStepMs);
     }
-    setPhase(9);
     a.step = 0;
-    if (a.exposure < options_.autocalExposures)
+    const bool last = a.exposure >= options_.autocalExposures;
+    // Some generators report the result straight from the last exposure; the others go back
+    // to Autocalibration first.
+    if (!last || !options_.autocalResultAfterExposure)
+        setPhase(9);
+    if (!last)
         return startOneShot(*tmrAutocal_, options_.autocalExposureGapMs);
     if (autocalOk_) {
         a.stage = Stage::Result;
@@ -387,6 +391,10 @@ void GeneratorSimulator::autocalTick() {
         startOneShot(*tmrAutocal_, options_.autocalResultHoldMs);
     } else if (options_.autocalAsksRetry) {
         a.stage = Stage::AskingRetry;
+        // Straight from the exposure the question comes in Autocal error, which the generator
+        // holds until it is answered or the auto calibration is stopped.
+        if (options_.autocalResultAfterExposure)
+            setPhase(12);
         announce("CAR1");
     } else {
         a.stage = Stage::Result;

@@ -130,7 +130,7 @@ Choose recording(Script* record, Choose choose) {
 
 // ---- choosing steps ------------------------------------------------------------------------
 
-Chooser::Chooser(quint32 seed) : random_(seed) {
+Chooser::Chooser(quint32 seed) : random_(seed), seed_(seed) {
     faultRate_ = between(3, 25);
 }
 
@@ -149,6 +149,8 @@ Setup Chooser::setup() {
     s.solapeFocos = chance(0.25);
     s.autocalAsksRetry = chance(0.3);
     s.autocalOk = chance(0.7);
+    // Taken from the seed, not drawn: a draw more would make every seed another run.
+    s.autocalResultAfterExposure = seed_ % 3 == 1;
     const int p = between(0, 9);
     s.positioner = p < 4 ? 0 : (p < 7 ? 1 : 2);
     return s;

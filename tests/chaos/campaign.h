@@ -49,6 +49,7 @@ private:
     Step pause();
 
     QRandomGenerator random_;
+    quint32 seed_;
     // Faults per hundred steps, different for each seed: some runs are stormy, some calm.
     int faultRate_;
 };

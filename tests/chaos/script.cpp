@@ -29,6 +29,8 @@ bool setFlag(Setup& s, const QString& name, int value) {
         s.solapeFocos = value != 0;
     else if (name == QLatin1String("autocalAsksRetry"))
         s.autocalAsksRetry = value != 0;
+    else if (name == QLatin1String("autocalResultAfterExposure"))
+        s.autocalResultAfterExposure = value != 0;
     else if (name == QLatin1String("autocalOk"))
         s.autocalOk = value != 0;
     else if (name == QLatin1String("positioner"))
@@ -53,6 +55,8 @@ QString Script::text() const {
     flag("tube3InTube2Reply", setup.tube3InTube2Reply, d.tube3InTube2Reply);
     flag("solapeFocos", setup.solapeFocos, d.solapeFocos);
     flag("autocalAsksRetry", setup.autocalAsksRetry, d.autocalAsksRetry);
+    flag("autocalResultAfterExposure", setup.autocalResultAfterExposure,
+         d.autocalResultAfterExposure);
     flag("autocalOk", setup.autocalOk, d.autocalOk);
     flag("positioner", setup.positioner, d.positioner);
     for (const Step& s : steps)

@@ -45,6 +45,9 @@ struct Setup {
     bool tube3InTube2Reply = false;
     bool solapeFocos = false;
     bool autocalAsksRetry = false;
+    // The series' result straight from its last exposure, a retry question held in Autocal
+    // error (as some generators do).
+    bool autocalResultAfterExposure = false;
     bool autocalOk = true;
     int positioner = 0; // 0 none, 1 autotracking, 2 remote
 };

@@ -241,6 +241,14 @@ const std::vector<SequenceStep>& sequenceSteps() {
          [](S s) { return series(s) == sim::AutocalState::Stage::AskingRetry; },
          "set autocalOk 0\nset autocalAsksRetry 1\n" AUTOCAL_SERIES
          "until autocal.series.retry-question 60000\n"},
+        {"autocal.series.question-held",
+         [](S s) {
+             return series(s) == sim::AutocalState::Stage::AskingRetry && generatorPhase(s) == 12 &&
+                    console(s).LastPhase == 12;
+         },
+         // The question lost on the line, the generator holding Autocal error for the answer.
+         "set autocalOk 0\nset autocalAsksRetry 1\nset autocalResultAfterExposure 1\n" AUTOCAL_SERIES
+         "fault dropline CAR1\nuntil autocal.series.question-held 60000\n"},
         {"autocal.series.error", [](S s) { return console(s).LastPhase == 12; },
          "set autocalOk 0\n" AUTOCAL_SERIES "until autocal.series.error 60000\n"},
         {"autocal.series.ok", [](S s) { return console(s).LastPhase == 13; },

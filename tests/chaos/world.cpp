@@ -55,6 +55,7 @@ World::World(const Setup& setup) {
     o.generator.thirdTube = setup.thirdTube;
     o.generator.tube3InTube2Reply = setup.thirdTube && setup.tube3InTube2Reply;
     o.generator.autocalAsksRetry = setup.autocalAsksRetry;
+    o.generator.autocalResultAfterExposure = setup.autocalResultAfterExposure;
     // The simulator lets a command pass for a moment after a phase report, in case it crossed
     // the report on a line it cannot see. Here the line is measured: the allowance for a
     // report still on its way (invariants.cpp) takes its place.

@@ -174,11 +174,19 @@ TEST(BrontixSim, CommandLine) {
     for (const QStringList& bad :
          {QStringList{"--latency", "fast"}, QStringList{"--drop-ack", "-1"},
           QStringList{"--baud", "19200.5"}, QStringList{"--tube3-in-tube2"},
-          QStringList{"--error-after", "1e9"}, QStringList{"stray"}, QStringList{"--nope"}}) {
+          QStringList{"--error-after", "1e9"}, QStringList{"stray"}, QStringList{"--nope"},
+          QStringList{"--faults", "corrupt,nope"}, QStringList{"--fault-every", "700"}}) {
         EXPECT_FALSE(parse(bad).error.isEmpty()) << bad.join(' ').toStdString();
     }
     EXPECT_TRUE(parse({"--help"}).help);
     EXPECT_TRUE(parse({"--help"}).helpText.contains(QStringLiteral("--silent-after")));
+    const sim::SimCommandLine f =
+        parse({"--faults", "corrupt,break", "--fault-every", "700",
+               "--autocal-result-after-exposure"});
+    EXPECT_TRUE(f.error.isEmpty()) << f.error.toStdString();
+    EXPECT_EQ(f.faults, QStringLiteral("corrupt,break"));
+    EXPECT_EQ(f.faultEveryMs, 700);
+    EXPECT_TRUE(f.options.autocalResultAfterExposure);
 }
 
 TEST(BrontixSim, TrafficIsPrintedReadably) {

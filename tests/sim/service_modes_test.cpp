@@ -251,6 +251,29 @@ TEST_F(ServiceModesTest, AFailedSeriesMayAskWhetherToRetry) {
     EXPECT_TRUE(sim->violations().empty()) << testing::PrintToString(texts(sim->violations()));
 }
 
+TEST_F(ServiceModesTest, AResultStraightFromTheLastExposureHoldsItsQuestionInAutocalError) {
+    sim::SimulatorOptions o = fastOptions();
+    o.autocalAsksRetry = true;
+    o.autocalResultAfterExposure = true;
+    o.autocalExposures = 2;
+    build(o);
+    enterCalibration();
+    sim->setAutocalOutcome(false);
+    ask("CAU1");
+    clock.advance(1000);
+    ask("CAU1");
+    clock.advance(10000);
+    Lines expected = exposureSeries(2);
+    expected.back() = "ST12";
+    expected.push_back("CAR1");
+    EXPECT_EQ(take(), expected);
+    // It waits there; stopping the auto calibration takes it back to calibration.
+    clock.advance(60000);
+    EXPECT_EQ(take(), Lines{});
+    EXPECT_EQ(ask("CAU0"), (Lines{"AK", "CAU0", "ST6"}));
+    EXPECT_TRUE(sim->violations().empty()) << testing::PrintToString(texts(sim->violations()));
+}
+
 TEST_F(ServiceModesTest, AutoCalibrationCannotStartFromNormalOperation) {
     powered();
     EXPECT_EQ(ask("CAU1"), Lines{});

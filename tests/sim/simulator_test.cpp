@@ -1,5 +1,7 @@
 #include "sim_fixture.h"
 
+#include "sim/fault_player.h"
+
 namespace {
 
 TEST_F(SimulatorTest, PowersUpSilentlyThenReportsInitializationThenNormalOperation) {
@@ -229,6 +231,32 @@ TEST_F(SimulatorTest, FaultsOfAFieldLine) {
     ask("ST");
     ask("ST");
     EXPECT_EQ(ask("AR"), (Lines{"AK", "AR0", "ST2"}));
+}
+
+TEST_F(SimulatorTest, TheFaultPlayerStrikesNowAndThenAndEndsWhatLasts) {
+    powered();
+    const auto kinds = sim::FaultPlayer::parse(QStringLiteral("all"), nullptr);
+    ASSERT_TRUE(kinds);
+    EXPECT_EQ(kinds->size(), 9);
+    QStringList struck;
+    sim::FaultPlayer player(&clock, *sim, *kinds, 1000, 7);
+    QObject::connect(&player, &sim::FaultPlayer::struck, &player,
+                     [&](const QString& what) { struck << what; });
+    for (int i = 0; i < 400; ++i) {
+        clock.advance(500);
+        send("ST");
+    }
+    // Everything that lasts has ended, or ends within a few seconds.
+    clock.advance(5000);
+    EXPECT_GE(struck.size(), 120);
+    for (const char* kind : {"corrupt", "duplicate", "malformed", "deaf", "mute", "garble",
+                             "break", "dropack", "dropreply"})
+        EXPECT_TRUE(struck.join(' ').contains(QLatin1String(kind))) << kind;
+    EXPECT_FALSE(sim->isGarbled());
+    EXPECT_FALSE(sim->isSilent());
+    QString error;
+    EXPECT_FALSE(sim::FaultPlayer::parse(QStringLiteral("mute,flood"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("flood")));
 }
 
 TEST_F(SimulatorTest, GarbageIsTheSameForTheSameSeed) {

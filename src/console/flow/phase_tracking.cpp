@@ -22,7 +22,10 @@ PhaseTracking::PhaseTracking(ConsoleFlow& flow)
       tmrInitializationWatch(makeTimer("tmrInitializationWatch", InitializationWatchMs)) {
     tmrDelay->onTick([this] { onDelayTick(); });
     tmrInitializationWatch->onTick([this] {
-        if (state().LastPhase == 1)
+        // The generator's own last report, not the console's last phase: a refresh whose wait
+        // began before the generator started again takes that for Normal Operation, while the
+        // link still waits for it with its poll stopped.
+        if (lastReported_ == 1)
             link().GeneratorPhaseRequest();
         else
             tmrInitializationWatch->stop();
@@ -47,6 +50,7 @@ void PhaseTracking::onMASChangeDisplay() {
 // ---- the phase handler -------------------------------------------------------------------------
 
 void PhaseTracking::onGeneratorPhaseChange(qint32 newStatus) {
+    lastReported_ = newStatus;
     if (newStatus != 1)
         tmrInitializationWatch->stop();
     switch (newStatus) {
@@ -80,9 +84,11 @@ void PhaseTracking::onGeneratorPhaseChange(qint32 newStatus) {
         break;
     case 12:
         steps().showHelp(captions().sAutocal + CrLf + captions().sAutocalERROR);
+        autocalExposureEnded();
         break;
     case 13:
         steps().showHelp(captions().sAutocal + CrLf + captions().sAutocalOK);
+        autocalExposureEnded();
         break;
     default:
         // Tube Too Hot, the reserved code and unknown codes change nothing on screen.
@@ -306,18 +312,23 @@ void PhaseTracking::phaseAutocalibration() {
         flow_.autocalibration().startDelay();
         steps().hideSplash();
     }
+    autocalExposureEnded();
+    state().ConsoleMode = 9;
+    screen().setText(C::cmbClose, steps().exitCaption());
+}
+
+void PhaseTracking::autocalExposureEnded() {
     // Preparation took the buttons that leave auto calibration away; they come back with the
     // end of the exposure, whether the generator reports Autocalibration right after Preparation
-    // or after the exposure phase itself (otherwise they stayed off until the generator ended
-    // the series, and for good if it never did).
+    // or after the exposure phase itself, or its result straight away (otherwise they stayed
+    // off until the generator ended the series, and for good if it never did: a result held
+    // for an answer to a retry question lost on the line).
     const qint32 last = state().LastPhase;
     if (last == 3 || last == 4 || last == 5) {
         screen().setEnabled(C::cmbAutocalibration, true);
         if (!state().AutocalActive)
             screen().setEnabled(C::cmbClose, true);
     }
-    state().ConsoleMode = 9;
-    screen().setText(C::cmbClose, steps().exitCaption());
 }
 
 void PhaseTracking::onDelayTick() {

@@ -39,6 +39,7 @@ private:
     void phaseCalibration();
     void phaseConfiguration();
     void phaseAutocalibration();
+    void autocalExposureEnded();
     void onDelayTick();
 
     std::unique_ptr<Timer> tmrDelay;
@@ -47,6 +48,7 @@ private:
     // back: a phase reported in between (a reserved code read from a damaged report) must not
     // make the console forget it.
     bool preparationTookButtons_ = false;
+    qint32 lastReported_ = 0;
 };
 
 } // namespace console

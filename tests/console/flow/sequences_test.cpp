@@ -231,6 +231,40 @@ TEST(FlowPhases, WhatPreparationTookComesBackWhateverPhaseCameBetween) {
     }
 }
 
+TEST(FlowPhases, AnAutoCalibrationExposureEndingInItsResultGivesBackTheWayOut) {
+    // A generator that reports the result straight from the last exposure, and then holds it
+    // (for an answer to a retry question lost on the line).
+    for (qint32 result : {12, 13}) {
+        SCOPED_TRACE(result);
+        FlowRig r;
+        r.bringUpIdle();
+        r.phase(6);
+        r.phase(9);
+        r.advance(5000);
+        r.phase(3);
+        r.phase(4);
+        r.phase(result);
+        EXPECT_TRUE(r.screen().seen(Control::cmbAutocalibration).enabled);
+        EXPECT_TRUE(r.screen().seen(Control::cmbClose).enabled);
+        EXPECT_EQ(r.screen().seen(Control::cmbClose).text, QStringLiteral("Exit"));
+    }
+}
+
+TEST(FlowPhases, TheInitializationWatchOutlastsARefreshWaitBegunBeforeTheRestart) {
+    FlowRig r;
+    r.bringUpIdle();
+    // The generator starts again (a report of Initialization, maybe read wrong) while the
+    // refresh still waits for it to settle; its report of Normal Operation never comes.
+    r.phase(1);
+    r.phase(2);
+    r.advance(1000);
+    r.phase(1);
+    r.link().clear();
+    r.advance(16000);
+    EXPECT_TRUE(r.link().calls().contains(QStringLiteral("GeneratorPhaseRequest")))
+        << r.link().calls().join(QStringLiteral(", ")).toStdString();
+}
+
 TEST(FlowErrorDisplay, AnErrorBlinksResetErrorUntilTheGeneratorTakesTheReset) {
     FlowRig r;
     r.bringUpIdle();
