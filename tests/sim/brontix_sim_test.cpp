@@ -181,7 +181,7 @@ TEST(BrontixSim, CommandLine) {
     EXPECT_TRUE(parse({"--help"}).help);
     EXPECT_TRUE(parse({"--help"}).helpText.contains(QStringLiteral("--silent-after")));
     const sim::SimCommandLine f =
-        parse({"--faults", "corrupt,break", "--fault-every", "700",
+        parse({"--device", "/dev/ttyUSB0", "--faults", "corrupt,break", "--fault-every", "700",
                "--autocal-result-after-exposure"});
     EXPECT_TRUE(f.error.isEmpty()) << f.error.toStdString();
     EXPECT_EQ(f.faults, QStringLiteral("corrupt,break"));
