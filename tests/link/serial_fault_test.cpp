@@ -28,7 +28,7 @@ TEST(SerialFault, APulledDeviceIsReopenedWhenItIsBack) {
     f.serial().setOpenFails(true);
     f.serial().pull();
     EXPECT_FALSE(f.link().PortOpen());
-    EXPECT_EQ(f.link().panel().cmbCommOnOff->text(), "ON");
+    EXPECT_EQ(LinkTestAccess::items(f.link()).cmbCommOnOff->text(), "ON");
     EXPECT_TRUE(f.timer("tmrReopenPort").isActive());
 
     // Missing for 45 s: one quiet attempt a second, and the no-answer rule reports the loss.
@@ -45,7 +45,7 @@ TEST(SerialFault, APulledDeviceIsReopenedWhenItIsBack) {
     f.advance(1000);
     EXPECT_TRUE(f.link().PortOpen());
     EXPECT_FALSE(f.timer("tmrReopenPort").isActive());
-    EXPECT_EQ(f.link().panel().cmbCommOnOff->text(), "OFF");
+    EXPECT_EQ(LinkTestAccess::items(f.link()).cmbCommOnOff->text(), "OFF");
     EXPECT_EQ(f.serial().settings(), "9600,n,8,1");
     EXPECT_EQ(stored(f, "Baudrate"), "9600");
 

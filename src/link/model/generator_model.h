@@ -492,10 +492,10 @@ public:
     void fmessAcknowledgeAPRDigitalFluoro(QByteArrayView value);
     void fmessAPRTechniqueWarning(QByteArrayView value);
 
-    // ---- Panel input behaviour (panel_input.cpp, panel_input_aec_fluoro.cpp) -------
+    // ---- Panel input behaviour (panel_input.cpp) --------------------------------------------
     // The panel's press-and-hold buttons: a press sends one step at once and repeats while the
     // button is held (the status poll pauses meanwhile); the release ends it. A host may call
-    // them as the buttons do.
+    // them as the buttons do. What each sends is its Hold in one table (panel_input.cpp).
     void KVPUpMouseDown();
     void KVPUpMouseUp();
     void KVPDownMouseDown();
@@ -512,7 +512,7 @@ public:
     void MSUpMouseUp();
     void MSDownMouseDown();
     void MSDownMouseUp();
-    // The AEC, DAEC and Fluoro pages (panel_input_aec_fluoro.cpp).
+    // The AEC, DAEC and Fluoro pages.
     void FlKVPUpMouseDown();
     void FLKVPUpMouseUp();
     void FlKVPDownMouseDown();
@@ -589,7 +589,7 @@ public:
     void setIconized(bool on);
 
 private:
-    friend class LinkTestAccess;
+    friend class ModelTestAccess;
 
     // ---- Shared by the model files ------------------------------------------------------------
     // Sends a catalogue entry's text followed by value, with the entry's mask. False when the
@@ -764,11 +764,12 @@ private:
     // ---- panel_input.cpp
     // Creates the confirm and dismiss timers.
     void setUpPanelInput();
-    using PanelStep = std::function<void()>;
     // A press-and-hold whose condition has been met: the immediate step now, then the slow step
-    // ten times and the fast step until the release.
-    void startAutoRepeat(const PanelStep& immediate, const PanelStep& slow, int slowInterval,
-                         const PanelStep& fast, int fastInterval);
+    // ten times and the fast step until the release. What each held button sends is a Hold of
+    // the table in panel_input.cpp.
+    void startAutoRepeat(PanelStep immediate, PanelStep slow, int slowInterval, PanelStep fast,
+                         int fastInterval);
+    void hold(const Hold& h);
     void onAutoRepeatTick();
     // What every release does: the repeat stops and the status poll may send again.
     void stopAutoRepeat();

@@ -8,11 +8,6 @@ namespace {
 
 // Slow ticks before a held button changes to its fast form.
 constexpr qint16 SlowTicks = 10;
-// The fixed intervals of the buttons without an interval property.
-constexpr int MsInterval = 400;
-constexpr int CalValueSlowInterval = 400;
-constexpr int CalValueFastForParameters = 400;
-constexpr int CalValueFastForMA = 350;
 
 // The auto calibration confirm and dismiss sequences.
 constexpr int SequenceStartMs = 20;
@@ -49,12 +44,82 @@ void GeneratorModel::setUpPanelInput() {
 
 // ---- press and hold ----------------------------------------------------------------------
 
-void GeneratorModel::startAutoRepeat(const PanelStep& immediate, const PanelStep& slow,
-                                              int slowInterval, const PanelStep& fast,
-                                              int fastInterval) {
+namespace {
+
+using M = GeneratorModel;
+using S = SettingsState;
+
+constexpr HoldInterval setting(qint16 S::*interval) {
+    return {interval, 0};
+}
+
+constexpr HoldInterval fixed(int ms) {
+    return {nullptr, ms};
+}
+
+// Each Hold: the step at the press, the slow step and its interval, the fast step and its.
+namespace holds {
+
+constexpr Hold KVpUp{&M::KVPOneUp, &M::KVPUp, setting(&S::kvpAutorepeatSlowInterval), &M::KVPUpUp,
+                     setting(&S::kvpAutorepeatFastInterval)};
+constexpr Hold KVpDown{&M::KVPOneDown, &M::KVPDown, setting(&S::kvpAutorepeatSlowInterval),
+                       &M::KVPDownDown, setting(&S::kvpAutorepeatFastInterval)};
+constexpr Hold MAUp{&M::MAOneUp, &M::MAUp, setting(&S::maAutorepeatSlowInterval), &M::MAUp,
+                    setting(&S::maAutorepeatSlowInterval)};
+constexpr Hold MADown{&M::MAOneDown, &M::MADown, setting(&S::maAutorepeatSlowInterval), &M::MADown,
+                      setting(&S::maAutorepeatSlowInterval)};
+constexpr Hold MAsUp{&M::MASOneUp, &M::MASUp, setting(&S::masAutorepeatSlowInterval), &M::MASUp,
+                     setting(&S::masAutorepeatSlowInterval)};
+// The mAs down buttons have always repeated at the mA interval.
+constexpr Hold MAsDown{&M::MASOneDown, &M::MASDown, setting(&S::maAutorepeatSlowInterval),
+                       &M::MASDown, setting(&S::maAutorepeatSlowInterval)};
+constexpr Hold MsUp{&M::MSOneUp, &M::MSUp, fixed(400), &M::MSUp, fixed(400)};
+constexpr Hold MsDown{&M::MSOneDown, &M::MSDown, fixed(400), &M::MSDown, fixed(400)};
+// Fluoroscopy kVp: in Normal Operation quick steps and a fast form; elsewhere the generator
+// takes only single steps, and more slowly.
+constexpr Hold FlKVpUp{&M::FlKVPOneUp, &M::FlKVPUp, fixed(200), &M::FlKVPUpUp, fixed(500)};
+constexpr Hold FlKVpDown{&M::FlKVPOneDown, &M::FlKVPDown, fixed(200), &M::FlKVPDownDown,
+                         fixed(500)};
+constexpr Hold FlKVpSingleUp{&M::FlKVPOneUp, &M::FlKVPOneUp, fixed(400), &M::FlKVPOneUp,
+                             fixed(400)};
+constexpr Hold FlKVpSingleDown{&M::FlKVPOneDown, &M::FlKVPOneDown, fixed(400), &M::FlKVPOneDown,
+                               fixed(400)};
+constexpr Hold FlPPSUp{&M::FlPPSOneUp, &M::FlPPSUp, setting(&S::flppsSlowInterval), &M::FlPPSUp,
+                       setting(&S::flppsSlowInterval)};
+constexpr Hold FlPPSDown{&M::FlPPSOneDown, &M::FlPPSDown, setting(&S::flppsSlowInterval),
+                         &M::FlPPSDown, setting(&S::flppsSlowInterval)};
+constexpr Hold BrightnessUp{&M::BrightnessOneUp, &M::BrightnessUp,
+                            setting(&S::brightnessSlowInterval), &M::BrightnessUpUp,
+                            setting(&S::brightnessFastInterval)};
+constexpr Hold BrightnessDown{&M::BrightnessOneDown, &M::BrightnessDown,
+                              setting(&S::brightnessSlowInterval), &M::BrightnessDownDown,
+                              setting(&S::brightnessFastInterval)};
+// Density steps are local while held (AECDensityChange, nothing sent); the release sends the
+// density reached.
+constexpr Hold DensityUp{&M::AECDensityUpLocal, &M::AECDensityUpLocal,
+                         setting(&S::densitySlowInterval), &M::AECDensityUpLocal,
+                         setting(&S::densitySlowInterval)};
+constexpr Hold DensityDown{&M::AECDensityDownLocal, &M::AECDensityDownLocal,
+                           setting(&S::densitySlowInterval), &M::AECDensityDownLocal,
+                           setting(&S::densitySlowInterval)};
+// The calibration value repeats its one step, faster for the mA calibration.
+constexpr Hold CalValueUp{&M::CalibrationValueUp, &M::CalibrationValueUp, fixed(400),
+                          &M::CalibrationValueUp, fixed(400)};
+constexpr Hold CalValueDown{&M::CalibrationValueDown, &M::CalibrationValueDown, fixed(400),
+                            &M::CalibrationValueDown, fixed(400)};
+constexpr Hold CalValueUpForMA{&M::CalibrationValueUp, &M::CalibrationValueUp, fixed(400),
+                               &M::CalibrationValueUp, fixed(350)};
+constexpr Hold CalValueDownForMA{&M::CalibrationValueDown, &M::CalibrationValueDown, fixed(400),
+                                 &M::CalibrationValueDown, fixed(350)};
+
+} // namespace holds
+
+} // namespace
+
+void GeneratorModel::startAutoRepeat(PanelStep immediate, PanelStep slow, int slowInterval,
+                                     PanelStep fast, int fastInterval) {
     // Sent before the repeat runs, so it may still ask for an acknowledgement.
-    if (immediate)
-        immediate();
+    (this->*immediate)();
     // A second press while one is held replaces the steps and counts from now.
     tmrAutoRepeat->restart(slowInterval);
     autoRepeat_.fastInterval = static_cast<qint16>(fastInterval);
@@ -64,21 +129,26 @@ void GeneratorModel::startAutoRepeat(const PanelStep& immediate, const PanelStep
     phase_.pollRelease = false;
 }
 
+void GeneratorModel::hold(const Hold& h) {
+    startAutoRepeat(h.immediate, h.slow, h.slowInterval.ms(settings_), h.fast,
+                    h.fastInterval.ms(settings_));
+}
+
 void GeneratorModel::onAutoRepeatTick() {
     AutoRepeatState& r = autoRepeat_;
     // Copies: a step may press another button (a host's handler) and replace the steps.
     if (r.repeatCount < SlowTicks) {
         ++r.repeatCount;
         if (const PanelStep step = r.slowStep)
-            step();
+            (this->*step)();
     } else if (r.repeatCount == SlowTicks) {
         r.repeatCount = SlowTicks + 1;
         tmrAutoRepeat->restart(r.fastInterval);
         if (const PanelStep step = r.fastStep)
-            step();
+            (this->*step)();
     } else {
         if (const PanelStep step = r.fastStep)
-            step();
+            (this->*step)();
     }
     // A full queue ends the repeat; the poll stays paused until the button comes up.
     if (transmit_.queue.full())
@@ -93,82 +163,138 @@ void GeneratorModel::stopAutoRepeat() {
 // ---- the press-and-hold entry points -------------------------------------------------------
 
 void GeneratorModel::KVPUpMouseDown() {
-    startAutoRepeat([this] { KVPOneUp(); }, [this] { KVPUp(); },
-                    settings_.kvpAutorepeatSlowInterval, [this] { KVPUpUp(); },
-                    settings_.kvpAutorepeatFastInterval);
-}
-
-void GeneratorModel::KVPUpMouseUp() {
-    stopAutoRepeat();
+    hold(holds::KVpUp);
 }
 
 void GeneratorModel::KVPDownMouseDown() {
-    startAutoRepeat([this] { KVPOneDown(); }, [this] { KVPDown(); },
-                    settings_.kvpAutorepeatSlowInterval, [this] { KVPDownDown(); },
-                    settings_.kvpAutorepeatFastInterval);
+    hold(holds::KVpDown);
+}
+
+void GeneratorModel::MAUpMouseDown() {
+    hold(holds::MAUp);
+}
+
+void GeneratorModel::MADownMouseDown() {
+    hold(holds::MADown);
+}
+
+void GeneratorModel::MASUpMouseDown() {
+    hold(holds::MAsUp);
+}
+
+void GeneratorModel::MASDownMouseDown() {
+    hold(holds::MAsDown);
+}
+
+void GeneratorModel::MSUpMouseDown() {
+    hold(holds::MsUp);
+}
+
+void GeneratorModel::MSDownMouseDown() {
+    hold(holds::MsDown);
+}
+
+void GeneratorModel::FlKVPUpMouseDown() {
+    hold(phase_.currentPhase == NormalOperation ? holds::FlKVpUp : holds::FlKVpSingleUp);
+}
+
+void GeneratorModel::FlKVPDownMouseDown() {
+    hold(phase_.currentPhase == NormalOperation ? holds::FlKVpDown : holds::FlKVpSingleDown);
+}
+
+void GeneratorModel::FLPPSUpMouseDown() {
+    hold(holds::FlPPSUp);
+}
+
+void GeneratorModel::FLPPSDownMouseDown() {
+    hold(holds::FlPPSDown);
+}
+
+void GeneratorModel::BrightnessUpMouseDown() {
+    if (digitalWorkingMode())
+        hold(holds::BrightnessUp);
+}
+
+void GeneratorModel::BrightnessDownMouseDown() {
+    if (digitalWorkingMode())
+        hold(holds::BrightnessDown);
+}
+
+void GeneratorModel::AECDensityUpMouseDown() {
+    if (anyAecFieldOn())
+        hold(holds::DensityUp);
+}
+
+void GeneratorModel::AECDensityDownMouseDown() {
+    if (anyAecFieldOn())
+        hold(holds::DensityDown);
+}
+
+// Every release ends the hold; the density's also sends what the hold reached.
+void GeneratorModel::KVPUpMouseUp() {
+    stopAutoRepeat();
 }
 
 void GeneratorModel::KVPDownMouseUp() {
     stopAutoRepeat();
 }
 
-void GeneratorModel::MAUpMouseDown() {
-    const int interval = settings_.maAutorepeatSlowInterval;
-    startAutoRepeat([this] { MAOneUp(); }, [this] { MAUp(); }, interval, [this] { MAUp(); },
-                    interval);
-}
-
 void GeneratorModel::MAUpMouseUp() {
     stopAutoRepeat();
-}
-
-void GeneratorModel::MADownMouseDown() {
-    const int interval = settings_.maAutorepeatSlowInterval;
-    startAutoRepeat([this] { MAOneDown(); }, [this] { MADown(); }, interval, [this] { MADown(); },
-                    interval);
 }
 
 void GeneratorModel::MADownMouseUp() {
     stopAutoRepeat();
 }
 
-void GeneratorModel::MASUpMouseDown() {
-    const int interval = settings_.masAutorepeatSlowInterval;
-    startAutoRepeat([this] { MASOneUp(); }, [this] { MASUp(); }, interval, [this] { MASUp(); },
-                    interval);
-}
-
 void GeneratorModel::MASUpMouseUp() {
     stopAutoRepeat();
-}
-
-void GeneratorModel::MASDownMouseDown() {
-    // The mAs down buttons have always repeated at the mA interval.
-    const int interval = settings_.maAutorepeatSlowInterval;
-    startAutoRepeat([this] { MASOneDown(); }, [this] { MASDown(); }, interval,
-                    [this] { MASDown(); }, interval);
 }
 
 void GeneratorModel::MASDownMouseUp() {
     stopAutoRepeat();
 }
 
-void GeneratorModel::MSUpMouseDown() {
-    startAutoRepeat([this] { MSOneUp(); }, [this] { MSUp(); }, MsInterval, [this] { MSUp(); },
-                    MsInterval);
-}
-
 void GeneratorModel::MSUpMouseUp() {
     stopAutoRepeat();
 }
 
-void GeneratorModel::MSDownMouseDown() {
-    startAutoRepeat([this] { MSOneDown(); }, [this] { MSDown(); }, MsInterval, [this] { MSDown(); },
-                    MsInterval);
-}
-
 void GeneratorModel::MSDownMouseUp() {
     stopAutoRepeat();
+}
+
+void GeneratorModel::FLKVPUpMouseUp() {
+    stopAutoRepeat();
+}
+
+void GeneratorModel::FLKVPDownMouseUp() {
+    stopAutoRepeat();
+}
+
+void GeneratorModel::FLPPSUpMouseUp() {
+    stopAutoRepeat();
+}
+
+void GeneratorModel::FLPPSDownMouseUp() {
+    stopAutoRepeat();
+}
+
+void GeneratorModel::BrightnessUpMouseUp() {
+    stopAutoRepeat();
+}
+
+void GeneratorModel::BrightnessDownMouseUp() {
+    stopAutoRepeat();
+}
+
+void GeneratorModel::AECDensityUpMouseUp() {
+    stopAutoRepeat();
+    SetAECDensity(aec_.density);
+}
+
+void GeneratorModel::AECDensityDownMouseUp() {
+    stopAutoRepeat();
+    SetAECDensity(aec_.density);
 }
 
 // ---- RAD page --------------------------------------------------------------------------------
@@ -243,10 +369,10 @@ void GeneratorModel::calibrationValuePressed(bool up) {
     if (mode != CalibrationMode && mode != AutocalibrationMode)
         return;
     const qint32 type = technique_.calibrationType;
-    const int fast = type == 1 || type == 2 ? CalValueFastForParameters : CalValueFastForMA;
-    const PanelStep step = up ? PanelStep([this] { CalibrationValueUp(); })
-                              : PanelStep([this] { CalibrationValueDown(); });
-    startAutoRepeat(step, step, CalValueSlowInterval, step, fast);
+    if (type == 1 || type == 2)
+        hold(up ? holds::CalValueUp : holds::CalValueDown);
+    else
+        hold(up ? holds::CalValueUpForMA : holds::CalValueDownForMA);
 }
 
 void GeneratorModel::calibrationValueReleased() {
@@ -354,8 +480,8 @@ void GeneratorModel::prepareCalibrationPageForAutocal() {
     PanelItems& p = items_;
     p.fraResetExposureCounter->hide();
     const QList<PanelItem*> techniqueSteps{p.cmbKVPCalUp,   p.cmbKVPCalDown, p.cmbMASCalUp,
-                                             p.cmbMASCalDown, p.cmbMACalUp,    p.cmbMACalDown,
-                                             p.cmbMSCalUp,    p.cmbMSCalDown};
+                                           p.cmbMASCalDown, p.cmbMACalUp,    p.cmbMACalDown,
+                                           p.cmbMSCalUp,    p.cmbMSCalDown};
     if (technique_.calibrationType != 0) {
         // An extended-memory parameter: the technique is the technician's to set.
         for (PanelItem* b : techniqueSteps)

@@ -5,16 +5,6 @@
 
 // The AEC, digital AEC and fluoroscopy pages' buttons.
 
-namespace {
-
-constexpr qint32 NormalOperation = 2;
-// Fluoroscopy kVp: in Normal Operation quick steps and a fast form; elsewhere only single steps.
-constexpr int FlKVPSlowInNormalOperation = 200;
-constexpr int FlKVPFastInNormalOperation = 500;
-constexpr int FlKVPIntervalElsewhere = 400;
-
-} // namespace
-
 bool GeneratorModel::anyAecFieldOn() const {
     return std::any_of(aec_.fields.begin(), aec_.fields.end(), [](bool on) { return on; });
 }
@@ -23,105 +13,7 @@ bool GeneratorModel::digitalWorkingMode() const {
     return service_.workingMode >= 5;
 }
 
-// ---- the press-and-hold entry points -------------------------------------------------------
-
-void GeneratorModel::FlKVPUpMouseDown() {
-    // Outside Normal Operation the generator takes only single steps, and more slowly.
-    if (phase_.currentPhase == NormalOperation)
-        startAutoRepeat([this] { FlKVPOneUp(); }, [this] { FlKVPUp(); }, FlKVPSlowInNormalOperation,
-                        [this] { FlKVPUpUp(); }, FlKVPFastInNormalOperation);
-    else
-        startAutoRepeat([this] { FlKVPOneUp(); }, [this] { FlKVPOneUp(); }, FlKVPIntervalElsewhere,
-                        [this] { FlKVPOneUp(); }, FlKVPIntervalElsewhere);
-}
-
-void GeneratorModel::FLKVPUpMouseUp() {
-    stopAutoRepeat();
-}
-
-void GeneratorModel::FlKVPDownMouseDown() {
-    if (phase_.currentPhase == NormalOperation)
-        startAutoRepeat([this] { FlKVPOneDown(); }, [this] { FlKVPDown(); },
-                        FlKVPSlowInNormalOperation, [this] { FlKVPDownDown(); },
-                        FlKVPFastInNormalOperation);
-    else
-        startAutoRepeat([this] { FlKVPOneDown(); }, [this] { FlKVPOneDown(); },
-                        FlKVPIntervalElsewhere, [this] { FlKVPOneDown(); }, FlKVPIntervalElsewhere);
-}
-
-void GeneratorModel::FLKVPDownMouseUp() {
-    stopAutoRepeat();
-}
-
-void GeneratorModel::FLPPSUpMouseDown() {
-    const int interval = settings_.flppsSlowInterval;
-    startAutoRepeat([this] { FlPPSOneUp(); }, [this] { FlPPSUp(); }, interval,
-                    [this] { FlPPSUp(); }, interval);
-}
-
-void GeneratorModel::FLPPSUpMouseUp() {
-    stopAutoRepeat();
-}
-
-void GeneratorModel::FLPPSDownMouseDown() {
-    const int interval = settings_.flppsSlowInterval;
-    startAutoRepeat([this] { FlPPSOneDown(); }, [this] { FlPPSDown(); }, interval,
-                    [this] { FlPPSDown(); }, interval);
-}
-
-void GeneratorModel::FLPPSDownMouseUp() {
-    stopAutoRepeat();
-}
-
-void GeneratorModel::BrightnessUpMouseDown() {
-    if (!digitalWorkingMode())
-        return;
-    startAutoRepeat([this] { BrightnessOneUp(); }, [this] { BrightnessUp(); },
-                    settings_.brightnessSlowInterval, [this] { BrightnessUpUp(); },
-                    settings_.brightnessFastInterval);
-}
-
-void GeneratorModel::BrightnessUpMouseUp() {
-    stopAutoRepeat();
-}
-
-void GeneratorModel::BrightnessDownMouseDown() {
-    if (!digitalWorkingMode())
-        return;
-    startAutoRepeat([this] { BrightnessOneDown(); }, [this] { BrightnessDown(); },
-                    settings_.brightnessSlowInterval, [this] { BrightnessDownDown(); },
-                    settings_.brightnessFastInterval);
-}
-
-void GeneratorModel::BrightnessDownMouseUp() {
-    stopAutoRepeat();
-}
-
-void GeneratorModel::AECDensityUpMouseDown() {
-    if (!anyAecFieldOn())
-        return;
-    const int interval = settings_.densitySlowInterval;
-    const PanelStep step = [this] { AECDensityUpLocal(); };
-    startAutoRepeat(step, step, interval, step, interval);
-}
-
-void GeneratorModel::AECDensityUpMouseUp() {
-    stopAutoRepeat();
-    SetAECDensity(aec_.density);
-}
-
-void GeneratorModel::AECDensityDownMouseDown() {
-    if (!anyAecFieldOn())
-        return;
-    const int interval = settings_.densitySlowInterval;
-    const PanelStep step = [this] { AECDensityDownLocal(); };
-    startAutoRepeat(step, step, interval, step, interval);
-}
-
-void GeneratorModel::AECDensityDownMouseUp() {
-    stopAutoRepeat();
-    SetAECDensity(aec_.density);
-}
+// ---- density steps while a density button is held ---------------------------------------
 
 void GeneratorModel::AECDensityUpLocal() {
     aec_.density = std::min(aec_.density + 1, technique_.maxAecDensity);

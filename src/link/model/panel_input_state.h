@@ -1,16 +1,40 @@
 #pragma once
 
+#include "link/engine/link_state.h"
+
 #include <QtGlobal>
 
-#include <functional>
+class GeneratorModel;
 
 // State of the generator panel's own behaviour: press-and-hold and the auto calibration confirm
 // and dismiss sequences.
 
+// A step a held button sends: one of the model's commands.
+using PanelStep = void (GeneratorModel::*)();
+
+// Where a held button's interval comes from: an interval property of the control, or a fixed
+// time for the buttons without one.
+struct HoldInterval {
+    qint16 SettingsState::*setting = nullptr;
+    int fixedMs = 0;
+
+    int ms(const SettingsState& settings) const { return setting ? settings.*setting : fixedMs; }
+};
+
+// What a held button sends: one step at the press, the slow step ten times at the slow
+// interval, then the fast step at the fast interval until the release.
+struct Hold {
+    PanelStep immediate;
+    PanelStep slow;
+    HoldInterval slowInterval;
+    PanelStep fast;
+    HoldInterval fastInterval;
+};
+
 // One set for the whole panel: one button repeats at a time.
 struct AutoRepeatState {
-    std::function<void()> slowStep;
-    std::function<void()> fastStep;
+    PanelStep slowStep = nullptr;
+    PanelStep fastStep = nullptr;
     // Counts the slow ticks: 10 after the tenth, 11 once the fast form has started.
     qint16 repeatCount = 0;
     qint16 fastInterval = 0;

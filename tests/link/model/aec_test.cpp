@@ -5,14 +5,14 @@
 namespace {
 
 using Texts = QList<QByteArray>;
-using L = BrontixSerialV3_07_MDC1;
+using L = GeneratorModel;
 
 struct AecTest : LiveModelTest {
     // The colour of each of the nine density buttons of a page.
-    static QList<ui::ColorValue> colors(const std::array<QPushButton*, 9>& buttons) {
+    static QList<ui::ColorValue> colors(const std::array<PanelItem*, 9>& buttons) {
         QList<ui::ColorValue> out;
-        for (const QPushButton* b : buttons)
-            out.append(ui::backColor(b));
+        for (const PanelItem* b : buttons)
+            out.append(color(b));
         return out;
     }
     // Nine button faces with the given elements highlighted.
@@ -40,10 +40,9 @@ TEST_F(AecTest, DensityRepliesLightTheButtonOfTheirStepOnTheNineButtonScale) {
         f.reply(QByteArray("FN") + c.value);
         ASSERT_EQ(spy.count(), 1) << c.maximum << " " << c.value;
         EXPECT_EQ(spy.at(0), (QList<QVariant>{c.button, true})) << c.maximum << " " << c.value;
-        EXPECT_EQ(colors(panel.cmbAECDensity), lit({c.button})) << c.maximum << " " << c.value;
-        EXPECT_EQ(link.AECDensity(), c.value[0] - '0');
+        EXPECT_EQ(colors(items.cmbAECDensity), lit({c.button})) << c.maximum << " " << c.value;
+        EXPECT_EQ(model.AECDensity(), c.value[0] - '0');
     }
-    EXPECT_EQ(ui::text(panel.cmbAECDensity[5]), QStringLiteral("+1"));
     EXPECT_EQ(commands(), Texts{});
 }
 
@@ -51,24 +50,24 @@ TEST_F(AecTest, ADeselectedDensityLosesOnlyItsOwnHighlight) {
     maxDensity(8);
     f.reply("FN31");
     f.reply("FN50");
-    EXPECT_EQ(colors(panel.cmbAECDensity), lit({3}));
-    EXPECT_EQ(link.AECDensity(), 3);
+    EXPECT_EQ(colors(items.cmbAECDensity), lit({3}));
+    EXPECT_EQ(model.AECDensity(), 3);
     f.reply("FN30");
-    EXPECT_EQ(colors(panel.cmbAECDensity), lit({}));
+    EXPECT_EQ(colors(items.cmbAECDensity), lit({}));
 }
 
 TEST_F(AecTest, DigitalDensityButtonsFollowOnlyInTheDigitalWorkingModes) {
     maxDensity(8);
     workingMode(4);
     f.reply("FN61");
-    EXPECT_EQ(colors(panel.cmbDAECDensity), QList<ui::ColorValue>(9, ui::ButtonFace));
+    EXPECT_EQ(colors(items.cmbDAECDensity), QList<ui::ColorValue>(9, ui::ButtonFace));
     workingMode(5);
     f.reply("FN21");
     f.reply("FN71");
-    EXPECT_EQ(colors(panel.cmbDAECDensity), lit({7}));
-    EXPECT_EQ(colors(panel.cmbAECDensity), lit({7}));
+    EXPECT_EQ(colors(items.cmbDAECDensity), lit({7}));
+    EXPECT_EQ(colors(items.cmbAECDensity), lit({7}));
     f.reply("FN70");
-    EXPECT_EQ(colors(panel.cmbDAECDensity), lit({}));
+    EXPECT_EQ(colors(items.cmbDAECDensity), lit({}));
 }
 
 TEST_F(AecTest, WithoutAUsableMaximumADensityReplyAsksForTheMaximumAndTheAECState) {
@@ -80,17 +79,17 @@ TEST_F(AecTest, WithoutAUsableMaximumADensityReplyAsksForTheMaximumAndTheAECStat
     f.reply("FN31"); // beyond the maximum
     EXPECT_EQ(takeQueued(), requests);
     EXPECT_EQ(spy.count(), 0);
-    EXPECT_EQ(link.AECDensity(), 0);
-    EXPECT_EQ(colors(panel.cmbAECDensity), QList<ui::ColorValue>(9, ui::ButtonFace));
+    EXPECT_EQ(model.AECDensity(), 0);
+    EXPECT_EQ(colors(items.cmbAECDensity), QList<ui::ColorValue>(9, ui::ButtonFace));
 }
 
 TEST_F(AecTest, MaxAECDensityIsTwiceTheValueLessEight) {
-    link.setMaxAECDensity(6);
-    EXPECT_EQ(LinkTestAccess::technique(link).maxAecDensity, 4);
+    model.setMaxAECDensity(6);
+    EXPECT_EQ(ModelTestAccess::technique(model).maxAecDensity, 4);
     f.reply("FN21");
-    EXPECT_EQ(colors(panel.cmbAECDensity), lit({4}));
-    link.setMaxAECDensity(std::numeric_limits<qint32>::max());
-    EXPECT_EQ(LinkTestAccess::technique(link).maxAecDensity, std::numeric_limits<qint32>::max());
+    EXPECT_EQ(colors(items.cmbAECDensity), lit({4}));
+    model.setMaxAECDensity(std::numeric_limits<qint32>::max());
+    EXPECT_EQ(ModelTestAccess::technique(model).maxAecDensity, std::numeric_limits<qint32>::max());
     EXPECT_EQ(commands(), Texts{});
 }
 
@@ -109,7 +108,7 @@ TEST_F(AecTest, AECCommandSendsTheButtonAsAGeneratorStepAndHandsItBack) {
         maxDensity(c.maximum);
         f.clearWritten();
         qint16 density = c.density;
-        link.AECCommand(c.left, c.center, c.right, c.filmScreen, density);
+        model.AECCommand(c.left, c.center, c.right, c.filmScreen, density);
         EXPECT_EQ(commands(), Texts{c.text}) << c.text;
         EXPECT_EQ(density, c.densityAfter) << c.text;
     }
@@ -117,45 +116,45 @@ TEST_F(AecTest, AECCommandSendsTheButtonAsAGeneratorStepAndHandsItBack) {
 
 TEST_F(AecTest, AECCommandWithDefaultsSendsTheFieldsAlone) {
     maxDensity(4);
-    link.AECCommandWithDefaults(1, 1, 0);
+    model.AECCommandWithDefaults(1, 1, 0);
     EXPECT_EQ(commands(), Texts{"AEC110"});
 }
 
 TEST_F(AecTest, DensityCommandsStayWithinZeroAndTheMaximum) {
     maxDensity(8);
-    link.SetAECDensity(9);
-    link.SetAECDensity(-1);
+    model.SetAECDensity(9);
+    model.SetAECDensity(-1);
     EXPECT_EQ(commands(), Texts{});
-    link.SetAECDensity(8);
+    model.SetAECDensity(8);
     EXPECT_EQ(commands(), Texts{"FN8"});
 
     f.reply("FN81");
     f.clearWritten();
-    link.AECDensityUp();
-    EXPECT_EQ(link.AECDensity(), 8);
+    model.AECDensityUp();
+    EXPECT_EQ(model.AECDensity(), 8);
     EXPECT_EQ(commands(), Texts{"FN8"});
     f.clearWritten();
-    link.AECDensityDown();
-    link.AECDensityDown();
-    EXPECT_EQ(link.AECDensity(), 6);
+    model.AECDensityDown();
+    model.AECDensityDown();
+    EXPECT_EQ(model.AECDensity(), 6);
     EXPECT_EQ(commands(), (Texts{"FN7", "FN6"}));
 
     f.reply("FN01");
     f.clearWritten();
-    link.AECDensityDown();
-    EXPECT_EQ(link.AECDensity(), 0);
+    model.AECDensityDown();
+    EXPECT_EQ(model.AECDensity(), 0);
     EXPECT_EQ(commands(), Texts{"FN0"});
 }
 
 TEST_F(AecTest, FieldRepliesColourTheButtonsOfThePageInUse) {
     QSignalSpy spy(f.events(), &BrontixSerialEvents::AECFieldChange);
     f.reply("AEC101");
-    EXPECT_TRUE(link.AECFieldLeft());
-    EXPECT_FALSE(link.AECFieldCenter());
-    EXPECT_TRUE(link.AECFieldRight());
-    EXPECT_EQ(ui::backColor(panel.cmbAECFieldLeft[0]), ui::PaleYellow);
-    EXPECT_EQ(ui::backColor(panel.cmbAECFieldCenter[0]), ui::ButtonFace);
-    EXPECT_EQ(ui::backColor(panel.cmbAECFieldRight[0]), ui::PaleYellow);
+    EXPECT_TRUE(model.AECFieldLeft());
+    EXPECT_FALSE(model.AECFieldCenter());
+    EXPECT_TRUE(model.AECFieldRight());
+    EXPECT_EQ(color(items.cmbAECFieldLeft[0]), ui::PaleYellow);
+    EXPECT_EQ(color(items.cmbAECFieldCenter[0]), ui::ButtonFace);
+    EXPECT_EQ(color(items.cmbAECFieldRight[0]), ui::PaleYellow);
     ASSERT_EQ(spy.count(), 3);
     EXPECT_EQ(spy.at(0), (QList<QVariant>{0, true}));
     EXPECT_EQ(spy.at(1), (QList<QVariant>{1, false}));
@@ -166,12 +165,12 @@ TEST_F(AecTest, FieldRepliesColourTheButtonsOfThePageInUse) {
     spy.clear();
     f.reply("FI11");
     f.reply("FI00");
-    EXPECT_EQ(ui::backColor(panel.cmbAECFieldCenter[1]), ui::PaleYellow);
-    EXPECT_EQ(ui::backColor(panel.cmbAECFieldLeft[1]), ui::ButtonFace);
-    EXPECT_EQ(ui::backColor(panel.cmbAECFieldCenter[0]), ui::ButtonFace);
-    EXPECT_EQ(ui::backColor(panel.cmbAECFieldLeft[0]), ui::PaleYellow);
-    EXPECT_FALSE(link.AECFieldLeft());
-    EXPECT_TRUE(link.AECFieldCenter());
+    EXPECT_EQ(color(items.cmbAECFieldCenter[1]), ui::PaleYellow);
+    EXPECT_EQ(color(items.cmbAECFieldLeft[1]), ui::ButtonFace);
+    EXPECT_EQ(color(items.cmbAECFieldCenter[0]), ui::ButtonFace);
+    EXPECT_EQ(color(items.cmbAECFieldLeft[0]), ui::PaleYellow);
+    EXPECT_FALSE(model.AECFieldLeft());
+    EXPECT_TRUE(model.AECFieldCenter());
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(0), (QList<QVariant>{1, true}));
 }
@@ -184,19 +183,19 @@ TEST_F(AecTest, MalformedFieldRepliesAreIgnored) {
         f.reply(line);
     EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(screens.count(), 0);
-    EXPECT_FALSE(link.AECFieldLeft() || link.AECFieldCenter() || link.AECFieldRight());
+    EXPECT_FALSE(model.AECFieldLeft() || model.AECFieldCenter() || model.AECFieldRight());
 }
 
 TEST_F(AecTest, FilmScreenRepliesLightTheirButtonAndTheHighestSetIsReported) {
     QSignalSpy spy(f.events(), &BrontixSerialEvents::AECFilmScreenChange);
-    EXPECT_EQ(link.AECFilmScreen(), 0);
+    EXPECT_EQ(model.AECFilmScreen(), 0);
     f.reply("FS11");
     f.reply("FS21");
-    EXPECT_EQ(link.AECFilmScreen(), 2);
+    EXPECT_EQ(model.AECFilmScreen(), 2);
     f.reply("FS20");
-    EXPECT_EQ(link.AECFilmScreen(), 1);
-    EXPECT_EQ(ui::backColor(panel.cmbAECFilmScreen[1]), ui::PaleYellow);
-    EXPECT_EQ(ui::backColor(panel.cmbAECFilmScreen[2]), ui::ButtonFace);
+    EXPECT_EQ(model.AECFilmScreen(), 1);
+    EXPECT_EQ(color(items.cmbAECFilmScreen[1]), ui::PaleYellow);
+    EXPECT_EQ(color(items.cmbAECFilmScreen[2]), ui::ButtonFace);
     ASSERT_EQ(spy.count(), 3);
     EXPECT_EQ(spy.at(2), (QList<QVariant>{2, false}));
 }
@@ -204,21 +203,21 @@ TEST_F(AecTest, FilmScreenRepliesLightTheirButtonAndTheHighestSetIsReported) {
 TEST_F(AecTest, PhotomultiplierAndDigitalAECReportChangesOnly) {
     const struct {
         const char* key;
-        QPushButton* button;
+        PanelItem* button;
         const char* signal;
     } cases[] = {
-        {"PH", panel.cmbPhotomultiplier, SIGNAL(Photomultiplier(bool))},
-        {"DA", panel.cmbDigitalAEC, SIGNAL(DigitalAEC(bool))},
+        {"PH", items.cmbPhotomultiplier, SIGNAL(Photomultiplier(bool))},
+        {"DA", items.cmbDigitalAEC, SIGNAL(DigitalAEC(bool))},
     };
     for (const auto& c : cases) {
         QSignalSpy spy(f.events(), c.signal);
         const QByteArray key(c.key);
         f.reply(key + "1");
         f.reply(key + "1");
-        EXPECT_EQ(ui::backColor(c.button), ui::PaleYellow) << c.key;
+        EXPECT_EQ(color(c.button), ui::PaleYellow) << c.key;
         f.reply(key + "on");
         f.reply(key + "0");
-        EXPECT_EQ(ui::backColor(c.button), ui::ButtonFace) << c.key;
+        EXPECT_EQ(color(c.button), ui::ButtonFace) << c.key;
         ASSERT_EQ(spy.count(), 2) << c.key;
         EXPECT_TRUE(spy.at(0).at(0).toBool());
         EXPECT_FALSE(spy.at(1).at(0).toBool());
@@ -228,15 +227,15 @@ TEST_F(AecTest, PhotomultiplierAndDigitalAECReportChangesOnly) {
 TEST_F(AecTest, BrightnessIsShownOnTheDigitalPageOnlyInDigitalWorkingModes) {
     QSignalSpy spy(f.events(), &BrontixSerialEvents::Brightness);
     f.reply("BR12");
-    EXPECT_EQ(ui::text(panel.txtAECBrightness), QStringLiteral("12"));
-    EXPECT_EQ(ui::text(panel.txtDAECBrightness), QString());
+    EXPECT_EQ(text(items.txtAECBrightness), QStringLiteral("12"));
+    EXPECT_EQ(text(items.txtDAECBrightness), QString());
     workingMode(6);
     f.reply("BR 7");
-    EXPECT_EQ(ui::text(panel.txtAECBrightness), QStringLiteral("7"));
-    EXPECT_EQ(ui::text(panel.txtDAECBrightness), QStringLiteral("7"));
+    EXPECT_EQ(text(items.txtAECBrightness), QStringLiteral("7"));
+    EXPECT_EQ(text(items.txtDAECBrightness), QStringLiteral("7"));
     f.reply("BR0");
-    EXPECT_EQ(ui::text(panel.txtAECBrightness), QString());
-    EXPECT_EQ(ui::text(panel.txtDAECBrightness), QString());
+    EXPECT_EQ(text(items.txtAECBrightness), QString());
+    EXPECT_EQ(text(items.txtDAECBrightness), QString());
     f.reply("BR40000"); // not a 16-bit brightness
     f.reply("BRhigh");
     ASSERT_EQ(spy.count(), 3);
@@ -247,16 +246,16 @@ TEST_F(AecTest, BrightnessIsShownOnTheDigitalPageOnlyInDigitalWorkingModes) {
 TEST_F(AecTest, RoadmappingIsKeptAndReported) {
     QSignalSpy spy(f.events(), &BrontixSerialEvents::Roadmapping);
     f.reply("RM1");
-    EXPECT_TRUE(link.Roadmapping());
+    EXPECT_TRUE(model.Roadmapping());
     f.reply("RMx");
     f.reply("RM0");
-    EXPECT_FALSE(link.Roadmapping());
+    EXPECT_FALSE(model.Roadmapping());
     ASSERT_EQ(spy.count(), 2);
     EXPECT_TRUE(spy.at(0).at(0).toBool());
 }
 
 TEST_F(AecTest, RepliesUpdateThePanelButRaiseNothingWithEventsDisabled) {
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     maxDensity(8);
     QSignalSpy fields(f.events(), &BrontixSerialEvents::AECFieldChange);
     QSignalSpy density(f.events(), &BrontixSerialEvents::AECDensityChange);
@@ -264,9 +263,9 @@ TEST_F(AecTest, RepliesUpdateThePanelButRaiseNothingWithEventsDisabled) {
     f.reply("AEC010");
     f.reply("FN41");
     f.reply("BR30");
-    EXPECT_EQ(ui::backColor(panel.cmbAECFieldCenter[0]), ui::PaleYellow);
-    EXPECT_EQ(colors(panel.cmbAECDensity), lit({4}));
-    EXPECT_EQ(ui::text(panel.txtAECBrightness), QStringLiteral("30"));
+    EXPECT_EQ(color(items.cmbAECFieldCenter[0]), ui::PaleYellow);
+    EXPECT_EQ(colors(items.cmbAECDensity), lit({4}));
+    EXPECT_EQ(text(items.txtAECBrightness), QStringLiteral("30"));
     EXPECT_EQ(fields.count() + density.count() + brightness.count(), 0);
 }
 
@@ -316,9 +315,9 @@ const CommandCase AecCommands[] = {
 
 TEST_F(AecTest, CommandsQueueTheirMessagesWithTheirMasks) {
     for (bool handshaking : {false, true}) {
-        link.setHandshaking(handshaking);
+        model.setHandshaking(handshaking);
         for (const CommandCase& c : AecCommands) {
-            c.call(link);
+            c.call(model);
             const char* text = handshaking && c.handshakingText ? c.handshakingText : c.text;
             EXPECT_EQ(takeQueued(),
                       (QList<Queued>{{text, c.mask, 350, handshaking && c.handshaken}}))
@@ -336,7 +335,7 @@ TEST_F(AecTest, WithACKAsksForAnAcknowledgementWithoutHandshaking) {
         [](L& l) { l.SetRoadMapping(false, true); },
     };
     for (const auto& call : calls) {
-        call(link);
+        call(model);
         const QList<Queued> queued = takeQueued();
         ASSERT_EQ(queued.size(), 1);
         EXPECT_TRUE(queued.first().ack) << queued.first();
@@ -346,11 +345,11 @@ TEST_F(AecTest, WithACKAsksForAnAcknowledgementWithoutHandshaking) {
 TEST_F(AecTest, CommandsKeepToTheirPhases) {
     QSignalSpy wrong(f.events(), &BrontixSerialEvents::WrongPhase);
     phase(8); // Configuration
-    link.ToggleAECFieldLeft();
-    link.SetAECFieldRight(false);
-    link.SetRoadMapping(false, false);
-    link.AECRefresh(false);
-    link.SetBrightness(12);
+    model.ToggleAECFieldLeft();
+    model.SetAECFieldRight(false);
+    model.SetRoadMapping(false, false);
+    model.AECRefresh(false);
+    model.SetBrightness(12);
     EXPECT_EQ(commands(), (Texts{"FI0", "FI20", "RM0"}));
     ASSERT_EQ(wrong.count(), 2);
     EXPECT_EQ(wrong.at(0).at(0).toString(), QStringLiteral("AF"));
@@ -380,19 +379,19 @@ TEST_F(AecTest, EveryReplyTakesAnyTextWithoutHarm) {
     operatingMode(2);
     f.reply("FN61");
     f.reply("AEC010");
-    EXPECT_EQ(colors(panel.cmbAECDensity), lit({6}));
-    EXPECT_TRUE(link.AECFieldCenter());
-    EXPECT_EQ(ui::backColor(panel.cmbAECFieldCenter[0]), ui::PaleYellow);
+    EXPECT_EQ(colors(items.cmbAECDensity), lit({6}));
+    EXPECT_TRUE(model.AECFieldCenter());
+    EXPECT_EQ(color(items.cmbAECFieldCenter[0]), ui::PaleYellow);
 }
 
 TEST_F(AecTest, AMaximumBeyondTheButtonsStillKeepsTheDensity) {
     QSignalSpy spy(f.events(), &BrontixSerialEvents::AECDensityChange);
     maxDensity(12);
     f.reply("FN01"); // button -2: there is none
-    EXPECT_EQ(link.AECDensity(), 0);
-    EXPECT_EQ(colors(panel.cmbAECDensity), lit({}));
+    EXPECT_EQ(model.AECDensity(), 0);
+    EXPECT_EQ(colors(items.cmbAECDensity), lit({}));
     f.reply("FN91"); // button 7
-    EXPECT_EQ(colors(panel.cmbAECDensity), lit({7}));
+    EXPECT_EQ(colors(items.cmbAECDensity), lit({7}));
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(0), (QList<QVariant>{-2, true}));
 }

@@ -4,10 +4,10 @@
 
 namespace {
 
-using Frame = LinkFixture::Frame;
+using Frame = ModelFixture::Frame;
 using Frames = QList<Frame>;
 using Texts = QList<QByteArray>;
-using L = BrontixSerialV3_07_MDC1;
+using L = GeneratorModel;
 
 struct AprTest : LiveModelTest {
     void SetUp() override {
@@ -27,7 +27,7 @@ struct AprTest : LiveModelTest {
         return out;
     }
     void sendRad(const QString& density) {
-        link.SendAPRRAD("1", "81", "200", "100", "1", "1", "0", "1", "2", density);
+        model.SendAPRRAD("1", "81", "200", "100", "1", "1", "0", "1", "2", density);
     }
 };
 
@@ -40,14 +40,14 @@ TEST_F(AprTest, AHalfDensityStepIsSentWithItsPointAsTextAndToEvenAsNumber) {
     maxDensity(5);
     sendRad("4");
     EXPECT_EQ(framesAfter(1000), (Frames{{800, "SAWS1FO1ET0FI101FS2FN2.5KV081MA00200MS00100"}}));
-    link.APRRAD(1, 81, 200, 100, 1, 1, 0, 1, 2, 4);
+    model.APRRAD(1, 81, 200, 100, 1, 1, 0, 1, 2, 4);
     EXPECT_EQ(framesAfter(1000), (Frames{{200, "SAWS1FO1ET0FI101FS2FN2KV081MA00200MS00100"}}));
     // 5.5 goes to 6, -0.5 to 0; the text keeps its point.
     sendRad("1");
     EXPECT_EQ(framesAfter(1000), (Frames{{800, "SAWS1FO1ET0FI101FS2FN-0.5KV081MA00200MS00100"}}));
-    link.APRRAD(1, 81, 200, 100, 1, 1, 0, 1, 2, 7);
+    model.APRRAD(1, 81, 200, 100, 1, 1, 0, 1, 2, 7);
     EXPECT_EQ(framesAfter(1000), (Frames{{200, "SAWS1FO1ET0FI101FS2FN6KV081MA00200MS00100"}}));
-    link.APRRAD(1, 81, 200, 100, 1, 1, 0, 1, 2, 1);
+    model.APRRAD(1, 81, 200, 100, 1, 1, 0, 1, 2, 1);
     EXPECT_EQ(framesAfter(1000), (Frames{{200, "SAWS1FO1ET0FI101FS2FN0KV081MA00200MS00100"}}));
 }
 
@@ -89,25 +89,25 @@ const AprCase AprCases[] = {
 
 TEST_F(AprTest, EveryKindHasItsLayoutAndTimeOut) {
     for (const AprCase& c : AprCases) {
-        c.call(link);
+        c.call(model);
         EXPECT_EQ(framesAfter(1000), (Frames{{c.time, c.text}})) << c.name;
     }
 }
 
 TEST_F(AprTest, TheTimeOutFollowsTheRetryInterval) {
-    link.setRetriesInterval(300);
-    link.APRFluoro(1, 60, 5, 0, 0, 0, 0);
+    model.setRetriesInterval(300);
+    model.APRFluoro(1, 60, 5, 0, 0, 0, 0);
     EXPECT_EQ(framesAfter(2000), (Frames{{300, "SBWS1FLK060FLP05ABC0FLHD0FLC0KVT0"}}));
-    link.SendAPRFluoro("1", "60", "5", "0", "0", "0", "0");
+    model.SendAPRFluoro("1", "60", "5", "0", "0", "0", "0");
     EXPECT_EQ(framesAfter(2000), (Frames{{1200, "SBWS1FLK060FLP05ABC0FLHD0FLC0KVT0"}}));
 }
 
 TEST_F(AprTest, ATransactionDiscardsWhatWaitsInTheQueueAndSlowsThePoll) {
-    link.SendMessage("KV+", AllPhases);
-    link.SendMessage("MA+", AllPhases);
+    model.SendMessage("KV+", AllPhases);
+    model.SendMessage("MA+", AllPhases);
     f.timer("timerStatusUpdate").restart(1000);
     sendRad("4");
-    EXPECT_EQ(link.queuedMessages(), 1);
+    EXPECT_EQ(model.queuedMessages(), 1);
     EXPECT_TRUE(f.timer("timerStatusUpdate").isActive());
     EXPECT_EQ(f.timer("timerStatusUpdate").interval(), 10000);
     EXPECT_EQ(framesAfter(1000), (Frames{{800, "SAWS1FO1ET0FI101FS2FN3KV081MA00200MS00100"}}));
@@ -115,12 +115,12 @@ TEST_F(AprTest, ATransactionDiscardsWhatWaitsInTheQueueAndSlowsThePoll) {
 
 TEST_F(AprTest, TheTransactionIsAcknowledgedExactlyWhenHandshaking) {
     const QByteArray text = "SBWS1FLK060FLP05ABC0FLHD0FLC0KVT0";
-    link.APRFluoro(1, 60, 5, 0, 0, 0, 0);
+    model.APRFluoro(1, 60, 5, 0, 0, 0, 0);
     EXPECT_EQ(takeQueued(), (QList<Queued>{{text, 2, 200, false}}));
-    link.setHandshaking(true);
-    link.APRFluoro(1, 60, 5, 0, 0, 0, 0);
+    model.setHandshaking(true);
+    model.APRFluoro(1, 60, 5, 0, 0, 0, 0);
     EXPECT_EQ(takeQueued(), (QList<Queued>{{text, 2, 200, true}}));
-    link.SendAPRFluoro("1", "60", "5", "0", "0", "0", "0");
+    model.SendAPRFluoro("1", "60", "5", "0", "0", "0", "0");
     EXPECT_EQ(takeQueued(), (QList<Queued>{{text, 2, 800, true}}));
 }
 
@@ -147,10 +147,10 @@ TEST_F(AprTest, TextMembersOutsideNormalOperationRaiseWrongPhaseWithTheEntry) {
     phase(5);
     for (const auto& c : cases) {
         wrong.clear();
-        c.call(link);
+        c.call(model);
         ASSERT_EQ(wrong.count(), 1) << c.entry;
         EXPECT_EQ(wrong.at(0).at(0).toString(), QString::fromLatin1(c.entry));
-        EXPECT_EQ(link.queuedMessages(), 0);
+        EXPECT_EQ(model.queuedMessages(), 0);
         // The poll is back at its normal pace.
         EXPECT_TRUE(f.timer("timerStatusUpdate").isActive());
         EXPECT_EQ(f.timer("timerStatusUpdate").interval(), 1000);
@@ -161,7 +161,7 @@ TEST_F(AprTest, TextMembersOutsideNormalOperationRaiseWrongPhaseWithTheEntry) {
 TEST_F(AprTest, NumberMembersLeaveThePhaseTestToTheTransmitter) {
     QSignalSpy wrong(f.events(), &BrontixSerialEvents::WrongPhase);
     phase(5);
-    link.APRFluoro(1, 60, 5, 0, 0, 0, 0);
+    model.APRFluoro(1, 60, 5, 0, 0, 0, 0);
     ASSERT_EQ(wrong.count(), 1);
     EXPECT_EQ(wrong.at(0).at(0).toString(), QStringLiteral("SBWS1FLK060FLP05ABC0FLHD0FLC0KVT0"));
     // The slowed poll stays slow until the queue next runs empty.
@@ -170,7 +170,7 @@ TEST_F(AprTest, NumberMembersLeaveThePhaseTestToTheTransmitter) {
 }
 
 TEST_F(AprTest, AcknowledgementsAndTechniqueWarningsAreRaisedEvenWithEventsDisabled) {
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     QSignalSpy rad(f.events(), &BrontixSerialEvents::AcknowledgeAPRRAD);
     QSignalSpy fluoro(f.events(), &BrontixSerialEvents::AcknowledgeAPRFluoro);
     QSignalSpy digital(f.events(), &BrontixSerialEvents::AcknowledgeAPRDigital);

@@ -1,7 +1,5 @@
+#include "model_test_support.h"
 #include "support/event_log.h"
-#include "support/link_fixture.h"
-#include "ui/colors.h"
-#include "ui/controls.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +7,22 @@
 
 namespace {
 
-using Frame = LinkFixture::Frame;
+using Frame = ModelFixture::Frame;
 using Frames = QList<Frame>;
-using L = BrontixSerialV3_07_MDC1;
+using L = GeneratorModel;
 
 // A fixture whose port is open, with the status poll out of the way and events on.
 struct Counters : ::testing::Test {
-    LinkFixture f;
-    BrontixSerialV3_07_MDC1& link = f.link();
-    GeneratorPanel& p = f.link().panel();
-    PanelItems& items = LinkTestAccess::items(link);
+    ModelFixture f;
+    GeneratorModel& model = f.model();
+    PanelItems& items = model.items();
     EventLog log{f.events()};
 
     void SetUp() override {
         f.open();
         f.timer("timerStatusUpdate").stop();
         f.clearWritten();
-        link.setEventEnabled(true);
+        model.setEventEnabled(true);
     }
 };
 
@@ -59,11 +56,11 @@ TEST(CountersCommands, TextsAcknowledgementAndTimeOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LinkFixture f;
+        ModelFixture f;
         f.open();
         f.timer("timerStatusUpdate").stop();
         f.clearWritten();
-        c.send(f.link());
+        c.send(f.model());
         f.advance(800);
         const Frames once{{350, c.text}};
         const Frames resent{{350, c.text}, {700, c.text}};
@@ -85,12 +82,12 @@ TEST(CountersCommands, HandshakingAsksForAcknowledgementExceptFromThePositioner)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        LinkFixture f;
+        ModelFixture f;
         f.open();
         f.timer("timerStatusUpdate").stop();
         f.clearWritten();
-        f.link().setHandshaking(true);
-        c.send(f.link());
+        f.model().setHandshaking(true);
+        c.send(f.model());
         f.advance(800);
         EXPECT_EQ(f.written().count(), c.acknowledged ? 2 : 1);
     }
@@ -98,20 +95,20 @@ TEST(CountersCommands, HandshakingAsksForAcknowledgementExceptFromThePositioner)
 
 TEST_F(Counters, PhaseMasks) {
     QSignalSpy wrong(f.events(), &BrontixSerialEvents::WrongPhase);
-    LinkTestAccess::setPhaseMask(link, 1 << 3); // RAD exposure
-    link.DosemeterReset();
-    link.LastExposureDose();
+    ModelTestAccess::setPhaseMask(model, 1 << 3); // RAD exposure
+    model.DosemeterReset();
+    model.LastExposureDose();
     // Each phase's commands go out before the next phase: the mask is tested again on the wire.
     f.advance(1000);
-    LinkTestAccess::setPhaseMask(link, 1 << 5); // calibration
-    link.ReadExposureCounter(0);
-    link.ResetExposureCounter(1);
-    link.GeneratorSoftwareVersionRequest(); // allowed in calibration
+    ModelTestAccess::setPhaseMask(model, 1 << 5); // calibration
+    model.ReadExposureCounter(0);
+    model.ResetExposureCounter(1);
+    model.GeneratorSoftwareVersionRequest(); // allowed in calibration
     f.advance(1000);
-    LinkTestAccess::setPhaseMask(link, 1 << 0); // initialization
-    link.GeneratorSoftwareVersionRequest();
-    LinkTestAccess::setPhaseMask(link, 1 << 13); // the positioner knows no phases
-    link.URSEnterServiceMode(0);
+    ModelTestAccess::setPhaseMask(model, 1 << 0); // initialization
+    model.GeneratorSoftwareVersionRequest();
+    ModelTestAccess::setPhaseMask(model, 1 << 13); // the positioner knows no phases
+    model.URSEnterServiceMode(0);
     f.advance(2000);
     EXPECT_EQ(f.writtenTexts(), (QList<QByteArray>{"DOR", "DO?", "VR?", "URSSO0"}));
     ASSERT_EQ(wrong.count(), 3);
@@ -123,36 +120,36 @@ TEST_F(Counters, PhaseMasks) {
 // ---- "TC" --------------------------------------------------------------------------------------
 
 TEST_F(Counters, ACounterReplyOutsideCalibrationShowsTheCount) {
-    LinkTestAccess::phase(link).operatingMode = 2;
+    ModelTestAccess::phase(model).operatingMode = 2;
     f.reply("TC2123456");
-    EXPECT_EQ(ui::text(p.txtExposureCounter), "123456");
+    EXPECT_EQ(text(items.txtExposureCounter), "123456");
     EXPECT_EQ(log.raised(), (QStringList{R"(ExposureCounter(2, "123456"))"}));
 
     log.clear();
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     f.reply("TC0000042");
-    EXPECT_EQ(ui::text(p.txtExposureCounter), "000042");
+    EXPECT_EQ(text(items.txtExposureCounter), "000042");
     EXPECT_TRUE(log.raised().isEmpty());
 }
 
 TEST_F(Counters, ACounterReplyInCalibrationStopsTheResetBlinkAndLeavesTheReadout) {
-    LinkTestAccess::phase(link).operatingMode = 6;
-    LinkTestAccess::counters(link).counterResetPending = true;
+    ModelTestAccess::phase(model).operatingMode = 6;
+    ModelTestAccess::counters(model).counterResetPending = true;
     items.txtExposureCounter->setText("000042");
     f.advance(500); // the blink lights the reset button
-    ASSERT_EQ(ui::backColor(p.cmbResetExposureCounter), ui::PaleYellow);
+    ASSERT_EQ(color(items.cmbResetExposureCounter), ui::PaleYellow);
 
     f.reply("TC0000000");
-    EXPECT_EQ(ui::backColor(p.cmbResetExposureCounter), ui::ButtonFace);
-    EXPECT_FALSE(LinkTestAccess::counters(link).counterResetPending);
-    EXPECT_EQ(ui::text(p.txtExposureCounter), "000042");
+    EXPECT_EQ(color(items.cmbResetExposureCounter), ui::ButtonFace);
+    EXPECT_FALSE(ModelTestAccess::counters(model).counterResetPending);
+    EXPECT_EQ(text(items.txtExposureCounter), "000042");
     EXPECT_EQ(log.raised(), (QStringList{R"(ExposureCounter(0, "000000"))"}));
     f.advance(2000);
-    EXPECT_EQ(ui::backColor(p.cmbResetExposureCounter), ui::ButtonFace);
+    EXPECT_EQ(color(items.cmbResetExposureCounter), ui::ButtonFace);
 }
 
 TEST_F(Counters, ACounterReplyWithoutACounterNumberShowsTheRestAndRaisesNothing) {
-    LinkTestAccess::phase(link).operatingMode = 2;
+    ModelTestAccess::phase(model).operatingMode = 2;
     struct Case {
         const char* value;
         const char* shown;
@@ -162,7 +159,7 @@ TEST_F(Counters, ACounterReplyWithoutACounterNumberShowsTheRestAndRaisesNothing)
         SCOPED_TRACE(c.value);
         log.clear();
         f.reply(QByteArray("TC") + c.value);
-        EXPECT_EQ(ui::text(p.txtExposureCounter), c.shown);
+        EXPECT_EQ(text(items.txtExposureCounter), c.shown);
         // Only a digit counts as a counter number; "2" alone is counter 2 with no count.
         EXPECT_EQ(log.raised(), QByteArray(c.value) == "2"
                                     ? QStringList{R"(ExposureCounter(2, ""))"}
@@ -191,11 +188,11 @@ TEST_F(Counters, DoseRepliesAreMantissaAndExponentShownWithOneDecimal) {
         items.txtDose->setText(" 7.0 ");
         f.reply(QByteArray("DO") + c.value);
         if (c.dose) {
-            EXPECT_EQ(ui::text(p.txtDose), QStringLiteral(" %1 ").arg(c.dose));
+            EXPECT_EQ(text(items.txtDose), QStringLiteral(" %1 ").arg(c.dose));
             EXPECT_EQ(log.raised(),
                       QStringList{QStringLiteral("LastExposureDose(\"%1\")").arg(c.dose)});
         } else {
-            EXPECT_EQ(ui::text(p.txtDose), "");
+            EXPECT_EQ(text(items.txtDose), "");
             EXPECT_TRUE(log.raised().isEmpty());
         }
     }
@@ -203,37 +200,37 @@ TEST_F(Counters, DoseRepliesAreMantissaAndExponentShownWithOneDecimal) {
 
 TEST_F(Counters, AccumulatedDoseAndEventsOff) {
     f.reply("DOA250+02");
-    EXPECT_EQ(ui::text(p.txtDose), " 25000.0 ");
+    EXPECT_EQ(text(items.txtDose), " 25000.0 ");
     EXPECT_EQ(log.raised(), (QStringList{R"(AccumulatedDose("25000.0"))"}));
     log.clear();
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     f.reply("DOA100-01");
     f.reply("DO200-01");
-    EXPECT_EQ(ui::text(p.txtDose), " 20.0 ");
+    EXPECT_EQ(text(items.txtDose), " 20.0 ");
     EXPECT_TRUE(log.raised().isEmpty());
 }
 
 TEST_F(Counters, DoseResetEmptiesTheReadoutOnlyWithEventsOn) {
     items.txtDose->setText(" 1.2 ");
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     f.reply("DOR");
-    EXPECT_EQ(ui::text(p.txtDose), " 1.2 ");
+    EXPECT_EQ(text(items.txtDose), " 1.2 ");
     EXPECT_TRUE(log.raised().isEmpty());
-    link.setEventEnabled(true);
+    model.setEventEnabled(true);
     f.reply("DORanything");
-    EXPECT_EQ(ui::text(p.txtDose), "");
+    EXPECT_EQ(text(items.txtDose), "");
     EXPECT_EQ(log.raised(), (QStringList{"DoseResetAck()"}));
 }
 
 // ---- Software version ------------------------------------------------------------------------
 
 TEST_F(Counters, TheSoftwareVersionIsKeptAsReceivedAndAlwaysReported) {
-    EXPECT_EQ(link.GeneratorSoftwareVersion(), "");
-    link.setEventEnabled(false);
+    EXPECT_EQ(model.GeneratorSoftwareVersion(), "");
+    model.setEventEnabled(false);
     f.reply("VR 3.07b rev 2 ");
-    EXPECT_EQ(link.GeneratorSoftwareVersion(), " 3.07b rev 2 ");
+    EXPECT_EQ(model.GeneratorSoftwareVersion(), " 3.07b rev 2 ");
     f.reply("VR");
-    EXPECT_EQ(link.GeneratorSoftwareVersion(), "");
+    EXPECT_EQ(model.GeneratorSoftwareVersion(), "");
     EXPECT_EQ(log.raised(), (QStringList{R"(GeneratorSoftwareVersion(" 3.07b rev 2 "))",
                                          R"(GeneratorSoftwareVersion(""))"}));
 }
@@ -244,8 +241,8 @@ struct Positioner : Counters {
     ParentRecorder console;
     void SetUp() override {
         Counters::SetUp();
-        ASSERT_TRUE(link.AddParentMessage(&console, "handle", "URS"));
-        link.setEventEnabled(false); // the positioner's events are not gated
+        ASSERT_TRUE(model.AddParentMessage(&console, "handle", "URS"));
+        model.setEventEnabled(false); // the positioner's events are not gated
     }
 };
 
@@ -332,10 +329,10 @@ TEST(CountersAndErrorsBadInput, NoValueCrashesOrReadsOutOfRange) {
         QByteArray("\x00\x01", 2),
     };
     for (const qint32 mode : {2, 6}) {
-        LinkFixture f;
-        f.link().AddParentMessage(nullptr, "fmessVexa", "URS", [](const QString&) {});
-        f.link().setEventEnabled(true);
-        LinkTestAccess::phase(f.link()).operatingMode = mode;
+        ModelFixture f;
+        f.model().AddParentMessage(nullptr, "fmessVexa", "URS", [](const QString&) {});
+        f.model().setEventEnabled(true);
+        ModelTestAccess::phase(f.model()).operatingMode = mode;
         f.open();
         for (const QByteArray& key : keys)
             for (const QByteArray& value : values)

@@ -1,37 +1,34 @@
+#include "model_test_support.h"
 #include "support/event_log.h"
-#include "support/link_fixture.h"
-#include "ui/colors.h"
-#include "ui/controls.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Frame = LinkFixture::Frame;
+using Frame = ModelFixture::Frame;
 using Frames = QList<Frame>;
 
 const QByteArray Catalogue = "12=Filament fault=2\r\n"
                              "33=No answer from generator=1\r\n";
 
 struct ErrorsWarnings : ::testing::Test {
-    LinkFixture f{{{"error_info.txt", Catalogue}}};
-    BrontixSerialV3_07_MDC1& link = f.link();
-    GeneratorPanel& p = f.link().panel();
-    PanelItems& items = LinkTestAccess::items(link);
+    ModelFixture f{{{"error_info.txt", Catalogue}}};
+    GeneratorModel& model = f.model();
+    PanelItems& items = model.items();
     EventLog log{f.events()};
 
     void SetUp() override {
-        link.setErrorInfoFile(f.home().file("error_info.txt"));
+        model.setErrorInfoFile(f.home().file("error_info.txt"));
         f.open();
         // The status poll's own requests are not the subject here.
         f.timer("timerStatusUpdate").stop();
         f.clearWritten();
-        link.setEventEnabled(true);
+        model.setEventEnabled(true);
     }
 
     // The kept display texts another subject's replies would leave.
     void keepTechnique(qint32 mode = 1) {
-        TechniqueState& t = LinkTestAccess::technique(link);
+        TechniqueState& t = ModelTestAccess::technique(model);
         t.kvpDisplay = "70";
         t.masDisplay = "20.0";
         t.maDisplay = "200";
@@ -43,7 +40,7 @@ struct ErrorsWarnings : ::testing::Test {
         items.txtMS->setText("100");
     }
     QStringList readouts() const {
-        return {ui::text(p.txtKVp), ui::text(p.txtMAS), ui::text(p.txtMA), ui::text(p.txtMS)};
+        return {text(items.txtKVp), text(items.txtMAS), text(items.txtMA), text(items.txtMS)};
     }
 };
 
@@ -57,15 +54,15 @@ TEST_F(ErrorsWarnings, ErrorRepliesReportTheCurrentErrorWithItsDescription) {
     f.reply("ER0"); // asks again: the standing error is reported once more
     EXPECT_EQ(log.raised(), (QStringList{R"(GeneratorERROR(12, "Filament fault", 2))",
                                          R"(GeneratorERROR(12, "Filament fault", 2))"}));
-    EXPECT_EQ(link.currentErrorCode(), 12);
+    EXPECT_EQ(model.currentErrorCode(), 12);
 
     log.clear();
     f.reply("ER99");
     EXPECT_TRUE(log.raised().isEmpty());
-    EXPECT_EQ(link.currentErrorCode(), 12);
+    EXPECT_EQ(model.currentErrorCode(), 12);
 
-    link.ResetError();
-    EXPECT_EQ(link.currentErrorCode(), 0);
+    model.ResetError();
+    EXPECT_EQ(model.currentErrorCode(), 0);
     f.reply("ER0");
     // Code 0 is in no catalogue: empty description, type 3.
     EXPECT_EQ(log.raised(), (QStringList{R"(GeneratorERROR(0, "", 3))"}));
@@ -90,21 +87,21 @@ TEST(ErrorReply, ValuesAreReadByTheNumberRule) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        LinkFixture g{{{"error_info.txt", Catalogue}}};
-        g.link().setErrorInfoFile(g.home().file("error_info.txt"));
-        g.link().setEventEnabled(true);
+        ModelFixture g{{{"error_info.txt", Catalogue}}};
+        g.model().setErrorInfoFile(g.home().file("error_info.txt"));
+        g.model().setEventEnabled(true);
         g.open();
         EventLog events(g.events());
         g.reply(QByteArray("ER") + c.value);
-        EXPECT_EQ(g.link().currentErrorCode(), c.current);
+        EXPECT_EQ(g.model().currentErrorCode(), c.current);
         EXPECT_EQ(events.raised(), c.event ? QStringList{c.event} : QStringList{});
     }
 }
 
 TEST_F(ErrorsWarnings, WithEventsOffAnErrorIsKeptButNotReported) {
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     f.reply("ER12");
-    EXPECT_EQ(link.currentErrorCode(), 12);
+    EXPECT_EQ(model.currentErrorCode(), 12);
     EXPECT_TRUE(log.raised().isEmpty());
 }
 
@@ -119,10 +116,10 @@ TEST_F(ErrorsWarnings, WorkstationInterlockIsLAndTwoDigits) {
     f.reply("ERL123"); // only characters 2 and 3 count
     EXPECT_EQ(log.raised(),
               (QStringList{"GeneratorWSInterlockERROR(5)", "GeneratorWSInterlockERROR(12)"}));
-    EXPECT_EQ(link.currentErrorCode(), 12); // an interlock is not the generator's error
+    EXPECT_EQ(model.currentErrorCode(), 12); // an interlock is not the generator's error
 
     log.clear();
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     f.reply("ERL05");
     EXPECT_TRUE(log.raised().isEmpty());
 }
@@ -133,7 +130,7 @@ TEST_F(ErrorsWarnings, AecErrorsAndTheResetAcknowledgement) {
     EXPECT_EQ(log.raised(), (QStringList{"GeneratorAECError(7)", "GeneratorERRORResetAck()",
                                          "GeneratorERRORResetAck()"}));
     log.clear();
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     f.reply("AR7");
     f.reply("AR0");
     EXPECT_TRUE(log.raised().isEmpty());
@@ -143,39 +140,39 @@ TEST_F(ErrorsWarnings, AecErrorsAndTheResetAcknowledgement) {
 
 TEST_F(ErrorsWarnings, ResetErrorAndRatingRequestOnTheWire) {
     f.reply("ER12");
-    LinkTestAccess::setPhaseMask(link, 1 << 3); // RAD exposure: both go out in every phase
-    link.ResetError(false);
-    link.RatingPercentage();
+    ModelTestAccess::setPhaseMask(model, 1 << 3); // RAD exposure: both go out in every phase
+    model.ResetError(false);
+    model.RatingPercentage();
     f.advance(1000);
     EXPECT_EQ(f.written(), (Frames{{350, "AR"}, {700, "RP?"}}));
-    EXPECT_EQ(link.currentErrorCode(), 0);
+    EXPECT_EQ(model.currentErrorCode(), 0);
 }
 
 TEST(ResetErrorCommand, WaitsForItsAcknowledgementWhenAskedOrWithHandshaking) {
     for (const bool handshaking : {false, true}) {
         SCOPED_TRACE(handshaking);
-        LinkFixture f;
+        ModelFixture f;
         f.open();
         f.timer("timerStatusUpdate").stop();
         f.clearWritten();
-        f.link().setHandshaking(handshaking);
-        f.link().ResetError(!handshaking);
+        f.model().setHandshaking(handshaking);
+        f.model().ResetError(!handshaking);
         f.advance(800);
         EXPECT_EQ(f.written(), (Frames{{350, "AR"}, {700, "AR"}}));
     }
 }
 
 TEST_F(ErrorsWarnings, RatingRequestFollowsHandshaking) {
-    link.setHandshaking(true);
-    link.RatingPercentage();
+    model.setHandshaking(true);
+    model.RatingPercentage();
     f.advance(800);
     EXPECT_EQ(f.written(), (Frames{{350, "RP?"}, {700, "RP?"}}));
 }
 
 TEST_F(ErrorsWarnings, ResetNoAnswerFromGeneratorErrorClearsTheCount) {
-    LinkTestAccess::setNoAnswerCount(link, 29);
-    link.ResetNoAnswerFromGeneratorError();
-    EXPECT_EQ(LinkTestAccess::noAnswerCount(link), 0);
+    ModelTestAccess::setNoAnswerCount(model, 29);
+    model.ResetNoAnswerFromGeneratorError();
+    EXPECT_EQ(ModelTestAccess::noAnswerCount(model), 0);
     EXPECT_TRUE(f.written().isEmpty());
 }
 
@@ -184,18 +181,18 @@ TEST_F(ErrorsWarnings, ResetNoAnswerFromGeneratorErrorClearsTheCount) {
 TEST_F(ErrorsWarnings, WarningLabelsFollowTheirReplies) {
     struct Case {
         const char* key;
-        QLabel* label;
+        PanelItem* label;
         const char* caption;
         const char* event;
     };
     const Case cases[] = {
-        {"DL", p.txtDoorOpenWarning, "Door", "WARNINGDoorOpen"},
-        {"GL", p.txtGeneratorOverloadWarning, "Gen. Over.", "WARNINGGenOverload"},
-        {"TL", p.txtTubeOverloadWarning, "Tube Over.", "WARNINGTubeOverload"},
-        {"RL", p.txtRotorWarning, "Rotor", "WARNINGRotor"},
-        {"HL", p.txtOverheatWarning, "Overheat", "WARNINGOverheat"},
-        {"EL", p.txtTechniqueWarning, "Technique", "WARNINGTechnique"},
-        {"CL", p.txtCollimatorWarning, "Collimator", "WARNINGCollimator"},
+        {"DL", items.txtDoorOpenWarning, "Door", "WARNINGDoorOpen"},
+        {"GL", items.txtGeneratorOverloadWarning, "Gen. Over.", "WARNINGGenOverload"},
+        {"TL", items.txtTubeOverloadWarning, "Tube Over.", "WARNINGTubeOverload"},
+        {"RL", items.txtRotorWarning, "Rotor", "WARNINGRotor"},
+        {"HL", items.txtOverheatWarning, "Overheat", "WARNINGOverheat"},
+        {"EL", items.txtTechniqueWarning, "Technique", "WARNINGTechnique"},
+        {"CL", items.txtCollimatorWarning, "Collimator", "WARNINGCollimator"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -204,7 +201,7 @@ TEST_F(ErrorsWarnings, WarningLabelsFollowTheirReplies) {
         EXPECT_TRUE(c.label->isHidden());
         f.reply(key + "1");
         EXPECT_FALSE(c.label->isHidden());
-        EXPECT_EQ(ui::text(c.label), c.caption);
+        EXPECT_EQ(text(c.label), c.caption);
         f.reply(key + "abc"); // not a number: nothing changes
         EXPECT_FALSE(c.label->isHidden());
         f.reply(key + "-0");
@@ -220,23 +217,23 @@ TEST_F(ErrorsWarnings, WarningLabelsFollowTheirReplies) {
 }
 
 TEST_F(ErrorsWarnings, WarningLabelsFollowTheRepliesAlsoWithEventsOff) {
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     f.reply("DL1");
-    EXPECT_FALSE(p.txtDoorOpenWarning->isHidden());
+    EXPECT_FALSE(items.txtDoorOpenWarning->isHidden());
     EXPECT_TRUE(log.raised().isEmpty());
 }
 
 TEST_F(ErrorsWarnings, TubeOverloadStaysHiddenWhileAutoCalibrationConfirmOrDismissIsSent) {
-    LinkTestAccess::service(link).autocalState = 2;
+    ModelTestAccess::service(model).autocalState = 2;
     f.reply("TL1");
     EXPECT_EQ(log.raised(), (QStringList{"WARNINGTubeOverload(true)"}));
-    EXPECT_TRUE(p.txtTubeOverloadWarning->isHidden());
+    EXPECT_TRUE(items.txtTubeOverloadWarning->isHidden());
     f.reply("GL1"); // the exception is the tube overload's only
-    EXPECT_FALSE(p.txtGeneratorOverloadWarning->isHidden());
+    EXPECT_FALSE(items.txtGeneratorOverloadWarning->isHidden());
 
-    LinkTestAccess::service(link).autocalState = 4;
+    ModelTestAccess::service(model).autocalState = 4;
     f.reply("TL1");
-    EXPECT_FALSE(p.txtTubeOverloadWarning->isHidden());
+    EXPECT_FALSE(items.txtTubeOverloadWarning->isHidden());
 }
 
 // ---- Technique warnings ----------------------------------------------------------------------
@@ -265,7 +262,7 @@ TEST_F(ErrorsWarnings, Warning14BlinksKvpMaAndMsForThreeSecondsThenResets) {
     EXPECT_FALSE(f.timer("tmrBlinking").isActive());
     EXPECT_FALSE(f.timer("tmrBlinkingOff").isActive());
     EXPECT_FALSE(f.timer("tmrWarning").isActive());
-    EXPECT_EQ(ui::text(p.lblWarning), "");
+    EXPECT_EQ(text(items.lblWarning), "");
     EXPECT_EQ(log.raised(),
               (QStringList{"WarningMessage(14, 1, 0, 1, 1, 0)", "WarningMessageReset()"}));
 }
@@ -283,7 +280,7 @@ TEST_F(ErrorsWarnings, ANewWarningRestoresTheReadoutsAndStartsAgain) {
     keepTechnique();
     f.reply("WN3");
     f.advance(600); // kVp blanked
-    EXPECT_EQ(ui::text(p.txtKVp), "");
+    EXPECT_EQ(text(items.txtKVp), "");
     f.reply("WN5");
     EXPECT_EQ(readouts(), (QStringList{"70", "20.0", "200", "100"}));
     f.advance(500);
@@ -304,25 +301,25 @@ TEST_F(ErrorsWarnings, Warning16BlinksMasAndTheThreePointButtonInModeThree) {
     EXPECT_EQ(log.raised(), (QStringList{"WarningMessage(16, 0, 1, 0, 0, 1)"}));
     f.advance(500);
     EXPECT_EQ(readouts(), (QStringList{"70", "", "200", "100"}));
-    EXPECT_EQ(ui::backColor(p.cmbTM[3]), ui::ButtonFace);
+    EXPECT_EQ(color(items.cmbTM[3]), ui::ButtonFace);
     f.advance(500);
-    EXPECT_EQ(ui::text(p.txtMAS), "20.0");
-    EXPECT_EQ(ui::backColor(p.cmbTM[3]), ui::PaleYellow);
+    EXPECT_EQ(text(items.txtMAS), "20.0");
+    EXPECT_EQ(color(items.cmbTM[3]), ui::PaleYellow);
     f.advance(1500); // blanked again at 2500
-    EXPECT_EQ(ui::backColor(p.cmbTM[3]), ui::ButtonFace);
+    EXPECT_EQ(color(items.cmbTM[3]), ui::ButtonFace);
     f.advance(500);
-    EXPECT_EQ(ui::backColor(p.cmbTM[3]), ui::PaleYellow);
-    EXPECT_EQ(ui::text(p.txtMAS), "20.0");
+    EXPECT_EQ(color(items.cmbTM[3]), ui::PaleYellow);
+    EXPECT_EQ(text(items.txtMAS), "20.0");
 }
 
 TEST_F(ErrorsWarnings, TheThreePointButtonBlinksOnlyInModeThree) {
     keepTechnique(2);
     f.reply("WN16");
     f.advance(500);
-    EXPECT_EQ(ui::backColor(p.cmbTM[3]), ui::ButtonFace);
-    EXPECT_EQ(ui::text(p.txtMAS), "");
+    EXPECT_EQ(color(items.cmbTM[3]), ui::ButtonFace);
+    EXPECT_EQ(text(items.txtMAS), "");
     f.advance(500);
-    EXPECT_EQ(ui::backColor(p.cmbTM[3]), ui::ButtonFace);
+    EXPECT_EQ(color(items.cmbTM[3]), ui::ButtonFace);
 }
 
 TEST_F(ErrorsWarnings, WarningBlinkTable) {
@@ -364,7 +361,7 @@ TEST_F(ErrorsWarnings, Warning21IsOnlyTheNoDigitalWarningEvenWithEventsOff) {
     keepTechnique();
     f.reply("WN14");
     f.advance(600); // kVp, mA and ms blanked
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     f.reply("WN21");
     EXPECT_EQ(log.raised(),
               (QStringList{"NoDigitalWarning(true)", "WarningMessage(14, 1, 0, 1, 1, 0)"}));
@@ -421,13 +418,13 @@ TEST_F(ErrorsWarnings, RatingWarningsUpToNine) {
     EXPECT_EQ(log.raised(),
               (QStringList{"WarningMessageRP(3)", "WarningMessageRP(9)", "WarningMessageRP(-2)"}));
     log.clear();
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     f.reply("RP3");
     EXPECT_TRUE(log.raised().isEmpty());
 }
 
 TEST_F(ErrorsWarnings, BeepPassesItsNumberAsReceivedWhateverEventEnabledSays) {
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     for (const char* value : {"1", " 2", "x", "", "1e400"})
         f.reply(QByteArray("BEEP") + value);
     EXPECT_EQ(log.raised(), (QStringList{R"(Beep("1"))", R"(Beep(" 2"))"}));
@@ -440,37 +437,38 @@ TEST_F(ErrorsWarnings, TheErrorButtonBlinksWhileAnErrorStands) {
     const qint64 t0 = f.clock().now();
     ASSERT_EQ(t0 % 500, 0); // the blink ticks every 500 ms from the port's opening
     f.advance(500);
-    EXPECT_EQ(ui::backColor(p.cmbResetError), ui::Yellow);
-    EXPECT_EQ(ui::text(p.cmbResetError), "ERROR 12");
+    EXPECT_EQ(color(items.cmbResetError), ui::Yellow);
+    EXPECT_EQ(text(items.cmbResetError), "ERROR 12");
     f.advance(500);
-    EXPECT_EQ(ui::backColor(p.cmbResetError), ui::ButtonFace);
-    EXPECT_EQ(ui::text(p.cmbResetError), "Reset Error");
+    EXPECT_EQ(color(items.cmbResetError), ui::ButtonFace);
+    EXPECT_EQ(text(items.cmbResetError), "Reset Error");
     f.advance(500);
-    EXPECT_EQ(ui::text(p.cmbResetError), "ERROR 12");
+    EXPECT_EQ(text(items.cmbResetError), "ERROR 12");
 
     // Reset while the error look is up: the next tick gives the normal look back for good.
-    link.ResetError();
+    model.ResetError();
     f.advance(500);
-    EXPECT_EQ(ui::backColor(p.cmbResetError), ui::ButtonFace);
-    EXPECT_EQ(ui::text(p.cmbResetError), "Reset Error");
+    EXPECT_EQ(color(items.cmbResetError), ui::ButtonFace);
+    EXPECT_EQ(text(items.cmbResetError), "Reset Error");
     f.advance(1000);
-    EXPECT_EQ(ui::backColor(p.cmbResetError), ui::ButtonFace);
-    EXPECT_EQ(ui::text(p.cmbResetError), "Reset Error");
+    EXPECT_EQ(color(items.cmbResetError), ui::ButtonFace);
+    EXPECT_EQ(text(items.cmbResetError), "Reset Error");
 }
 
 TEST_F(ErrorsWarnings, APendingCounterResetBlinksTheResetButton) {
-    LinkTestAccess::counters(link).counterResetPending = true;
+    ModelTestAccess::counters(model).counterResetPending = true;
     items.cmbResetExposureCounter->buttonFace();
     f.advance(500);
-    EXPECT_EQ(ui::backColor(p.cmbResetExposureCounter), ui::PaleYellow);
+    EXPECT_EQ(color(items.cmbResetExposureCounter), ui::PaleYellow);
     f.advance(500);
-    EXPECT_EQ(ui::backColor(p.cmbResetExposureCounter), ui::ButtonFace);
+    EXPECT_EQ(color(items.cmbResetExposureCounter), ui::ButtonFace);
     f.advance(500);
-    EXPECT_EQ(ui::backColor(p.cmbResetExposureCounter), ui::PaleYellow);
-    LinkTestAccess::counters(link).counterResetPending = false;
+    EXPECT_EQ(color(items.cmbResetExposureCounter), ui::PaleYellow);
+    ModelTestAccess::counters(model).counterResetPending = false;
     f.advance(1000);
-    EXPECT_EQ(ui::backColor(p.cmbResetExposureCounter), ui::PaleYellow);
-    EXPECT_EQ(ui::text(p.cmbResetError), "Reset Error"); // no error: the error button rests
+    EXPECT_EQ(color(items.cmbResetExposureCounter), ui::PaleYellow);
+    // No error: the error button rests, its caption as built.
+    EXPECT_FALSE(items.cmbResetError->hasText());
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 
 namespace {
 
-using Frame = LinkFixture::Frame;
+using Frame = ModelFixture::Frame;
 using Frames = QList<Frame>;
 using Texts = QList<QByteArray>;
-using L = BrontixSerialV3_07_MDC1;
+using L = GeneratorModel;
 
 struct FluoroscopyTest : LiveModelTest {};
 
@@ -23,7 +23,7 @@ TEST_F(FluoroscopyTest, FluoroscopyMAIsShownInWholeMilliamperesRoundedHalfToEven
     };
     for (const auto& c : cases) {
         f.reply(c.reply);
-        EXPECT_EQ(ui::text(panel.txtFlMA), QString::fromLatin1(c.shown)) << c.reply;
+        EXPECT_EQ(text(items.txtFlMA), QString::fromLatin1(c.shown)) << c.reply;
     }
     ASSERT_EQ(values.count(), 4);
     EXPECT_EQ(values.at(0).at(0).toString(), QStringLiteral("125"));
@@ -32,7 +32,7 @@ TEST_F(FluoroscopyTest, FluoroscopyMAIsShownInWholeMilliamperesRoundedHalfToEven
     EXPECT_EQ(displays.at(1).at(0).toString(), QStringLiteral("ab"));
 
     f.reply("FLMAx"); // not a number: the read-out stays
-    EXPECT_EQ(ui::text(panel.txtFlMA), QStringLiteral("-2"));
+    EXPECT_EQ(text(items.txtFlMA), QStringLiteral("-2"));
     EXPECT_EQ(values.count(), 4);
 }
 
@@ -43,74 +43,74 @@ TEST_F(FluoroscopyTest, KVPAndTimeRepliesStoreTheirTextsWithoutLeadingSpaces) {
     QSignalSpy timeDisplay(f.events(), &BrontixSerialEvents::FlTimeChangeDisplay);
 
     f.reply("FLK  80");
-    EXPECT_EQ(link.FlKVP(), 80);
-    EXPECT_EQ(link.FlKVPDisplay(), QStringLiteral("80"));
-    EXPECT_EQ(ui::text(panel.txtFlKVP), QStringLiteral("80"));
+    EXPECT_EQ(model.FlKVP(), 80);
+    EXPECT_EQ(model.FlKVPDisplay(), QStringLiteral("80"));
+    EXPECT_EQ(text(items.txtFlKVP), QStringLiteral("80"));
     ASSERT_EQ(kvp.count(), 1);
     EXPECT_EQ(kvp.at(0).at(0).toString(), QStringLiteral("  80"));
 
     // A display text is taken as it comes; a second copy of it changes nothing.
     f.reply("FLKS---");
     f.reply("FLKS---");
-    EXPECT_EQ(link.FlKVP(), 0);
-    EXPECT_EQ(ui::text(panel.txtFlKVP), QStringLiteral("---"));
+    EXPECT_EQ(model.FlKVP(), 0);
+    EXPECT_EQ(text(items.txtFlKVP), QStringLiteral("---"));
     EXPECT_EQ(kvpDisplay.count(), 1);
     f.reply("FLKS 95");
-    EXPECT_EQ(link.FlKVP(), 95);
-    EXPECT_EQ(link.FlKVPDisplay(), QStringLiteral("95"));
+    EXPECT_EQ(model.FlKVP(), 95);
+    EXPECT_EQ(model.FlKVPDisplay(), QStringLiteral("95"));
 
     f.reply("FLT 12");
     f.reply("FLT12"); // the same text as kept: nothing
     f.reply("FLT12");
-    EXPECT_EQ(link.FlTime(), 12);
-    EXPECT_EQ(link.FlTimeDisplay(), QStringLiteral("12"));
-    EXPECT_EQ(ui::text(panel.txtFlTime), QStringLiteral("12"));
+    EXPECT_EQ(model.FlTime(), 12);
+    EXPECT_EQ(model.FlTimeDisplay(), QStringLiteral("12"));
+    EXPECT_EQ(text(items.txtFlTime), QStringLiteral("12"));
     ASSERT_EQ(time.count(), 1);
     EXPECT_EQ(time.at(0).at(0).toString(), QStringLiteral(" 12"));
     f.reply("FLTx"); // a time value must be a number
     EXPECT_EQ(time.count(), 1);
 
     f.reply("FLTS5:00");
-    EXPECT_EQ(link.FlTime(), 0);
-    EXPECT_EQ(ui::text(panel.txtFlTime), QStringLiteral("5:00"));
+    EXPECT_EQ(model.FlTime(), 0);
+    EXPECT_EQ(text(items.txtFlTime), QStringLiteral("5:00"));
     EXPECT_EQ(timeDisplay.count(), 1);
 
     f.reply("FLK99999"); // beyond a 16-bit kVp: ignored
-    EXPECT_EQ(link.FlKVP(), 95);
+    EXPECT_EQ(model.FlKVP(), 95);
     EXPECT_EQ(kvp.count(), 1);
 }
 
 TEST_F(FluoroscopyTest, PulseRateZeroIsContinuousAndTheToggleFollowsIt) {
     QSignalSpy spy(f.events(), &BrontixSerialEvents::FLPPSChangeValue);
     f.reply("FLP0");
-    EXPECT_EQ(ui::backColor(panel.cmbFlContinuous), ui::PaleYellow);
-    EXPECT_EQ(link.FlPPS(), 0);
-    EXPECT_EQ(ui::text(panel.txtFlPPS), QStringLiteral("0"));
+    EXPECT_EQ(color(items.cmbFlContinuous), ui::PaleYellow);
+    EXPECT_EQ(model.FlPPS(), 0);
+    EXPECT_EQ(text(items.txtFlPPS), QStringLiteral("0"));
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("0"));
-    link.FlContinuousToggle();
+    model.FlContinuousToggle();
     EXPECT_EQ(commands(), Texts{"FLP"});
 
     f.clearWritten();
     f.reply("FLP7");
-    EXPECT_EQ(ui::backColor(panel.cmbFlContinuous), ui::ButtonFace);
-    EXPECT_EQ(link.FlPPS(), 7);
-    EXPECT_EQ(link.FlPPSDisplay(), QStringLiteral("7"));
-    link.FlContinuousToggle();
+    EXPECT_EQ(color(items.cmbFlContinuous), ui::ButtonFace);
+    EXPECT_EQ(model.FlPPS(), 7);
+    EXPECT_EQ(model.FlPPSDisplay(), QStringLiteral("7"));
+    model.FlContinuousToggle();
     EXPECT_EQ(commands(), Texts{"FLP00"});
 }
 
 TEST_F(FluoroscopyTest, PulseRateDisplayIsContinuousOnlyForANumberZero) {
     QSignalSpy spy(f.events(), &BrontixSerialEvents::FlPPSChangeDisplay);
     f.reply("FLPS0");
-    EXPECT_EQ(ui::backColor(panel.cmbFlContinuous), ui::PaleYellow);
+    EXPECT_EQ(color(items.cmbFlContinuous), ui::PaleYellow);
     f.reply("FLPSC");
-    EXPECT_EQ(ui::backColor(panel.cmbFlContinuous), ui::ButtonFace);
-    EXPECT_EQ(link.FlPPS(), 0);
-    EXPECT_EQ(ui::text(panel.txtFlPPS), QStringLiteral("C"));
+    EXPECT_EQ(color(items.cmbFlContinuous), ui::ButtonFace);
+    EXPECT_EQ(model.FlPPS(), 0);
+    EXPECT_EQ(text(items.txtFlPPS), QStringLiteral("C"));
     f.reply("FLPS15");
-    EXPECT_EQ(link.FlPPS(), 15);
-    EXPECT_EQ(link.FlPPSDisplay(), QStringLiteral("15"));
+    EXPECT_EQ(model.FlPPS(), 15);
+    EXPECT_EQ(model.FlPPSDisplay(), QStringLiteral("15"));
     ASSERT_EQ(spy.count(), 3);
     EXPECT_EQ(spy.at(1).at(0).toString(), QStringLiteral("C"));
 }
@@ -118,14 +118,14 @@ TEST_F(FluoroscopyTest, PulseRateDisplayIsContinuousOnlyForANumberZero) {
 TEST_F(FluoroscopyTest, SwitchRepliesActOnChangesOnly) {
     struct Case {
         const char* key;
-        QPushButton* button;
+        PanelItem* button;
         // The alarm reset button lights up while there is no alarm.
         bool litWhenOn;
     };
     const Case cases[] = {
-        {"FLA", panel.cmbToggleABS, true},
-        {"FLHD", panel.cmbFlHighDose, true},
-        {"FLAR", panel.cmbFluoroAlarmReset, false},
+        {"FLA", items.cmbToggleABS, true},
+        {"FLHD", items.cmbFlHighDose, true},
+        {"FLAR", items.cmbFluoroAlarmReset, false},
     };
     QSignalSpy abs(f.events(), &BrontixSerialEvents::FlABSChange);
     QSignalSpy highDose(f.events(), &BrontixSerialEvents::FlHighDoseChange);
@@ -133,11 +133,11 @@ TEST_F(FluoroscopyTest, SwitchRepliesActOnChangesOnly) {
     for (const Case& c : cases) {
         const QByteArray key(c.key);
         f.reply(key + "1");
-        EXPECT_EQ(ui::backColor(c.button), c.litWhenOn ? ui::PaleYellow : ui::ButtonFace) << c.key;
+        EXPECT_EQ(color(c.button), c.litWhenOn ? ui::PaleYellow : ui::ButtonFace) << c.key;
         f.reply(key + "1");
         f.reply(key + "x");
         f.reply(key + "0");
-        EXPECT_EQ(ui::backColor(c.button), c.litWhenOn ? ui::ButtonFace : ui::PaleYellow) << c.key;
+        EXPECT_EQ(color(c.button), c.litWhenOn ? ui::ButtonFace : ui::PaleYellow) << c.key;
     }
     for (QSignalSpy* spy : {&abs, &highDose, &alarm}) {
         ASSERT_EQ(spy->count(), 2);
@@ -150,9 +150,9 @@ TEST_F(FluoroscopyTest, MagnificationRepliesColourTheirButtonOnChange) {
     QSignalSpy spy(f.events(), &BrontixSerialEvents::FlMagChange);
     f.reply("FLM11");
     f.reply("FLM11");
-    EXPECT_EQ(ui::backColor(panel.cmbFlMag[1]), ui::PaleYellow);
+    EXPECT_EQ(color(items.cmbFlMag[1]), ui::PaleYellow);
     f.reply("FLM10");
-    EXPECT_EQ(ui::backColor(panel.cmbFlMag[1]), ui::ButtonFace);
+    EXPECT_EQ(color(items.cmbFlMag[1]), ui::ButtonFace);
     f.reply("FLM41"); // a state without a button
     f.reply("FLM51"); // no such state
     f.reply("FLM91");
@@ -165,19 +165,19 @@ TEST_F(FluoroscopyTest, MagnificationRepliesColourTheirButtonOnChange) {
 TEST_F(FluoroscopyTest, ContrastIsShownOnlyWhenItChangesWithItsStatusOn) {
     QSignalSpy spy(f.events(), &BrontixSerialEvents::FlContrastChange);
     f.reply("FLC11");
-    EXPECT_EQ(ui::text(panel.txtFlContrast), QStringLiteral("High"));
+    EXPECT_EQ(text(items.txtFlContrast), QStringLiteral("High"));
     f.reply("FLC11"); // contrast already 1
     f.reply("FLC20"); // stored as 2, not shown
     f.reply("FLC21"); // contrast already 2
-    EXPECT_EQ(ui::text(panel.txtFlContrast), QStringLiteral("High"));
+    EXPECT_EQ(text(items.txtFlContrast), QStringLiteral("High"));
     f.reply("FLC01");
-    EXPECT_EQ(ui::text(panel.txtFlContrast), QStringLiteral("Low"));
+    EXPECT_EQ(text(items.txtFlContrast), QStringLiteral("Low"));
     f.reply("FLC21");
-    EXPECT_EQ(ui::text(panel.txtFlContrast), QStringLiteral("VeryHigh"));
+    EXPECT_EQ(text(items.txtFlContrast), QStringLiteral("VeryHigh"));
     f.reply("FLC31"); // no such contrast: kept, not shown
     f.reply("FLC2");  // no status
     f.reply("FLC-1");
-    EXPECT_EQ(ui::text(panel.txtFlContrast), QStringLiteral("VeryHigh"));
+    EXPECT_EQ(text(items.txtFlContrast), QStringLiteral("VeryHigh"));
     ASSERT_EQ(spy.count(), 3);
     EXPECT_EQ(spy.at(0).at(0).toInt(), 1);
     EXPECT_EQ(spy.at(1).at(0).toInt(), 0);
@@ -188,18 +188,18 @@ TEST_F(FluoroscopyTest, TrackingReplyInNormalOperationSwitchesTrackingAndTheTogg
     operatingMode(2);
     QSignalSpy spy(f.events(), &BrontixSerialEvents::FlKVPTracking);
     f.reply("KVT3");
-    EXPECT_EQ(ui::text(panel.txtFlKVPTracking), QStringLiteral("3"));
-    EXPECT_EQ(ui::backColor(panel.cmbFlKVPTracking), ui::PaleYellow);
-    EXPECT_EQ(link.FlKVPTrackingActive(), 0);
-    link.FlKVPToggleKVPTracking();
+    EXPECT_EQ(text(items.txtFlKVPTracking), QStringLiteral("3"));
+    EXPECT_EQ(color(items.cmbFlKVPTracking), ui::PaleYellow);
+    EXPECT_EQ(model.FlKVPTrackingActive(), 0);
+    model.FlKVPToggleKVPTracking();
     EXPECT_EQ(commands(), Texts{"KVT0"});
 
     f.clearWritten();
     f.reply("KVT0");
-    EXPECT_EQ(ui::text(panel.txtFlKVPTracking), QString());
-    EXPECT_EQ(ui::backColor(panel.cmbFlKVPTracking), ui::ButtonFace);
-    EXPECT_EQ(link.FlKVPTrackingActive(), 3);
-    link.FlKVPToggleKVPTracking();
+    EXPECT_EQ(text(items.txtFlKVPTracking), QString());
+    EXPECT_EQ(color(items.cmbFlKVPTracking), ui::ButtonFace);
+    EXPECT_EQ(model.FlKVPTrackingActive(), 3);
+    model.FlKVPToggleKVPTracking();
     EXPECT_EQ(commands(), Texts{"KVT3"});
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(0).at(0).toInt(), 3);
@@ -210,14 +210,14 @@ TEST_F(FluoroscopyTest, TrackingReplyOutsideNormalOperation) {
     QSignalSpy spy(f.events(), &BrontixSerialEvents::FlKVPTracking);
     operatingMode(8);
     f.reply("KVT5");
-    EXPECT_EQ(ui::text(panel.txtCfgKVTracking), QStringLiteral("5"));
+    EXPECT_EQ(text(items.txtCfgKVTracking), QStringLiteral("5"));
     f.reply("KVT0");
-    EXPECT_EQ(ui::text(panel.txtCfgKVTracking), QString());
+    EXPECT_EQ(text(items.txtCfgKVTracking), QString());
     operatingMode(6);
     f.reply("KVT4");
-    EXPECT_EQ(ui::text(panel.txtCfgKVTracking), QString());
-    EXPECT_EQ(ui::text(panel.txtFlKVPTracking), QString());
-    EXPECT_EQ(link.FlKVPTrackingActive(), 0);
+    EXPECT_EQ(text(items.txtCfgKVTracking), QString());
+    EXPECT_EQ(text(items.txtFlKVPTracking), QString());
+    EXPECT_EQ(model.FlKVPTrackingActive(), 0);
     EXPECT_EQ(spy.count(), 0);
 }
 
@@ -225,31 +225,31 @@ TEST_F(FluoroscopyTest, TrackingStepsChooseTheFormulaLocallyWhileOffAndAskTheGen
     operatingMode(2);
     f.reply("KVT8");
     f.reply("KVT0");
-    link.FlKVPTrackingUp(); // 8 is the last formula
-    EXPECT_EQ(ui::text(panel.txtFlKVPTracking), QString());
-    EXPECT_EQ(link.FlKVPTrackingActive(), 8);
-    link.FlKVPTrackingDown();
-    EXPECT_EQ(ui::text(panel.txtFlKVPTracking), QStringLiteral("7"));
-    EXPECT_EQ(link.FlKVPTrackingActive(), 7);
+    model.FlKVPTrackingUp(); // 8 is the last formula
+    EXPECT_EQ(text(items.txtFlKVPTracking), QString());
+    EXPECT_EQ(model.FlKVPTrackingActive(), 8);
+    model.FlKVPTrackingDown();
+    EXPECT_EQ(text(items.txtFlKVPTracking), QStringLiteral("7"));
+    EXPECT_EQ(model.FlKVPTrackingActive(), 7);
 
     f.reply("KVT1");
     f.reply("KVT0");
-    link.FlKVPTrackingDown(); // 1 is the first formula
-    EXPECT_EQ(link.FlKVPTrackingActive(), 1);
-    link.FlKVPTrackingUp();
-    EXPECT_EQ(ui::text(panel.txtFlKVPTracking), QStringLiteral("2"));
+    model.FlKVPTrackingDown(); // 1 is the first formula
+    EXPECT_EQ(model.FlKVPTrackingActive(), 1);
+    model.FlKVPTrackingUp();
+    EXPECT_EQ(text(items.txtFlKVPTracking), QStringLiteral("2"));
     EXPECT_EQ(commands(), Texts{});
 
     f.reply("KVT2");
-    link.FlKVPTrackingUp();
-    link.FlKVPTrackingDown();
+    model.FlKVPTrackingUp();
+    model.FlKVPTrackingDown();
     EXPECT_EQ(commands(), (Texts{"KVT+", "KVT-"}));
 }
 
 TEST_F(FluoroscopyTest, TrackingFormulaSlowsThePollAndSendsOneMessage) {
     f.timer("timerStatusUpdate").restart(1000);
     f.advance(600);
-    link.KVPTrackingFormula(2, 100, 5, 200, 10);
+    model.KVPTrackingFormula(2, 100, 5, 200, 10);
     EXPECT_TRUE(f.timer("timerStatusUpdate").isActive());
     EXPECT_EQ(f.timer("timerStatusUpdate").interval(), 10000);
     f.advance(350);
@@ -260,16 +260,16 @@ TEST_F(FluoroscopyTest, DetectedReplySetsTheGeneratorTypeAndShowsItInConfigurati
     QSignalSpy spy(f.events(), &BrontixSerialEvents::GeneratorTypeChange);
     operatingMode(2);
     f.reply("FLD1");
-    EXPECT_EQ(link.GeneratorType(), 1);
-    EXPECT_EQ(ui::text(panel.txtRAD_RF), QString());
+    EXPECT_EQ(model.GeneratorType(), 1);
+    EXPECT_EQ(text(items.txtRAD_RF), QString());
     operatingMode(8);
     f.reply("FLD0");
-    EXPECT_EQ(link.GeneratorType(), 0);
-    EXPECT_EQ(ui::text(panel.txtRAD_RF), QStringLiteral("RAD"));
+    EXPECT_EQ(model.GeneratorType(), 0);
+    EXPECT_EQ(text(items.txtRAD_RF), QStringLiteral("RAD"));
     f.reply("FLD7");
-    EXPECT_EQ(ui::text(panel.txtRAD_RF), QStringLiteral("RF"));
+    EXPECT_EQ(text(items.txtRAD_RF), QStringLiteral("RF"));
     f.reply("FLDyes");
-    EXPECT_EQ(link.GeneratorType(), 1);
+    EXPECT_EQ(model.GeneratorType(), 1);
     ASSERT_EQ(spy.count(), 3);
     EXPECT_EQ(spy.at(1).at(0).toInt(), 0);
     EXPECT_EQ(spy.at(2).at(0).toInt(), 1);
@@ -286,7 +286,7 @@ TEST_F(FluoroscopyTest, ExposureStatusIsPassedOn) {
 }
 
 TEST_F(FluoroscopyTest, RepliesUpdateThePanelButRaiseNothingWithEventsDisabled) {
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     operatingMode(2);
     QSignalSpy kvp(f.events(), &BrontixSerialEvents::FlKVPChangeValue);
     QSignalSpy abs(f.events(), &BrontixSerialEvents::FlABSChange);
@@ -294,9 +294,9 @@ TEST_F(FluoroscopyTest, RepliesUpdateThePanelButRaiseNothingWithEventsDisabled) 
     f.reply("FLK70");
     f.reply("FLA1");
     f.reply("KVT4");
-    EXPECT_EQ(ui::text(panel.txtFlKVP), QStringLiteral("70"));
-    EXPECT_EQ(ui::backColor(panel.cmbToggleABS), ui::PaleYellow);
-    EXPECT_EQ(ui::text(panel.txtFlKVPTracking), QStringLiteral("4"));
+    EXPECT_EQ(text(items.txtFlKVP), QStringLiteral("70"));
+    EXPECT_EQ(color(items.cmbToggleABS), ui::PaleYellow);
+    EXPECT_EQ(text(items.txtFlKVPTracking), QStringLiteral("4"));
     EXPECT_EQ(kvp.count() + abs.count() + tracking.count(), 0);
 }
 
@@ -354,9 +354,9 @@ const CommandCase FluoroCommands[] = {
 
 TEST_F(FluoroscopyTest, CommandsQueueTheirMessagesWithTheirMasks) {
     for (bool handshaking : {false, true}) {
-        link.setHandshaking(handshaking);
+        model.setHandshaking(handshaking);
         for (const CommandCase& c : FluoroCommands) {
-            c.call(link);
+            c.call(model);
             const char* text = handshaking && c.handshakingText ? c.handshakingText : c.text;
             EXPECT_EQ(takeQueued(),
                       (QList<Queued>{{text, c.mask, 350, handshaking && c.handshaken}}))
@@ -374,7 +374,7 @@ TEST_F(FluoroscopyTest, WithACKAsksForAnAcknowledgementWithoutHandshaking) {
         [](L& l) { l.FlKVPTracking(0, true); },
     };
     for (const auto& call : calls) {
-        call(link);
+        call(model);
         const QList<Queued> queued = takeQueued();
         ASSERT_EQ(queued.size(), 1);
         EXPECT_TRUE(queued.first().ack) << queued.first();
@@ -382,9 +382,9 @@ TEST_F(FluoroscopyTest, WithACKAsksForAnAcknowledgementWithoutHandshaking) {
 }
 
 TEST_F(FluoroscopyTest, OneCommandGoesOutOneTimeOut) {
-    link.setFlKVP(80);
-    EXPECT_EQ(link.FlKVP(), 80);
-    link.SetFlPPS(7);
+    model.setFlKVP(80);
+    EXPECT_EQ(model.FlKVP(), 80);
+    model.SetFlPPS(7);
     f.advance(1000);
     EXPECT_EQ(f.written(), (Frames{{350, "FLK080"}, {700, "FLP07"}}));
 }
@@ -392,14 +392,14 @@ TEST_F(FluoroscopyTest, OneCommandGoesOutOneTimeOut) {
 TEST_F(FluoroscopyTest, CommandsKeepToTheirPhases) {
     QSignalSpy wrong(f.events(), &BrontixSerialEvents::WrongPhase);
     phase(5); // FL Exposure
-    link.FlKVPUp();
-    link.FlKVPUpUp(); // Normal Operation only
-    f.advance(1000);  // on the wire before the phase changes, where it is tested again
+    model.FlKVPUp();
+    model.FlKVPUpUp(); // Normal Operation only
+    f.advance(1000);   // on the wire before the phase changes, where it is tested again
     phase(8);
     operatingMode(2);
     f.reply("KVT3");
-    link.FlKVPTrackingUp(); // also in Configuration
-    link.FlPPSNext();
+    model.FlKVPTrackingUp(); // also in Configuration
+    model.FlPPSNext();
     EXPECT_EQ(commands(), (Texts{"FLK+", "KVT+"}));
     ASSERT_EQ(wrong.count(), 2);
     EXPECT_EQ(wrong.at(0).at(0).toString(), QStringLiteral("FLK++"));
@@ -411,8 +411,8 @@ TEST_F(FluoroscopyTest, CommandsKeepToTheirPhases) {
 struct FlKVPStepWaitTest : FluoroscopyTest {
     void SetUp() override {
         FluoroscopyTest::SetUp();
-        link.setHandshaking(true);
-        link.setFLKVPDoubleHandshaking(true);
+        model.setHandshaking(true);
+        model.setFLKVPDoubleHandshaking(true);
     }
     // Plays a generator that acknowledges every message at once and never reports a kVp;
     // the status poll stays out of the way.
@@ -437,7 +437,7 @@ struct FlKVPStepWaitTest : FluoroscopyTest {
 };
 
 TEST_F(FlKVPStepWaitTest, AnUnansweredStepIsSentSixTimes750MillisecondsApart) {
-    link.FlKVPOneUp();
+    model.FlKVPOneUp();
     runAcknowledging(8000);
     EXPECT_EQ(steps("FLKU"), (Frames{{350, "FLKU"},
                                      {1100, "FLKU"},
@@ -449,14 +449,14 @@ TEST_F(FlKVPStepWaitTest, AnUnansweredStepIsSentSixTimes750MillisecondsApart) {
 
     // That wait is over: the next step waits again.
     f.clearWritten();
-    link.FlKVPOneDown();
+    model.FlKVPOneDown();
     EXPECT_TRUE(f.timer("tmrAutorepFlKVP").isActive());
     runAcknowledging(8000);
     EXPECT_EQ(steps("FLKD").size(), 6);
 }
 
 TEST_F(FlKVPStepWaitTest, TheKVPReplyEndsTheWait) {
-    link.FlKVPOneDown();
+    model.FlKVPOneDown();
     runAcknowledging(1000); // the first resend has gone at 750
     f.reply("FLK079");
     EXPECT_FALSE(f.timer("tmrAutorepFlKVP").isActive());
@@ -466,17 +466,17 @@ TEST_F(FlKVPStepWaitTest, TheKVPReplyEndsTheWait) {
 }
 
 TEST_F(FlKVPStepWaitTest, ASecondStepOfTheSameDirectionDoesNotRestartTheWait) {
-    link.FlKVPOneUp();
+    model.FlKVPOneUp();
     runAcknowledging(1110);
-    link.FlKVPOneUp(); // sent, but the wait keeps its count and its ticks
+    model.FlKVPOneUp(); // sent, but the wait keeps its count and its ticks
     runAcknowledging(7000);
     EXPECT_EQ(steps("FLKU").last().time, 4100);
     EXPECT_FALSE(f.timer("tmrAutorepFlKVP").isActive());
 }
 
 TEST_F(FlKVPStepWaitTest, NoWaitWithoutDoubleHandshaking) {
-    link.setFLKVPDoubleHandshaking(false);
-    link.FlKVPOneUp();
+    model.setFLKVPDoubleHandshaking(false);
+    model.FlKVPOneUp();
     runAcknowledging(5000);
     EXPECT_EQ(steps("FLKU"), (Frames{{350, "FLKU"}}));
     EXPECT_FALSE(f.timer("tmrAutorepFlKVP").isActive());
@@ -493,11 +493,11 @@ TEST_F(FlKVPStepWaitTest, AStepThePhaseRefusesIsRefusedOnceAndNotWaitedFor) {
     } cases[] = {{"refused at once", 6, 6, 0}, {"phase changed during the wait", 2, 8, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LinkTestAccess::clearQueue(link);
+        ModelTestAccess::clearQueue(model);
         f.clearWritten();
         phase(c.phaseAtStep);
         QSignalSpy wrong(f.events(), &BrontixSerialEvents::WrongPhase);
-        link.FlKVPOneDown();
+        model.FlKVPOneDown();
         runAcknowledging(500);
         phase(c.phaseAfterStep);
         runAcknowledging(8000);
@@ -528,9 +528,9 @@ TEST_F(FluoroscopyTest, EveryReplyTakesAnyTextWithoutHarm) {
     f.reply("FLK80");
     f.reply("FLM21");
     f.reply("KVT6");
-    EXPECT_EQ(ui::text(panel.txtFlKVP), QStringLiteral("80"));
-    EXPECT_EQ(ui::backColor(panel.cmbFlMag[2]), ui::PaleYellow);
-    EXPECT_EQ(ui::text(panel.txtFlKVPTracking), QStringLiteral("6"));
+    EXPECT_EQ(text(items.txtFlKVP), QStringLiteral("80"));
+    EXPECT_EQ(color(items.cmbFlMag[2]), ui::PaleYellow);
+    EXPECT_EQ(text(items.txtFlKVPTracking), QStringLiteral("6"));
 }
 
 } // namespace

@@ -5,17 +5,15 @@
 // A ModelTest with events enabled whose commands go out on the wire, and setters for what
 // other subjects' replies would have left behind (phase, modes, maximum AEC density).
 struct LiveModelTest : ModelTest {
-    const GeneratorPanel& panel = p;
-
     void SetUp() override {
         ModelTest::SetUp();
-        link.setEventEnabled(true);
+        model.setEventEnabled(true);
     }
 
     // Lets the transmitter send everything queued and gives the commands written so far, the
     // status poll's requests and the empty frame after a dropped message left out.
     QList<QByteArray> commands() {
-        for (int i = 0; i < 1000 && link.queuedMessages() > 0; ++i)
+        for (int i = 0; i < 1000 && model.queuedMessages() > 0; ++i)
             f.advance(50);
         f.advance(1000);
         QList<QByteArray> out;
@@ -26,10 +24,10 @@ struct LiveModelTest : ModelTest {
     }
 
     void phase(qint32 code) {
-        LinkTestAccess::phase(link).currentPhase = code;
-        LinkTestAccess::setPhaseMask(link, 1 << (code - 1));
+        ModelTestAccess::phase(model).currentPhase = code;
+        ModelTestAccess::setPhaseMask(model, 1 << (code - 1));
     }
-    void operatingMode(qint32 mode) { LinkTestAccess::phase(link).operatingMode = mode; }
-    void workingMode(qint32 mode) { LinkTestAccess::service(link).workingMode = mode; }
-    void maxDensity(qint32 maximum) { LinkTestAccess::technique(link).maxAecDensity = maximum; }
+    void operatingMode(qint32 mode) { ModelTestAccess::phase(model).operatingMode = mode; }
+    void workingMode(qint32 mode) { ModelTestAccess::service(model).workingMode = mode; }
+    void maxDensity(qint32 maximum) { ModelTestAccess::technique(model).maxAecDensity = maximum; }
 };

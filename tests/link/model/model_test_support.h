@@ -1,8 +1,6 @@
 #pragma once
 
-#include "support/link_fixture.h"
-#include "ui/colors.h"
-#include "ui/controls.h"
+#include "support/model_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 #include <QString>
 
 #include <ostream>
+#include <string>
 
 // What a command queued: text, mask, time-out and whether it waits for "AK".
 struct Queued {
@@ -26,24 +25,35 @@ inline std::ostream& operator<<(std::ostream& os, const Queued& q) {
               << (q.ack ? "ack" : "no ack") << '}';
 }
 
-inline QList<Queued> queuedOf(const BrontixSerialV3_07_MDC1& link) {
+inline QList<Queued> queuedOf(const GeneratorModel& model) {
     QList<Queued> out;
-    for (const MessageRecord& r : LinkTestAccess::queued(link))
+    for (const MessageRecord& r : ModelTestAccess::queued(model))
         out.append({r.text, r.mask, r.timeout, r.acknowledged});
     return out;
 }
 
-// A link control with its port open, as the generator model sees it in use: the poll's own
-// timer stopped so that tests choose when it ticks, nothing written yet.
+// What the model wants an item of the panel to show.
+inline QString text(const PanelItem* item) {
+    return item->text();
+}
+inline ui::ColorValue color(const PanelItem* item) {
+    return item->backColor();
+}
+inline bool enabled(const PanelItem* item) {
+    return item->isEnabled();
+}
+
+// The generator model with its port open, on the fake line and with no panel: the poll's own
+// timer stopped so that tests choose when it ticks, nothing written yet. What the panel is to
+// show is read from the model's items, under the controls' names (items.txtKVp).
 struct ModelTest : ::testing::Test {
-    explicit ModelTest(const LinkFixture::Files& files = {}, const QString& commandLine = {})
+    explicit ModelTest(const ModelFixture::Files& files = {}, const QString& commandLine = {})
         : f(files, commandLine) {}
 
-    LinkFixture f;
-    BrontixSerialV3_07_MDC1& link = f.link();
-    GeneratorPanel& p = f.link().panel();
-    // What the model keeps for the panel: where a test sets up what earlier replies left.
-    PanelItems& items = LinkTestAccess::items(link);
+    ModelFixture f;
+    GeneratorModel& model = f.model();
+    // Also where a test sets up what earlier replies left.
+    PanelItems& items = model.items();
 
     void SetUp() override {
         f.open();
@@ -57,10 +67,15 @@ struct ModelTest : ::testing::Test {
     }
     // What the commands queued since the last call, and an empty queue afterwards.
     QList<Queued> takeQueued() {
-        const QList<Queued> out = queuedOf(link);
-        LinkTestAccess::clearQueue(link);
+        const QList<Queued> out = queuedOf(model);
+        ModelTestAccess::clearQueue(model);
         return out;
     }
-    static QString text(const QWidget* w) { return ui::text(w); }
-    static ui::ColorValue color(const QWidget* w) { return ui::backColor(w); }
 };
+
+inline std::ostream& operator<<(std::ostream& os, const PanelItem* item) {
+    os << QString(item->name()).toStdString();
+    if (item->index() >= 0)
+        os << '[' << item->index() << ']';
+    return os;
+}

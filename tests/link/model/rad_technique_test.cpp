@@ -2,18 +2,15 @@
 
 #include "platform/numeric.h"
 
-#include <QLabel>
-#include <QPushButton>
-
 #include <functional>
 
 namespace {
 
 struct RadTechnique : ModelTest {
-    explicit RadTechnique(const LinkFixture::Files& files = {}) : ModelTest(files) {}
+    explicit RadTechnique(const ModelFixture::Files& files = {}) : ModelTest(files) {}
     void SetUp() override {
         ModelTest::SetUp();
-        link.setEventEnabled(true);
+        model.setEventEnabled(true);
     }
     // Normal operation, calibration with the mA selected, auto calibration running on it.
     void enterMACalibration() { replies({"ST2", "ST6", "MA100"}); }
@@ -28,37 +25,37 @@ struct RadTechnique : ModelTest {
 TEST_F(RadTechnique, KvpValueIsShownWhereTheOperatingModeSays) {
     QSignalSpy value(f.events(), &BrontixSerialEvents::KVPChangeValue);
     f.reply("KV  80");
-    EXPECT_EQ(link.KVPDisplay(), "80");
-    EXPECT_EQ(link.KVP(), 80);
-    EXPECT_EQ(text(p.txtKVPCal), "80") << "no stable phase yet";
+    EXPECT_EQ(model.KVPDisplay(), "80");
+    EXPECT_EQ(model.KVP(), 80);
+    EXPECT_EQ(text(items.txtKVPCal), "80") << "no stable phase yet";
     EXPECT_EQ(value.size(), 0);
 
     f.reply("ST2");
     f.reply("KV 81");
-    EXPECT_EQ(text(p.txtKVp), "81");
+    EXPECT_EQ(text(items.txtKVp), "81");
     ASSERT_EQ(value.size(), 1);
     EXPECT_EQ(value.first().at(0).toString(), "81");
 
     // Not a number: the display text is kept, nothing else.
     f.reply("KV -- ");
-    EXPECT_EQ(link.KVPDisplay(), "-- ");
-    EXPECT_EQ(link.KVP(), 81);
-    EXPECT_EQ(text(p.txtKVp), "81");
+    EXPECT_EQ(model.KVPDisplay(), "-- ");
+    EXPECT_EQ(model.KVP(), 81);
+    EXPECT_EQ(text(items.txtKVp), "81");
     EXPECT_EQ(value.size(), 1);
 
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     f.reply("KV82");
-    EXPECT_EQ(text(p.txtKVp), "82");
+    EXPECT_EQ(text(items.txtKVp), "82");
     EXPECT_EQ(value.size(), 1);
 
     f.reply("ST6");
     f.reply("KV70");
-    EXPECT_EQ(text(p.txtKVPCal), "70");
-    EXPECT_EQ(text(p.txtKVp), "") << "calibration empties the technique read-outs";
-    LinkTestAccess::service(link).autocalState = 1;
+    EXPECT_EQ(text(items.txtKVPCal), "70");
+    EXPECT_EQ(text(items.txtKVp), "") << "calibration empties the technique read-outs";
+    ModelTestAccess::service(model).autocalState = 1;
     f.reply("KV71");
-    EXPECT_EQ(text(p.txtKVPCal), "70") << "not while an auto calibration is being asked for";
-    EXPECT_EQ(link.KVP(), 71);
+    EXPECT_EQ(text(items.txtKVPCal), "70") << "not while an auto calibration is being asked for";
+    EXPECT_EQ(model.KVP(), 71);
 }
 
 TEST_F(RadTechnique, KvpDisplayRepeatsAreIgnored) {
@@ -69,19 +66,19 @@ TEST_F(RadTechnique, KvpDisplayRepeatsAreIgnored) {
     EXPECT_EQ(display.size(), 2) << "kept without the blank, so the second differs";
     f.reply("KVS90");
     EXPECT_EQ(display.size(), 2);
-    EXPECT_EQ(text(p.txtKVp), "90");
-    EXPECT_EQ(link.KVP(), 90);
+    EXPECT_EQ(text(items.txtKVp), "90");
+    EXPECT_EQ(model.KVP(), 90);
     f.reply("KVS---");
-    EXPECT_EQ(text(p.txtKVp), "---");
-    EXPECT_EQ(link.KVP(), 0);
+    EXPECT_EQ(text(items.txtKVp), "---");
+    EXPECT_EQ(model.KVP(), 0);
     ASSERT_EQ(display.size(), 3);
     EXPECT_EQ(display.last().at(0).toString(), "---");
 }
 
 TEST_F(RadTechnique, DuringTheMAAutocalibrationTheKvpDisplayReportsProgress) {
     runMAAutocalibration();
-    ASSERT_EQ(link.AutocalState(), 4);
-    ASSERT_EQ(link.CalibrationType(), 0);
+    ASSERT_EQ(model.AutocalState(), 4);
+    ASSERT_EQ(model.CalibrationType(), 0);
     struct Case {
         const char* value;
         const char* info;
@@ -93,28 +90,28 @@ TEST_F(RadTechnique, DuringTheMAAutocalibrationTheKvpDisplayReportsProgress) {
     };
     for (const Case& c : cases) {
         f.reply(QByteArray("KVS") + c.value);
-        EXPECT_EQ(text(p.txtInfo), c.info) << c.value;
+        EXPECT_EQ(text(items.txtInfo), c.info) << c.value;
     }
-    EXPECT_EQ(text(p.txtKVPCal), "");
+    EXPECT_EQ(text(items.txtKVPCal), "");
     f.reply("ST13");
     f.reply("KVS4");
-    EXPECT_EQ(text(p.txtInfo), "") << "finished: nothing more is reported";
+    EXPECT_EQ(text(items.txtInfo), "") << "finished: nothing more is reported";
 }
 
 TEST_F(RadTechnique, KvpDisplayInAutocalibrationOtherwise) {
     enterMACalibration();
     f.reply("ST9");
     f.reply("KVS 66");
-    EXPECT_EQ(text(p.txtKVPCal), "66") << "not running yet";
+    EXPECT_EQ(text(items.txtKVPCal), "66") << "not running yet";
     f.reply("KVS   ");
-    EXPECT_EQ(text(p.txtKVPCal), "");
+    EXPECT_EQ(text(items.txtKVPCal), "");
     f.reply("KVSab");
-    EXPECT_EQ(text(p.txtKVPCal), "");
+    EXPECT_EQ(text(items.txtKVPCal), "");
     // A parameter calibration running keeps its kVp to itself.
     replies({"ST6", "MASE02", "ST9", "CAU1", "KVS 55"});
-    EXPECT_EQ(link.CalibrationType(), 1);
-    EXPECT_EQ(text(p.txtKVPCal), "");
-    EXPECT_EQ(text(p.txtInfo), "");
+    EXPECT_EQ(model.CalibrationType(), 1);
+    EXPECT_EQ(text(items.txtKVPCal), "");
+    EXPECT_EQ(text(items.txtInfo), "");
 }
 
 // ---- mA ------------------------------------------------------------------------------------
@@ -124,33 +121,33 @@ TEST_F(RadTechnique, MAValueOnTheRadPageOrTheCalibrationPage) {
     QSignalSpy calibrationMA(f.events(), &BrontixSerialEvents::CalibrationMA);
     f.reply("ST2");
     f.reply("MA 12.5");
-    EXPECT_EQ(text(p.txtMA), "12.5");
-    EXPECT_DOUBLE_EQ(link.mA(), 12.5);
+    EXPECT_EQ(text(items.txtMA), "12.5");
+    EXPECT_DOUBLE_EQ(model.mA(), 12.5);
     ASSERT_EQ(value.size(), 1);
     EXPECT_EQ(value.first().at(0).toString(), "12.5");
     f.reply("MAxx");
-    EXPECT_EQ(link.MADisplay(), "xx");
-    EXPECT_EQ(text(p.txtMA), "12.5");
+    EXPECT_EQ(model.MADisplay(), "xx");
+    EXPECT_EQ(text(items.txtMA), "12.5");
 
     f.reply("ST6");
     items.sldCalValue->hide();
     items.txtFocusCal->hide();
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     f.reply("MA200");
     EXPECT_EQ(calibrationMA.size(), 1) << "not gated";
-    EXPECT_EQ(link.CalibrationType(), 0);
-    EXPECT_FALSE(p.sldCalValue->isHidden());
-    EXPECT_FALSE(p.txtFocusCal->isHidden());
-    EXPECT_FALSE(p.lblFocusCal->isHidden());
-    EXPECT_FALSE(p.cmbToggleFocusCal->isHidden());
-    EXPECT_EQ(text(p.txtMACal), "200");
+    EXPECT_EQ(model.CalibrationType(), 0);
+    EXPECT_FALSE(items.sldCalValue->isHidden());
+    EXPECT_FALSE(items.txtFocusCal->isHidden());
+    EXPECT_FALSE(items.lblFocusCal->isHidden());
+    EXPECT_FALSE(items.cmbToggleFocusCal->isHidden());
+    EXPECT_EQ(text(items.txtMACal), "200");
     f.reply("MA250");
     EXPECT_EQ(calibrationMA.size(), 1) << "already at mA calibration";
     EXPECT_EQ(value.size(), 1);
 
     f.reply("ST9");
     f.reply("MA320");
-    EXPECT_EQ(text(p.txtMACal), "320");
+    EXPECT_EQ(text(items.txtMACal), "320");
 }
 
 TEST_F(RadTechnique, MADisplayOutsideCalibration) {
@@ -161,16 +158,16 @@ TEST_F(RadTechnique, MADisplayOutsideCalibration) {
     EXPECT_EQ(display.size(), 2) << "kept without the blank, so the second differs";
     f.reply("MAS160");
     EXPECT_EQ(display.size(), 2);
-    EXPECT_EQ(text(p.txtMA), "160");
-    EXPECT_DOUBLE_EQ(link.mA(), 160);
+    EXPECT_EQ(text(items.txtMA), "160");
+    EXPECT_DOUBLE_EQ(model.mA(), 160);
     f.reply("MAS ---");
-    EXPECT_EQ(text(p.txtMA), "---");
-    EXPECT_DOUBLE_EQ(link.mA(), 0);
+    EXPECT_EQ(text(items.txtMA), "---");
+    EXPECT_DOUBLE_EQ(model.mA(), 0);
 
     f.reply("ST8");
     f.reply("MAS1250");
-    EXPECT_EQ(text(p.txtMACal), "125") << "three characters on the calibration page";
-    EXPECT_EQ(link.MADisplay(), "125");
+    EXPECT_EQ(text(items.txtMACal), "125") << "three characters on the calibration page";
+    EXPECT_EQ(model.MADisplay(), "125");
 }
 
 struct ExtendedMemory : RadTechnique {
@@ -185,7 +182,7 @@ struct ExtendedMemory : RadTechnique {
 TEST_F(ExtendedMemory, AParameterReportSelectsItsCalibration) {
     QSignalSpy parameter(f.events(), &BrontixSerialEvents::CalibrationParameters);
     QSignalSpy display(f.events(), &BrontixSerialEvents::MAChangeDisplay);
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     struct Case {
         const char* value;
         qint16 parameter;
@@ -204,20 +201,21 @@ TEST_F(ExtendedMemory, AParameterReportSelectsItsCalibration) {
         items.txtKVPCal->setText("70");
         items.cmbCalFocusSet->show();
         f.reply(QByteArray("MAS") + c.value);
-        EXPECT_EQ(link.CalibrationParameter(), c.parameter) << c.value;
+        EXPECT_EQ(model.CalibrationParameter(), c.parameter) << c.value;
         EXPECT_EQ(parameter.last().at(0).value<qint16>(), c.parameter) << c.value;
-        EXPECT_EQ(link.CalibrationType(), c.type) << c.value;
-        EXPECT_EQ(!p.sldCalValue->isHidden(), c.slider) << c.value;
+        EXPECT_EQ(model.CalibrationType(), c.type) << c.value;
+        EXPECT_EQ(!items.sldCalValue->isHidden(), c.slider) << c.value;
         if (c.slider) {
-            EXPECT_EQ(p.sldCalValue->maximum(), c.maximum) << c.value;
+            EXPECT_EQ(items.sldCalValue->maximum(), c.maximum) << c.value;
         }
-        const std::array<QWidget*, 3> focusRow{p.lblFocusCal, p.txtFocusCal, p.cmbToggleFocusCal};
-        for (QWidget* w : focusRow)
+        const std::array<PanelItem*, 3> focusRow{items.lblFocusCal, items.txtFocusCal,
+                                                 items.cmbToggleFocusCal};
+        for (PanelItem* w : focusRow)
             EXPECT_EQ(!w->isHidden(), c.focusRow) << c.value;
-        EXPECT_EQ(p.cmbCalFocusSet->isHidden(), !c.focusRow) << c.value;
-        EXPECT_EQ(LinkTestAccess::technique(link).sliderForParameter, c.sliderFlag) << c.value;
-        EXPECT_EQ(text(p.txtKVPCal), "") << c.value;
-        EXPECT_EQ(text(p.txtMACal), QByteArray(c.value).left(3)) << c.value;
+        EXPECT_EQ(items.cmbCalFocusSet->isHidden(), !c.focusRow) << c.value;
+        EXPECT_EQ(ModelTestAccess::technique(model).sliderForParameter, c.sliderFlag) << c.value;
+        EXPECT_EQ(text(items.txtKVPCal), "") << c.value;
+        EXPECT_EQ(text(items.txtMACal), QByteArray(c.value).left(3)) << c.value;
     }
     EXPECT_EQ(parameter.size(), 6) << "not gated";
     EXPECT_EQ(display.size(), 0);
@@ -228,11 +226,11 @@ TEST_F(ExtendedMemory, AnMAReportReturnsToTheMACalibration) {
     items.sldCalValue->hide();
     items.txtFocusCal->hide();
     f.reply("MAS 125.5");
-    EXPECT_EQ(link.CalibrationType(), 0);
-    EXPECT_FALSE(p.sldCalValue->isHidden());
-    EXPECT_FALSE(p.txtFocusCal->isHidden());
-    EXPECT_EQ(text(p.txtMACal), "125");
-    EXPECT_DOUBLE_EQ(link.mA(), 125.5);
+    EXPECT_EQ(model.CalibrationType(), 0);
+    EXPECT_FALSE(items.sldCalValue->isHidden());
+    EXPECT_FALSE(items.txtFocusCal->isHidden());
+    EXPECT_EQ(text(items.txtMACal), "125");
+    EXPECT_DOUBLE_EQ(model.mA(), 125.5);
 }
 
 TEST_F(ExtendedMemory, ParameterNumbersOutsideTheListHideTheSlider) {
@@ -240,8 +238,8 @@ TEST_F(ExtendedMemory, ParameterNumbersOutsideTheListHideTheSlider) {
     for (const char* v : {"E00", "E", "EAB", "E-5", "E9"}) {
         items.sldCalValue->show();
         f.reply(QByteArray("MAS") + v);
-        EXPECT_TRUE(p.sldCalValue->isHidden()) << v;
-        EXPECT_EQ(link.CalibrationType(), 1) << v;
+        EXPECT_TRUE(items.sldCalValue->isHidden()) << v;
+        EXPECT_EQ(model.CalibrationType(), 1) << v;
     }
     // Only those that are numbers are reported.
     ASSERT_EQ(parameter.size(), 3);
@@ -253,16 +251,16 @@ TEST_F(ExtendedMemory, ParameterNumbersOutsideTheListHideTheSlider) {
 TEST_F(ExtendedMemory, TheParameterSliderHidesAndShowsAcrossAutocalibration) {
     f.reply("MASE03");
     replies({"ST9"});
-    EXPECT_FALSE(p.sldCalValue->isHidden());
+    EXPECT_FALSE(items.sldCalValue->isHidden());
     items.sldCalValue->hide();
     f.reply("ST11");
     f.reply("ST9");
-    EXPECT_FALSE(p.sldCalValue->isHidden());
+    EXPECT_FALSE(items.sldCalValue->isHidden());
     f.reply("ST6");
-    EXPECT_TRUE(p.sldCalValue->isHidden());
-    EXPECT_FALSE(LinkTestAccess::technique(link).sliderForParameter);
+    EXPECT_TRUE(items.sldCalValue->isHidden());
+    EXPECT_FALSE(ModelTestAccess::technique(model).sliderForParameter);
     f.reply("ST9");
-    EXPECT_TRUE(p.sldCalValue->isHidden());
+    EXPECT_TRUE(items.sldCalValue->isHidden());
 }
 
 // ---- ms ------------------------------------------------------------------------------------
@@ -272,36 +270,36 @@ TEST_F(RadTechnique, MsValueAndDisplayReadFourZerosAsTenSeconds) {
     QSignalSpy display(f.events(), &BrontixSerialEvents::MSChangeDisplay);
     f.reply("ST2");
     f.reply("MS0000");
-    EXPECT_EQ(text(p.txtMS), "10000");
-    EXPECT_DOUBLE_EQ(link.ms(), 10000);
+    EXPECT_EQ(text(items.txtMS), "10000");
+    EXPECT_DOUBLE_EQ(model.ms(), 10000);
     EXPECT_EQ(value.last().at(0).toString(), "10000");
     f.reply("MS  250");
-    EXPECT_EQ(text(p.txtMS), "250");
-    EXPECT_EQ(link.MSDisplay(), "250");
+    EXPECT_EQ(text(items.txtMS), "250");
+    EXPECT_EQ(model.MSDisplay(), "250");
     f.reply("MSabc");
-    EXPECT_EQ(link.MSDisplay(), "250");
+    EXPECT_EQ(model.MSDisplay(), "250");
     EXPECT_EQ(value.size(), 2);
 
     f.reply("MSS250");
     EXPECT_EQ(display.size(), 0) << "the same text";
     f.reply("MSS0000");
-    EXPECT_EQ(text(p.txtMS), "10000");
+    EXPECT_EQ(text(items.txtMS), "10000");
     EXPECT_EQ(display.last().at(0).toString(), "10000");
     f.reply("MSS --");
-    EXPECT_EQ(text(p.txtMS), "--");
-    EXPECT_DOUBLE_EQ(link.ms(), 0);
+    EXPECT_EQ(text(items.txtMS), "--");
+    EXPECT_DOUBLE_EQ(model.ms(), 0);
     EXPECT_EQ(display.size(), 2);
 
     f.reply("ST6");
     f.reply("MS 32");
-    EXPECT_EQ(text(p.txtMSCal), "32");
+    EXPECT_EQ(text(items.txtMSCal), "32");
     f.reply("MSS40");
-    EXPECT_EQ(text(p.txtMSCal), "40");
+    EXPECT_EQ(text(items.txtMSCal), "40");
     EXPECT_EQ(value.size(), 2);
     EXPECT_EQ(display.size(), 2);
     f.reply("ST1");
     f.reply("MSS50");
-    EXPECT_EQ(text(p.txtMSCal), "50");
+    EXPECT_EQ(text(items.txtMSCal), "50");
 }
 
 // ---- mAs -----------------------------------------------------------------------------------
@@ -324,19 +322,19 @@ TEST_F(RadTechnique, SmallWholeMasValuesAreRejectedOutsideCalibration) {
         value.clear();
         f.reply(QByteArray("MX") + c.value);
         EXPECT_EQ(value.size(), c.accepted ? 1 : 0) << c.value;
-        EXPECT_EQ(text(p.txtMAS), c.accepted ? QString::fromLatin1(c.value).trimmed() : "old")
+        EXPECT_EQ(text(items.txtMAS), c.accepted ? QString::fromLatin1(c.value).trimmed() : "old")
             << c.value;
         if (numeric::isNumeric(QByteArrayView(c.value)))
             last = c.mas;
-        EXPECT_DOUBLE_EQ(link.MAS(), last) << c.value;
+        EXPECT_DOUBLE_EQ(model.MAS(), last) << c.value;
     }
     f.reply("MX50");
-    EXPECT_EQ(link.MASDisplay(), "") << "a rejected value clears the kept text";
+    EXPECT_EQ(model.MASDisplay(), "") << "a rejected value clears the kept text";
 
     f.reply("ST6");
     f.reply("MX50");
-    EXPECT_EQ(text(p.txtMASCal), "50");
-    EXPECT_DOUBLE_EQ(link.MAS(), 50);
+    EXPECT_EQ(text(items.txtMASCal), "50");
+    EXPECT_DOUBLE_EQ(model.MAS(), 50);
 }
 
 TEST_F(RadTechnique, MasDisplayIsTakenEvenUnchangedAndUnnumbered) {
@@ -349,13 +347,13 @@ TEST_F(RadTechnique, MasDisplayIsTakenEvenUnchangedAndUnnumbered) {
     ASSERT_EQ(display.size(), 3);
     EXPECT_EQ(display.at(0).at(0).toString(), "2.5");
     EXPECT_EQ(display.at(2).at(0).toString(), "--");
-    EXPECT_EQ(text(p.txtMAS), "--");
-    EXPECT_DOUBLE_EQ(link.MAS(), 0);
+    EXPECT_EQ(text(items.txtMAS), "--");
+    EXPECT_DOUBLE_EQ(model.MAS(), 0);
     f.reply("ST9");
     f.reply("MXS20");
-    EXPECT_EQ(text(p.txtMASCal), "") << "phase 9 is not calibration";
+    EXPECT_EQ(text(items.txtMASCal), "") << "phase 9 is not calibration";
     f.reply("MXS 32.0");
-    EXPECT_EQ(text(p.txtMASCal), "32.0");
+    EXPECT_EQ(text(items.txtMASCal), "32.0");
 }
 
 // ---- technique mode and focus --------------------------------------------------------------
@@ -365,39 +363,39 @@ struct TechniqueModes : RadTechnique {
 };
 
 TEST_F(TechniqueModes, TheTechniqueModeButtonsFollowTheReply) {
-    EXPECT_EQ(link.TechniqueMode(), 1);
+    EXPECT_EQ(model.TechniqueMode(), 1);
     QSignalSpy tm(f.events(), &BrontixSerialEvents::TMChangeValue);
     f.reply("ST2");
     f.reply("TM2");
     for (int i = 0; i < 4; ++i) {
-        EXPECT_FALSE(p.cmbTM[i]->isHidden()) << i;
-        EXPECT_EQ(color(p.cmbTM[i]), i == 2 ? ui::PaleYellow : ui::ButtonFace) << i;
+        EXPECT_FALSE(items.cmbTM[i]->isHidden()) << i;
+        EXPECT_EQ(color(items.cmbTM[i]), i == 2 ? ui::PaleYellow : ui::ButtonFace) << i;
     }
-    EXPECT_FALSE(p.lblWarning->isHidden());
-    EXPECT_EQ(link.TechniqueMode(), 2);
+    EXPECT_FALSE(items.lblWarning->isHidden());
+    EXPECT_EQ(model.TechniqueMode(), 2);
     f.reply("TM 0");
-    EXPECT_EQ(color(p.cmbTM[0]), ui::PaleYellow);
-    EXPECT_EQ(color(p.cmbTM[2]), ui::ButtonFace);
+    EXPECT_EQ(color(items.cmbTM[0]), ui::PaleYellow);
+    EXPECT_EQ(color(items.cmbTM[2]), ui::ButtonFace);
     f.reply("TM9");
-    for (QPushButton* b : p.cmbTM)
+    for (PanelItem* b : items.cmbTM)
         EXPECT_EQ(color(b), ui::ButtonFace);
     ASSERT_EQ(tm.size(), 3);
     EXPECT_EQ(tm.at(2).at(0).toInt(), 9);
 
     f.reply("ST6");
     f.reply("TM3");
-    EXPECT_EQ(link.TechniqueMode(), 9) << "not kept in calibration";
+    EXPECT_EQ(model.TechniqueMode(), 9) << "not kept in calibration";
     EXPECT_EQ(tm.size(), 3);
 }
 
 TEST_F(RadTechnique, WithoutTechniqueModesTheFirstReportKeepsTheButtonsHidden) {
-    EXPECT_EQ(link.TechniqueMode(), 4);
+    EXPECT_EQ(model.TechniqueMode(), 4);
     f.reply("ST2");
     f.reply("TM1");
-    EXPECT_TRUE(p.cmbTM[1]->isHidden());
-    EXPECT_EQ(link.TechniqueMode(), 1);
+    EXPECT_TRUE(items.cmbTM[1]->isHidden());
+    EXPECT_EQ(model.TechniqueMode(), 1);
     f.reply("TM1");
-    EXPECT_FALSE(p.cmbTM[1]->isHidden());
+    EXPECT_FALSE(items.cmbTM[1]->isHidden());
 }
 
 TEST_F(RadTechnique, FocusRepliesNameTheSelectedSpot) {
@@ -414,17 +412,17 @@ TEST_F(RadTechnique, FocusRepliesNameTheSelectedSpot) {
     };
     for (const Case& c : cases) {
         f.reply(c.line);
-        EXPECT_EQ(text(p.txtFocus), c.shown) << c.line;
+        EXPECT_EQ(text(items.txtFocus), c.shown) << c.line;
     }
     EXPECT_EQ(small.size(), 4);
     EXPECT_EQ(large.size(), 3);
     EXPECT_EQ(small.last().at(0).toInt(), 1);
-    EXPECT_TRUE(link.SmallFocus());
-    EXPECT_FALSE(link.LargeFocus());
+    EXPECT_TRUE(model.SmallFocus());
+    EXPECT_FALSE(model.LargeFocus());
 
     f.reply("ST6");
     f.reply("FO21");
-    EXPECT_EQ(text(p.txtFocusCal), "LARGE");
+    EXPECT_EQ(text(items.txtFocusCal), "LARGE");
     EXPECT_EQ(large.size(), 3) << "nothing reported in calibration";
 }
 
@@ -456,23 +454,23 @@ TEST_F(RadTechnique, PostDisplayFieldsAreReadByPosition) {
     for (const char* bad : {"", "0200", "02000100", "abcd000100100", "0200 1.5 ab"})
         f.reply(QByteArray("PD") + bad);
     EXPECT_EQ(post.size(), 0);
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     f.reply("PD0100010000100");
     EXPECT_EQ(post.size(), 0);
 }
 
 TEST_F(RadTechnique, MaximumDensityIsKept) {
     f.reply("MD8");
-    EXPECT_EQ(LinkTestAccess::technique(link).maxAecDensity, 8);
+    EXPECT_EQ(ModelTestAccess::technique(model).maxAecDensity, 8);
     f.reply("MDx");
     f.reply("MD1e12");
-    EXPECT_EQ(LinkTestAccess::technique(link).maxAecDensity, 8);
+    EXPECT_EQ(ModelTestAccess::technique(model).maxAecDensity, 8);
 }
 
 // ---- commands ------------------------------------------------------------------------------
 
 TEST_F(RadTechnique, CommandsGoOutWithTheirMasksAndAcknowledgement) {
-    using L = BrontixSerialV3_07_MDC1;
+    using L = GeneratorModel;
     struct Case {
         void (L::*command)();
         Queued off;
@@ -506,7 +504,7 @@ TEST_F(RadTechnique, CommandsGoOutWithTheirMasksAndAcknowledgement) {
         {&L::FocusRequest, {"FO?", 34, 350, false}, {"FO?", 34, 350, true}},
         {&L::MaxDensityRequest, {"MD?", 34, 350, false}, {"MD?", 34, 350, true}},
     };
-    L& control = link;
+    L& control = model;
     for (const bool handshaking : {false, true}) {
         control.setHandshaking(handshaking);
         for (const Case& c : cases) {
@@ -519,7 +517,7 @@ TEST_F(RadTechnique, CommandsGoOutWithTheirMasksAndAcknowledgement) {
 
 TEST_F(RadTechnique, CommandsWithTheirValues) {
     struct Case {
-        std::function<void(BrontixSerialV3_07_MDC1&)> call;
+        std::function<void(GeneratorModel&)> call;
         QList<Queued> queued;
     };
     const Case cases[] = {
@@ -544,17 +542,17 @@ TEST_F(RadTechnique, CommandsWithTheirValues) {
         {[](auto& l) { l.TMReq(); }, {}},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
-        cases[i].call(link);
+        cases[i].call(model);
         EXPECT_EQ(takeQueued(), cases[i].queued) << i;
     }
-    EXPECT_EQ(link.KVP(), 81) << "kept at once";
-    EXPECT_DOUBLE_EQ(link.mA(), 0.1) << "infinity is not kept";
-    EXPECT_DOUBLE_EQ(link.MAS(), 999.999) << "an unsendable value is not kept either";
-    EXPECT_EQ(link.TechniqueMode(), 4) << "kept only when reported";
+    EXPECT_EQ(model.KVP(), 81) << "kept at once";
+    EXPECT_DOUBLE_EQ(model.mA(), 0.1) << "infinity is not kept";
+    EXPECT_DOUBLE_EQ(model.MAS(), 999.999) << "an unsendable value is not kept either";
+    EXPECT_EQ(model.TechniqueMode(), 4) << "kept only when reported";
 }
 
 TEST_F(TechniqueModes, TheTechniqueModeIsAskedForWhenTheGeneratorHasThem) {
-    link.TMReq();
+    model.TMReq();
     EXPECT_EQ(takeQueued(), (QList<Queued>{{"TM?", 2, 350, false}}));
 }
 
@@ -577,14 +575,14 @@ TEST_F(RadTechnique, SettingTheFocusSendsOnlyForTheOtherSpot) {
     f.reply("ST2");
     for (const Case& c : cases) {
         replies({c.smallReply, c.largeReply});
-        link.setHandshaking(c.handshaking);
-        link.setFocus(c.wanted);
+        model.setHandshaking(c.handshaking);
+        model.setFocus(c.wanted);
         EXPECT_EQ(takeQueued(), c.queued) << c.smallReply << c.largeReply << c.wanted;
     }
     // Not reported after a reset: both states -1 count as selected.
     f.reply("ST1");
-    link.setFocus(0);
-    link.setFocus(1);
+    model.setFocus(0);
+    model.setFocus(1);
     EXPECT_TRUE(takeQueued().isEmpty());
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <limits>
 
 namespace {
@@ -42,7 +41,7 @@ TEST(Readout, AReadoutIsSetOnlyToANewTextAndHandsOnItsOwnString) {
     EXPECT_EQ(first, "81");
     ASSERT_EQ(items.takeChanges().size(), 1u);
     // The same value again: the item keeps the string it has, and that string is what an event
-    // gets, so no second one is made; nothing is noted for the panel.
+    // gets, so no second one is made; nothing is noted for the items.
     const QString again = readout::show(label, QByteArrayView("81"));
     EXPECT_EQ(again.constData(), label->text().constData());
     EXPECT_FALSE(items.hasChanges());

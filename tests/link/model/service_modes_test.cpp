@@ -1,10 +1,6 @@
 #include "model_test_support.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMetaMethod>
-#include <QPushButton>
 
 #include <functional>
 #include <memory>
@@ -15,21 +11,22 @@ namespace {
 struct ServiceModes : ModelTest {
     void SetUp() override {
         ModelTest::SetUp();
-        link.setEventEnabled(true);
+        model.setEventEnabled(true);
     }
-    QList<QWidget*> fluoroControls() const {
-        QList<QWidget*> out{p.cmbFlPPSUp,        p.cmbFlPPSDown,     p.cmbFlKVPUp,
-                            p.cmbFlKVPDown,      p.cmbToggleABS,     p.cmbFlHighDose,
-                            p.cmbFlMAUp,         p.cmbFlMADown,      p.cmbContrastUp,
-                            p.cmbContrastDown,   p.cmbFlKVPTracking, p.cmbKVPTrackingUp,
-                            p.cmbKVPTrackingDown};
-        for (QPushButton* b : p.cmbFlMag)
+    QList<PanelItem*> fluoroControls() const {
+        QList<PanelItem*> out{
+            items.cmbFlPPSUp,        items.cmbFlPPSDown,     items.cmbFlKVPUp,
+            items.cmbFlKVPDown,      items.cmbToggleABS,     items.cmbFlHighDose,
+            items.cmbFlMAUp,         items.cmbFlMADown,      items.cmbContrastUp,
+            items.cmbContrastDown,   items.cmbFlKVPTracking, items.cmbKVPTrackingUp,
+            items.cmbKVPTrackingDown};
+        for (PanelItem* b : items.cmbFlMag)
             out.append(b);
         return out;
     }
-    void expectFluoroControls(bool enabled, const char* when) const {
-        for (QWidget* w : fluoroControls())
-            EXPECT_EQ(ui::enabledFlag(w), enabled) << when << ' ' << w->objectName().toStdString();
+    void expectFluoroControls(bool on, const char* when) const {
+        for (PanelItem* w : fluoroControls())
+            EXPECT_EQ(enabled(w), on) << when << ' ' << w;
     }
 };
 
@@ -39,39 +36,39 @@ TEST_F(ServiceModes, TheWorkingModeSwitchesFluoroscopyAndLeavesDigitalAecBehind)
     QSignalSpy wm(f.events(), &BrontixSerialEvents::WorkingModeChange);
     f.reply("ST2");
     f.reply("WM4");
-    EXPECT_EQ(text(p.txtWorkingMode), "STD RF");
+    EXPECT_EQ(text(items.txtWorkingMode), "STD RF");
     expectFluoroControls(true, "STD RF");
     items.txtFlKVP->setText("80");
     items.txtFlContrast->setText("3");
 
     f.reply("WM1");
-    EXPECT_EQ(text(p.txtWorkingMode), "Bucky 1");
+    EXPECT_EQ(text(items.txtWorkingMode), "Bucky 1");
     expectFluoroControls(false, "Bucky 1");
-    EXPECT_EQ(text(p.txtFlKVP), "");
-    EXPECT_EQ(text(p.txtFlContrast), "");
+    EXPECT_EQ(text(items.txtFlKVP), "");
+    EXPECT_EQ(text(items.txtFlContrast), "");
 
     f.reply("WM6");
-    EXPECT_EQ(text(p.txtWorkingMode), "CINE");
-    AecState& aec = LinkTestAccess::aec(link);
+    EXPECT_EQ(text(items.txtWorkingMode), "CINE");
+    AecState& aec = ModelTestAccess::aec(model);
     aec.digitalAec = true;
     aec.photomultiplier = true;
     for (PanelItem* b : {items.cmbDigitalAEC, items.cmbPhotomultiplier, items.cmbDAECDensity[4]})
         b->highlight();
     f.reply("WM5");
-    EXPECT_EQ(color(p.cmbDigitalAEC), ui::PaleYellow) << "still a digital mode";
+    EXPECT_EQ(color(items.cmbDigitalAEC), ui::PaleYellow) << "still a digital mode";
 
     f.reply("WM2");
-    EXPECT_EQ(text(p.txtWorkingMode), "Bucky 2");
+    EXPECT_EQ(text(items.txtWorkingMode), "Bucky 2");
     EXPECT_FALSE(aec.digitalAec);
     EXPECT_FALSE(aec.photomultiplier);
-    for (QPushButton* b : {p.cmbDigitalAEC, p.cmbPhotomultiplier, p.cmbDAECDensity[4]})
-        EXPECT_EQ(color(b), ui::ButtonFace) << b->objectName().toStdString();
+    for (PanelItem* b : {items.cmbDigitalAEC, items.cmbPhotomultiplier, items.cmbDAECDensity[4]})
+        EXPECT_EQ(color(b), ui::ButtonFace) << b;
 
-    // A mode without a name is kept and reported, and changes nothing on the panel.
+    // A mode without a name is kept and reported, and changes nothing on the items.
     f.reply("WM12");
-    EXPECT_EQ(text(p.txtWorkingMode), "Bucky 2");
+    EXPECT_EQ(text(items.txtWorkingMode), "Bucky 2");
     expectFluoroControls(false, "mode 12");
-    EXPECT_EQ(link.WorkingMode(), 12);
+    EXPECT_EQ(model.WorkingMode(), 12);
 
     f.reply("WMx");
     const QList<int> reported{4, 1, 6, 5, 2, 12};
@@ -83,49 +80,49 @@ TEST_F(ServiceModes, TheWorkingModeSwitchesFluoroscopyAndLeavesDigitalAecBehind)
 TEST_F(ServiceModes, LeavingAnUnnamedDigitalModeStillResetsDigitalAec) {
     f.reply("ST2");
     f.reply("WM9");
-    LinkTestAccess::aec(link).digitalAec = true;
+    ModelTestAccess::aec(model).digitalAec = true;
     f.reply("WM4");
-    EXPECT_FALSE(LinkTestAccess::aec(link).digitalAec);
+    EXPECT_FALSE(ModelTestAccess::aec(model).digitalAec);
 }
 
 TEST_F(ServiceModes, InConfigurationTheWorkingModeGoesToTheConfigurationPage) {
     replies({"ST2", "WM4"});
     f.reply("ST8");
     f.reply("WM5");
-    EXPECT_EQ(text(p.txtWorkingMode), "");
-    EXPECT_EQ(text(p.txtCfgWorkingMode), "DSI");
+    EXPECT_EQ(text(items.txtWorkingMode), "");
+    EXPECT_EQ(text(items.txtCfgWorkingMode), "DSI");
     expectFluoroControls(true, "unchanged in configuration");
     f.reply("WM8");
-    EXPECT_EQ(text(p.txtCfgWorkingMode), "DSI");
-    EXPECT_EQ(link.WorkingMode(), 8);
+    EXPECT_EQ(text(items.txtCfgWorkingMode), "DSI");
+    EXPECT_EQ(model.WorkingMode(), 8);
 }
 
 TEST_F(ServiceModes, TubeAndChamberAreShownOnlyInConfiguration) {
     f.reply("ST2");
     replies({"TU2", "IC3"});
-    EXPECT_EQ(text(p.txtCfgTube), "");
-    EXPECT_EQ(text(p.txtCfgAECIC), "");
+    EXPECT_EQ(text(items.txtCfgTube), "");
+    EXPECT_EQ(text(items.txtCfgAECIC), "");
     f.reply("ST8");
     replies({"TU 02", "IC1.5", "TUx", "IC"});
-    EXPECT_EQ(text(p.txtCfgTube), "2");
-    EXPECT_EQ(text(p.txtCfgAECIC), "1.5");
+    EXPECT_EQ(text(items.txtCfgTube), "2");
+    EXPECT_EQ(text(items.txtCfgAECIC), "1.5");
 }
 
 // ---- calibration value and auto calibration ------------------------------------------------
 
 TEST_F(ServiceModes, TheCalibrationValueIsShownAndMarkedOnTheSlider) {
-    link.setCalibrationDataSize(10);
+    model.setCalibrationDataSize(10);
     f.reply("CV0042");
-    EXPECT_EQ(text(p.txtCalValue), "0042");
-    EXPECT_EQ(p.sldCalValue->value(), 42);
-    EXPECT_EQ(p.sldCalValue->selectionLength(), 42);
+    EXPECT_EQ(text(items.txtCalValue), "0042");
+    EXPECT_EQ(items.sldCalValue->value(), 42);
+    EXPECT_EQ(items.sldCalValue->selectionLength(), 42);
     f.reply("CV 2000");
-    EXPECT_EQ(text(p.txtCalValue), " 2000");
-    EXPECT_EQ(p.sldCalValue->value(), 1023);
-    EXPECT_EQ(p.sldCalValue->selectionLength(), 1023);
+    EXPECT_EQ(text(items.txtCalValue), " 2000");
+    EXPECT_EQ(items.sldCalValue->value(), 1023);
+    EXPECT_EQ(items.sldCalValue->selectionLength(), 1023);
     f.reply("CVhigh");
     f.reply("CV");
-    EXPECT_EQ(text(p.txtCalValue), " 2000");
+    EXPECT_EQ(text(items.txtCalValue), " 2000");
 }
 
 TEST_F(ServiceModes, TheCalibrationDataSizeSetsTheSliderRange) {
@@ -135,13 +132,13 @@ TEST_F(ServiceModes, TheCalibrationDataSizeSetsTheSliderRange) {
     };
     for (const Case c : {Case{8, 255}, Case{12, 4095}, Case{9, 4095}, Case{10, 1023},
                          Case{-1, 1023}, Case{16, 1023}}) {
-        link.setCalibrationDataSize(c.bits);
-        EXPECT_EQ(p.sldCalValue->maximum(), c.maximum) << c.bits;
+        model.setCalibrationDataSize(c.bits);
+        EXPECT_EQ(items.sldCalValue->maximum(), c.maximum) << c.bits;
     }
 }
 
 TEST_F(ServiceModes, TheAutocalibrationReplyIsAcknowledgedEvenWithEventsOff) {
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     QSignalSpy ack(f.events(), &BrontixSerialEvents::AutocalibrationACK);
     replies({"ST2", "ST6"});
     for (PanelItem* b : {items.cmbAutocalConfirm, items.cmbAutocalDismiss}) {
@@ -149,19 +146,19 @@ TEST_F(ServiceModes, TheAutocalibrationReplyIsAcknowledgedEvenWithEventsOff) {
         b->setEnabled(false);
     }
     f.reply("CAU1");
-    EXPECT_EQ(link.AutocalState(), 4);
-    EXPECT_EQ(color(p.cmbAutocalibration), ui::PaleYellow);
-    for (QPushButton* b : {p.cmbAutocalConfirm, p.cmbAutocalDismiss}) {
+    EXPECT_EQ(model.AutocalState(), 4);
+    EXPECT_EQ(color(items.cmbAutocalibration), ui::PaleYellow);
+    for (PanelItem* b : {items.cmbAutocalConfirm, items.cmbAutocalDismiss}) {
         EXPECT_TRUE(b->isHidden());
-        EXPECT_TRUE(ui::enabledFlag(b));
+        EXPECT_TRUE(enabled(b));
     }
-    EXPECT_TRUE(LinkTestAccess::service(link).autocalAcknowledged);
+    EXPECT_TRUE(ModelTestAccess::service(model).autocalAcknowledged);
 
-    LinkTestAccess::service(link).autocalAcknowledged = false;
+    ModelTestAccess::service(model).autocalAcknowledged = false;
     f.reply("CAU 0");
-    EXPECT_EQ(link.AutocalState(), 0);
-    EXPECT_EQ(color(p.cmbAutocalibration), ui::ButtonFace);
-    EXPECT_TRUE(LinkTestAccess::service(link).autocalAcknowledged);
+    EXPECT_EQ(model.AutocalState(), 0);
+    EXPECT_EQ(color(items.cmbAutocalibration), ui::ButtonFace);
+    EXPECT_TRUE(ModelTestAccess::service(model).autocalAcknowledged);
     f.reply("CAUyes");
     ASSERT_EQ(ack.size(), 2);
     EXPECT_TRUE(ack.at(0).at(0).toBool());
@@ -169,7 +166,7 @@ TEST_F(ServiceModes, TheAutocalibrationReplyIsAcknowledgedEvenWithEventsOff) {
 }
 
 TEST_F(ServiceModes, TheRetryQuestionIsPassedOn) {
-    link.setEventEnabled(false);
+    model.setEventEnabled(false);
     QSignalSpy retry(f.events(), &BrontixSerialEvents::AutocalRetry);
     replies({"CAR1", "CAR0", "CAR", "CAR?"});
     ASSERT_EQ(retry.size(), 2);
@@ -181,7 +178,7 @@ TEST_F(ServiceModes, TheRetryQuestionIsPassedOn) {
 
 TEST_F(ServiceModes, CommandsGoOutWithTheirMasksAcknowledgementsAndTimeOuts) {
     struct Case {
-        std::function<void(BrontixSerialV3_07_MDC1&)> call;
+        std::function<void(GeneratorModel&)> call;
         Queued off;
         Queued on; // with handshaking
     };
@@ -236,9 +233,9 @@ TEST_F(ServiceModes, CommandsGoOutWithTheirMasksAcknowledgementsAndTimeOuts) {
         {[](auto& l) { l.CalibrationSetFocus(); }, {"CO", 288, 350, false}, {"CO", 288, 350, true}},
     };
     for (const bool handshaking : {false, true}) {
-        link.setHandshaking(handshaking);
+        model.setHandshaking(handshaking);
         for (size_t i = 0; i < std::size(cases); ++i) {
-            cases[i].call(link);
+            cases[i].call(model);
             EXPECT_EQ(takeQueued(), QList<Queued>{handshaking ? cases[i].on : cases[i].off})
                 << i << (handshaking ? " on" : " off");
         }
@@ -247,94 +244,95 @@ TEST_F(ServiceModes, CommandsGoOutWithTheirMasksAcknowledgementsAndTimeOuts) {
 
 TEST_F(ServiceModes, CalibrationWaitsTwiceTheRetryIntervalAndShowsItsPage) {
     f.reply("ST2");
-    link.calibration(true, false);
+    model.calibration(true, false);
     EXPECT_EQ(takeQueued(), (QList<Queued>{{"CA1", 290, 400, false}}));
-    EXPECT_FALSE(p.fraServiceMenu->isHidden());
-    EXPECT_TRUE(p.fraMainMenu->isHidden());
-    EXPECT_FALSE(p.fraServiceMenuItem[1]->isHidden());
-    EXPECT_EQ(color(p.cmbServiceMenu[1]), ui::PaleYellow);
+    EXPECT_FALSE(items.fraServiceMenu->isHidden());
+    EXPECT_TRUE(items.fraMainMenu->isHidden());
+    EXPECT_FALSE(items.fraServiceMenuItem[1]->isHidden());
+    EXPECT_EQ(color(items.cmbServiceMenu[1]), ui::PaleYellow);
 
-    p.ShowMainMenu();
-    link.setRetriesInterval(300);
-    link.calibration(false, false);
+    items.ShowMainMenu();
+    model.setRetriesInterval(300);
+    model.calibration(false, false);
     EXPECT_EQ(takeQueued(), (QList<Queued>{{"CA0", 290, 600, false}}));
-    EXPECT_FALSE(p.fraMainMenu->isHidden()) << "leaving shows nothing";
-    link.setRetriesInterval(20000);
-    link.calibration(false, false);
+    EXPECT_FALSE(items.fraMainMenu->isHidden()) << "leaving shows nothing";
+    model.setRetriesInterval(20000);
+    model.calibration(false, false);
     EXPECT_EQ(takeQueued(), (QList<Queued>{{"CA0", 290, 32767, false}}));
 
     // On the line: one time-out after queuing.
-    link.setRetriesInterval(200);
+    model.setRetriesInterval(200);
     f.clearWritten();
     const qint64 t0 = f.clock().now();
-    link.calibration(true, false);
+    model.calibration(true, false);
     f.advance(500);
     ASSERT_EQ(f.written().size(), 1);
-    EXPECT_EQ(f.written().first(), (LinkFixture::Frame{t0 + 400, "CA1"}));
+    EXPECT_EQ(f.written().first(), (ModelFixture::Frame{t0 + 400, "CA1"}));
 }
 
 TEST_F(ServiceModes, AutocalibrationGoesAheadOfEverythingQueued) {
     replies({"ST2", "ST6"});
-    link.CalibrationValueRead();
-    link.CalibrationValueUp();
-    link.Autocalibration(true);
-    EXPECT_EQ(queuedOf(link), (QList<Queued>{{"CAU1", 7456, 1000, false}}));
-    EXPECT_TRUE(LinkTestAccess::immediatePending(link));
+    model.CalibrationValueRead();
+    model.CalibrationValueUp();
+    model.Autocalibration(true);
+    EXPECT_EQ(queuedOf(model), (QList<Queued>{{"CAU1", 7456, 1000, false}}));
+    EXPECT_TRUE(ModelTestAccess::immediatePending(model));
     takeQueued();
-    link.Autocalibration(false, true);
+    model.Autocalibration(false, true);
     EXPECT_EQ(takeQueued(), (QList<Queued>{{"CAU0", 7456, 1000, true}}));
 }
 
 // ---- control groups ------------------------------------------------------------------------
 
 TEST_F(ServiceModes, EmbeddedCalibrationLeavesTheConsoleInCharge) {
-    link.setFromGUI(true);
+    model.setFromGUI(true);
     f.reply("ST2");
     items.cmbMinimize->show();
     items.fraCalValue->setEnabled(false);
     items.fraResetExposureCounter->setEnabled(false);
     f.reply("ST6");
-    EXPECT_TRUE(p.cmbCalibration->isHidden());
-    EXPECT_TRUE(p.cmbAutocalibration->isHidden());
-    EXPECT_FALSE(ui::enabledFlag(p.fraServiceMenu));
-    EXPECT_TRUE(ui::enabledFlag(p.fraCalValue));
-    EXPECT_TRUE(ui::enabledFlag(p.fraResetExposureCounter));
-    for (QPushButton* b : p.cmbServiceMenu)
-        EXPECT_FALSE(ui::enabledFlag(b));
-    EXPECT_FALSE(ui::enabledFlag(p.cmbGotoMainMenu));
-    for (QPushButton* b : p.cmbWS)
-        EXPECT_FALSE(ui::enabledFlag(b));
-    EXPECT_TRUE(p.cmbMinimize->isHidden());
-    EXPECT_TRUE(p.cmbResetError->isHidden());
-    EXPECT_TRUE(ui::enabledFlag(p.cmbStoreCalValue));
-    EXPECT_TRUE(ui::enabledFlag(p.comboResetExposureCounter));
+    EXPECT_TRUE(items.cmbCalibration->isHidden());
+    EXPECT_TRUE(items.cmbAutocalibration->isHidden());
+    EXPECT_FALSE(enabled(items.fraServiceMenu));
+    EXPECT_TRUE(enabled(items.fraCalValue));
+    EXPECT_TRUE(enabled(items.fraResetExposureCounter));
+    for (PanelItem* b : items.cmbServiceMenu)
+        EXPECT_FALSE(enabled(b));
+    EXPECT_FALSE(enabled(items.cmbGotoMainMenu));
+    for (PanelItem* b : items.cmbWS)
+        EXPECT_FALSE(enabled(b));
+    EXPECT_TRUE(items.cmbMinimize->isHidden());
+    EXPECT_TRUE(items.cmbResetError->isHidden());
+    EXPECT_TRUE(enabled(items.cmbStoreCalValue));
+    EXPECT_TRUE(enabled(items.comboResetExposureCounter));
 }
 
 TEST_F(ServiceModes, CalibrationControlsAndTechniqueControlsTradePlaces) {
     replies({"ST2", "KV80", "MA200"});
     items.txtExposureCounter->setText("1234");
     f.reply("ST6");
-    for (QWidget* w : QList<QWidget*>{p.cmbKVPUp, p.cmbMSDown, p.cmbToggleFocus,
-                                      p.comboReadExposureCounter, p.cmbDoseReset})
-        EXPECT_FALSE(ui::enabledFlag(w)) << w->objectName().toStdString();
-    for (QLabel* t : {p.txtKVp, p.txtMA, p.txtExposureCounter})
-        EXPECT_EQ(text(t), "") << t->objectName().toStdString();
-    for (QWidget* w : QList<QWidget*>{p.cmbKVPCalUp, p.cmbMSCalDown, p.cmbCalValueUp,
-                                      p.cmbResetExposureCounter, p.cmbAutocalibration})
-        EXPECT_TRUE(ui::enabledFlag(w)) << w->objectName().toStdString();
+    for (PanelItem* w : QList<PanelItem*>{items.cmbKVPUp, items.cmbMSDown, items.cmbToggleFocus,
+                                          items.comboReadExposureCounter, items.cmbDoseReset})
+        EXPECT_FALSE(enabled(w)) << w;
+    for (PanelItem* t : {items.txtKVp, items.txtMA, items.txtExposureCounter})
+        EXPECT_EQ(text(t), "") << t;
+    for (PanelItem* w :
+         QList<PanelItem*>{items.cmbKVPCalUp, items.cmbMSCalDown, items.cmbCalValueUp,
+                           items.cmbResetExposureCounter, items.cmbAutocalibration})
+        EXPECT_TRUE(enabled(w)) << w;
 
     replies({"KV70", "MS100", "CV0012"});
-    EXPECT_EQ(p.sldCalValue->value(), 12);
+    EXPECT_EQ(items.sldCalValue->value(), 12);
     f.reply("ST2");
-    EXPECT_TRUE(ui::enabledFlag(p.cmbKVPUp));
+    EXPECT_TRUE(enabled(items.cmbKVPUp));
     // Calibration is not left by the phase: the panel or the console does that.
-    EXPECT_TRUE(ui::enabledFlag(p.cmbKVPCalUp));
+    EXPECT_TRUE(enabled(items.cmbKVPCalUp));
     f.reply("ST1");
-    EXPECT_FALSE(ui::enabledFlag(p.cmbKVPCalUp));
-    EXPECT_EQ(p.sldCalValue->value(), 0);
-    EXPECT_EQ(p.sldCalValue->selectionLength(), 0);
-    for (QLabel* t : {p.txtKVPCal, p.txtMSCal, p.txtCalValue})
-        EXPECT_EQ(text(t), "") << t->objectName().toStdString();
+    EXPECT_FALSE(enabled(items.cmbKVPCalUp));
+    EXPECT_EQ(items.sldCalValue->value(), 0);
+    EXPECT_EQ(items.sldCalValue->selectionLength(), 0);
+    for (PanelItem* t : {items.txtKVPCal, items.txtMSCal, items.txtCalValue})
+        EXPECT_EQ(text(t), "") << t;
 }
 
 // ---- bad input -----------------------------------------------------------------------------
@@ -382,21 +380,21 @@ TEST_F(ServiceModes, EveryHandlerTakesAnyValueAndIgnoresWhatIsNoNumber) {
     ASSERT_EQ(events.spies.size(), 90u);
     for (const auto& spy : events.spies)
         ASSERT_TRUE(spy->isValid());
-    link.setEventEnabled(true);
+    model.setEventEnabled(true);
     f.reply("HCFx");
     EXPECT_EQ(events.raised(), QStringList{"HCFmodeChange"}) << "the recorder hears events";
 
     for (const char* phase : {"ST2", "ST6", "ST8", "ST9"}) {
         f.reply(phase);
         f.reply("CAU1");
-        const qint32 code = link.GeneratorPhase();
+        const qint32 code = model.GeneratorPhase();
         for (const QByteArray& key : numberReplies) {
             for (const QByteArray& v : noNumbers) {
                 events.clear();
                 f.reply(key + v);
                 EXPECT_EQ(events.raised(), QStringList())
                     << phase << ' ' << (key + v).toStdString();
-                EXPECT_EQ(link.GeneratorPhase(), code) << (key + v).toStdString();
+                EXPECT_EQ(model.GeneratorPhase(), code) << (key + v).toStdString();
             }
         }
         for (const QByteArray& key : numberReplies + textReplies) {
@@ -406,11 +404,11 @@ TEST_F(ServiceModes, EveryHandlerTakesAnyValueAndIgnoresWhatIsNoNumber) {
                     f.reply(phase);
             }
         }
-        LinkTestAccess::clearQueue(link);
+        ModelTestAccess::clearQueue(model);
     }
     // Still following the generator afterwards.
     replies({"ST2", "KV81"});
-    EXPECT_EQ(text(p.txtKVp), "81");
+    EXPECT_EQ(text(items.txtKVp), "81");
 }
 
 } // namespace

@@ -158,6 +158,7 @@ const OnceButton OnceButtons[] = {
     {"cmbStoreCalValue", -1, On::Release, {"CS"}},
     {"cmbToggleFocusConfirm", -1, On::Click, {"CO"}},
     {"cmbResetExposureCounter", -1, On::Release, {"TCR0", "TC0"}},
+    {"cmdSWExposure", -1, On::Click, {"XR1"}},
     // Buttons without an action of their own.
     {"cmbMSCalUp", -1, On::Release, {}},
     {"cmbToggleFocusDismiss", -1, On::Click, {}},

@@ -7,18 +7,19 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+// The Comm page's controls and the traffic window as the technician uses them; what the model
+// makes of each (tests/link/model/comm_page_test.cpp) is the model's.
 namespace {
 
 bool shown(const QWidget* w) {
     return !w->isHidden();
 }
 
-TEST(CommPage, ShowsThePortStateAndLocksTheSettingsWhileOpen) {
+TEST(CommPageInput, TheSwitchAndTheDropDownsReachTheLine) {
     LinkFixture f;
     const GeneratorPanel& p = f.link().panel();
     f.link().setPort(3);
@@ -26,13 +27,8 @@ TEST(CommPage, ShowsThePortStateAndLocksTheSettingsWhileOpen) {
     f.link().setParityLetter("e");
     f.open();
     EXPECT_EQ(p.cmbCommPort->currentText(), "3");
-    EXPECT_EQ(p.cmbCommBaudRate->currentText(), "9600");
-    EXPECT_EQ(p.cmbCommParity->currentText(), "e");
     EXPECT_EQ(p.cmbCommOnOff->text(), "OFF");
-    EXPECT_EQ(ui::backColor(p.cmbCommOnOff), 0xC0FFFFu);
-    for (QComboBox* box :
-         {p.cmbCommPort, p.cmbCommBaudRate, p.cmbCommParity, p.cmbCommDataBits, p.cmbCommStopBits})
-        EXPECT_FALSE(ui::enabledFlag(box));
+    EXPECT_FALSE(ui::enabledFlag(p.cmbCommPort));
 
     p.cmbCommOnOff->click(); // closes the port and stops the blinking
     EXPECT_FALSE(f.link().PortOpen());
@@ -50,19 +46,10 @@ TEST(CommPage, ShowsThePortStateAndLocksTheSettingsWhileOpen) {
     EXPECT_TRUE(f.link().PortOpen());
     EXPECT_EQ(f.serial().portNumber(), 5);
     EXPECT_EQ(f.serial().settings(), "9600,e,8,2");
+    EXPECT_EQ(p.cmbCommPort->currentText(), "5");
 }
 
-TEST(CommPage, SaveDefaultConfigurationShowsTheDefaults) {
-    LinkFixture f;
-    f.store().write("Mendora", "BrontixSerial", "Port", "3");
-    f.link().ReadConfiguration();
-    EXPECT_EQ(f.link().panel().cmbCommPort->currentText(), "3");
-    f.link().SaveDefaultConfiguration();
-    EXPECT_EQ(f.link().panel().cmbCommPort->currentText(), "1");
-    EXPECT_EQ(f.link().panel().cmbCommBaudRate->currentText(), "19200");
-}
-
-TEST(DebugWindow, TakesThePlaceOfTheStatusStripAndShowsTheNewestEntryFirst) {
+TEST(DebugWindowInput, TheButtonPutsTheWindowInPlaceOfTheStatusStripAndTakesItAway) {
     LinkFixture f;
     const GeneratorPanel& p = f.link().panel();
     EXPECT_TRUE(shown(p.fraStatus));
@@ -77,6 +64,7 @@ TEST(DebugWindow, TakesThePlaceOfTheStatusStripAndShowsTheNewestEntryFirst) {
     f.link().SendMessage("ST", AllPhases);
     f.advance(350);
     f.reply("ST2");
+    // The window shows the traffic with its line ends made single.
     EXPECT_EQ(f.link().debugText(), "(Rx)ST2\r\n(Tx)ST\r\n");
     EXPECT_EQ(p.txtDebugComm->toPlainText(), "(Rx)ST2\n(Tx)ST\n");
 
@@ -88,20 +76,13 @@ TEST(DebugWindow, TakesThePlaceOfTheStatusStripAndShowsTheNewestEntryFirst) {
     EXPECT_TRUE(p.txtDebugComm->toPlainText().isEmpty());
 }
 
-TEST(DebugWindow, KeepsAboutTwoThousandCharactersAndClearsOnAClick) {
+TEST(DebugWindowInput, AClickInTheWindowClearsIt) {
     LinkFixture f;
     f.link().setDebugActive(true);
     f.open();
     f.timer("timerStatusUpdate").stop();
-    const QByteArray line(50, 'x');
-    for (int i = 0; i < 60; ++i)
-        f.reply("PD" + line); // 3000 characters and more
-    const QString text = f.link().debugText();
-    const QString entry = "(Rx)PD" + QString(50, 'x') + "\r\n";
-    // The old text was cut to 2048 before the newest entry was put in front.
-    EXPECT_EQ(text.size(), 2048 + entry.size());
-    EXPECT_TRUE(text.startsWith(entry));
-
+    f.reply("PD" + QByteArray(50, 'x'));
+    ASSERT_FALSE(f.link().panel().txtDebugComm->toPlainText().isEmpty());
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(f.link().panel().txtDebugComm->viewport(), &press);
@@ -111,7 +92,7 @@ TEST(DebugWindow, KeepsAboutTwoThousandCharactersAndClearsOnAClick) {
 
 // Replies that arrive together are shown together once they have been read, exactly as if
 // each had been shown on its own.
-TEST(DebugWindow, ABurstOfRepliesEndsShownInFull) {
+TEST(DebugWindowInput, ABurstOfRepliesEndsShownInFull) {
     LinkFixture f;
     f.link().setDebugActive(true);
     f.open();
@@ -123,29 +104,6 @@ TEST(DebugWindow, ABurstOfRepliesEndsShownInFull) {
     const QString text = f.link().debugText();
     EXPECT_TRUE(text.startsWith("(Rx)TC0299\r\n(Rx)TC0298\r\n"));
     EXPECT_EQ(f.link().panel().txtDebugComm->toPlainText(), QString(text).replace("\r\n", "\n"));
-}
-
-TEST(DebugWindow, WithTheWindowOffNothingIsAdded) {
-    LinkFixture f(LinkFixture::Files{}, "-logFile");
-    f.open();
-    f.timer("timerStatusUpdate").stop();
-    f.reply("ST2");
-    EXPECT_TRUE(f.link().debugText().isEmpty());
-}
-
-TEST(ExtendedList, TheHiddenListHoldsTheOptionsFileValues) {
-    LinkFixture f(LinkFixture::Files{{"temp.ini", "[Extended]\r\nE05=120\r\n"}});
-    const auto* list = f.link().panel().lstExtendedPosition;
-    ASSERT_EQ(list->count(), 101);
-    EXPECT_EQ(list->item(4)->text(), "120");
-    EXPECT_EQ(list->item(0)->text(), "0");
-}
-
-TEST(FromGUI, AContainerWithItsOwnScreenHidesTheMinimizeButton) {
-    LinkFixture f;
-    EXPECT_TRUE(shown(f.link().panel().cmbMinimize));
-    f.link().setFromGUI(true);
-    EXPECT_FALSE(shown(f.link().panel().cmbMinimize));
 }
 
 } // namespace
