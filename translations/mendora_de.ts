@@ -1378,6 +1378,14 @@ Danach folgt der Verkehr, eine Zeile je Telegramm: &quot;&gt;&gt; ST&quot; empfa
         <source>Print the version.</source>
         <translation>Die Version ausgeben.</translation>
     </message>
+    <message>
+        <source>Plays the X-ray generator on a serial line for the service console.
+It serves the COM port named by --device and prints its name first: one end of a null-modem cable or of a pair of virtual COM ports, the console on the other end (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+The traffic follows, one line each: &quot;&gt;&gt; ST&quot; received, &quot;&lt;&lt; ST2&quot; sent, &quot;!! ...&quot; a protocol violation by the console.</source>
+        <translation>Spielt den Röntgengenerator an einer seriellen Leitung für die Servicekonsole.
+Es bedient die mit --device genannte COM-Schnittstelle und gibt zuerst deren Namen aus: ein Ende eines Nullmodemkabels oder eines Paars virtueller COM-Schnittstellen, die Konsole am anderen Ende (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+Danach folgt der Verkehr, eine Zeile je Telegramm: &quot;&gt;&gt; ST&quot; empfangen, &quot;&lt;&lt; ST2&quot; gesendet, &quot;!! ...&quot; ein Protokollverstoß der Konsole.</translation>
+    </message>
 </context>
 <context>
     <name>ctrMendoraConsole</name>
@@ -2481,6 +2489,21 @@ then log out and log in again.</source>
         <translation> Es gehört der Gruppe &quot;%1&quot;: den Benutzer hinzufügen mit
     sudo usermod -aG %1 $USER
 dann ab- und wieder anmelden.</translation>
+    </message>
+</context>
+<context>
+    <name>portOpenHint</name>
+    <message>
+        <source>Another program holds %1: Windows lets one program at a time use a COM port. Close it (a terminal program, a second Mendora, a modem or synchronisation tool) and open the port again.</source>
+        <translation>Ein anderes Programm belegt %1: Windows lässt jeweils nur ein Programm eine COM-Schnittstelle benutzen. Schließen Sie es (ein Terminalprogramm, ein zweites Mendora, ein Modem- oder Synchronisationsprogramm) und öffnen Sie die Schnittstelle erneut.</translation>
+    </message>
+    <message>
+        <source>This PC has no %1; its COM ports: %2. &quot;mendora --list-ports&quot; says which adapter each is (the Device Manager lists them under &quot;Ports (COM &amp; LPT)&quot;); name the adapter&apos;s port for the port number in Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</source>
+        <translation>Dieser PC hat kein %1; seine COM-Schnittstellen: %2. &quot;mendora --list-ports&quot; zeigt, welcher Adapter welche ist (der Geräte-Manager führt sie unter &quot;Anschlüsse (COM &amp; LPT)&quot;); tragen Sie die Schnittstelle des Adapters für die Portnummer in Mendora.ini ein, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
     </message>
 </context>
 </TS>

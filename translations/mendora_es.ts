@@ -1378,6 +1378,14 @@ Después sigue el tráfico, una línea por trama: &quot;&gt;&gt; ST&quot; recibi
         <source>Print the version.</source>
         <translation>Imprimir la versión.</translation>
     </message>
+    <message>
+        <source>Plays the X-ray generator on a serial line for the service console.
+It serves the COM port named by --device and prints its name first: one end of a null-modem cable or of a pair of virtual COM ports, the console on the other end (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+The traffic follows, one line each: &quot;&gt;&gt; ST&quot; received, &quot;&lt;&lt; ST2&quot; sent, &quot;!! ...&quot; a protocol violation by the console.</source>
+        <translation>Simula el generador de rayos X en una línea serie para la consola de servicio.
+Sirve el puerto COM indicado con --device e imprime primero su nombre: un extremo de un cable null-modem o de un par de puertos COM virtuales, la consola en el otro extremo (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+Después sigue el tráfico, una línea por trama: &quot;&gt;&gt; ST&quot; recibido, &quot;&lt;&lt; ST2&quot; enviado, &quot;!! ...&quot; una violación del protocolo por la consola.</translation>
+    </message>
 </context>
 <context>
     <name>ctrMendoraConsole</name>
@@ -2481,6 +2489,21 @@ then log out and log in again.</source>
         <translation> Pertenece al grupo &quot;%1&quot;: añada el usuario con
     sudo usermod -aG %1 $USER
 y luego cierre la sesión y vuelva a entrar.</translation>
+    </message>
+</context>
+<context>
+    <name>portOpenHint</name>
+    <message>
+        <source>Another program holds %1: Windows lets one program at a time use a COM port. Close it (a terminal program, a second Mendora, a modem or synchronisation tool) and open the port again.</source>
+        <translation>Otro programa ocupa %1: Windows deja usar un puerto COM a un solo programa a la vez. Ciérrelo (un programa de terminal, un segundo Mendora, una herramienta de módem o de sincronización) y vuelva a abrir el puerto.</translation>
+    </message>
+    <message>
+        <source>This PC has no %1; its COM ports: %2. &quot;mendora --list-ports&quot; says which adapter each is (the Device Manager lists them under &quot;Ports (COM &amp; LPT)&quot;); name the adapter&apos;s port for the port number in Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</source>
+        <translation>Este PC no tiene %1; sus puertos COM: %2. &quot;mendora --list-ports&quot; indica qué adaptador es cada uno (el Administrador de dispositivos los muestra en &quot;Puertos (COM y LPT)&quot;); indique el puerto del adaptador para el número de puerto en Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
     </message>
 </context>
 </TS>

@@ -1378,6 +1378,14 @@ Le trafic suit, une ligne par trame : &quot;&gt;&gt; ST&quot; reçu, &quot;&lt;&
         <source>Print the version.</source>
         <translation>Afficher la version.</translation>
     </message>
+    <message>
+        <source>Plays the X-ray generator on a serial line for the service console.
+It serves the COM port named by --device and prints its name first: one end of a null-modem cable or of a pair of virtual COM ports, the console on the other end (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+The traffic follows, one line each: &quot;&gt;&gt; ST&quot; received, &quot;&lt;&lt; ST2&quot; sent, &quot;!! ...&quot; a protocol violation by the console.</source>
+        <translation>Joue le générateur de rayons X sur une liaison série pour la console de service.
+Il sert le port COM nommé par --device et affiche d&apos;abord son nom : une extrémité d&apos;un câble null-modem ou d&apos;une paire de ports COM virtuels, la console à l&apos;autre extrémité (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+Le trafic suit, une ligne par trame : &quot;&gt;&gt; ST&quot; reçu, &quot;&lt;&lt; ST2&quot; envoyé, &quot;!! ...&quot; une violation du protocole par la console.</translation>
+    </message>
 </context>
 <context>
     <name>ctrMendoraConsole</name>
@@ -2479,6 +2487,21 @@ then log out and log in again.</source>
         <translation> Il appartient au groupe &quot;%1&quot; : ajoutez-y l&apos;utilisateur avec
     sudo usermod -aG %1 $USER
 puis fermez la session et rouvrez-la.</translation>
+    </message>
+</context>
+<context>
+    <name>portOpenHint</name>
+    <message>
+        <source>Another program holds %1: Windows lets one program at a time use a COM port. Close it (a terminal program, a second Mendora, a modem or synchronisation tool) and open the port again.</source>
+        <translation>Un autre programme occupe %1 : Windows ne laisse qu&apos;un programme à la fois utiliser un port COM. Fermez-le (un programme de terminal, un second Mendora, un outil de modem ou de synchronisation) et ouvrez à nouveau le port.</translation>
+    </message>
+    <message>
+        <source>This PC has no %1; its COM ports: %2. &quot;mendora --list-ports&quot; says which adapter each is (the Device Manager lists them under &quot;Ports (COM &amp; LPT)&quot;); name the adapter&apos;s port for the port number in Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</source>
+        <translation>Ce PC n&apos;a pas de %1 ; ses ports COM : %2. &quot;mendora --list-ports&quot; indique quel adaptateur est lequel (le Gestionnaire de périphériques les liste sous &quot;Ports (COM et LPT)&quot;) ; indiquez le port de l&apos;adaptateur pour le numéro de port dans Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
     </message>
 </context>
 </TS>

@@ -1378,6 +1378,14 @@ Segue il traffico, una riga per frame: &quot;&gt;&gt; ST&quot; ricevuto, &quot;&
         <source>Print the version.</source>
         <translation>Stampare la versione.</translation>
     </message>
+    <message>
+        <source>Plays the X-ray generator on a serial line for the service console.
+It serves the COM port named by --device and prints its name first: one end of a null-modem cable or of a pair of virtual COM ports, the console on the other end (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+The traffic follows, one line each: &quot;&gt;&gt; ST&quot; received, &quot;&lt;&lt; ST2&quot; sent, &quot;!! ...&quot; a protocol violation by the console.</source>
+        <translation>Simula il generatore di raggi X su una linea seriale per la console di assistenza.
+Serve la porta COM indicata con --device e ne stampa prima il nome: un capo di un cavo null-modem o di una coppia di porte COM virtuali, la console all&apos;altro capo (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+Segue il traffico, una riga per frame: &quot;&gt;&gt; ST&quot; ricevuto, &quot;&lt;&lt; ST2&quot; inviato, &quot;!! ...&quot; una violazione del protocollo da parte della console.</translation>
+    </message>
 </context>
 <context>
     <name>ctrMendoraConsole</name>
@@ -2480,6 +2488,21 @@ then log out and log in again.</source>
         <translation> Appartiene al gruppo &quot;%1&quot;: aggiungere l&apos;utente con
     sudo usermod -aG %1 $USER
 poi uscire dalla sessione e rientrare.</translation>
+    </message>
+</context>
+<context>
+    <name>portOpenHint</name>
+    <message>
+        <source>Another program holds %1: Windows lets one program at a time use a COM port. Close it (a terminal program, a second Mendora, a modem or synchronisation tool) and open the port again.</source>
+        <translation>Un altro programma occupa %1: Windows lascia usare una porta COM a un solo programma alla volta. Chiuderlo (un programma terminale, un secondo Mendora, uno strumento per modem o di sincronizzazione) e aprire di nuovo la porta.</translation>
+    </message>
+    <message>
+        <source>This PC has no %1; its COM ports: %2. &quot;mendora --list-ports&quot; says which adapter each is (the Device Manager lists them under &quot;Ports (COM &amp; LPT)&quot;); name the adapter&apos;s port for the port number in Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</source>
+        <translation>Questo PC non ha %1; le sue porte COM: %2. &quot;mendora --list-ports&quot; dice quale adattatore è ciascuna (Gestione dispositivi le elenca sotto &quot;Porte (COM e LPT)&quot;); indicare la porta dell&apos;adattatore per il numero di porta in Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
     </message>
 </context>
 </TS>

@@ -1378,6 +1378,14 @@ Em seguida vem o tráfego, uma linha por quadro: &quot;&gt;&gt; ST&quot; recebid
         <source>Print the version.</source>
         <translation>Imprimir a versão.</translation>
     </message>
+    <message>
+        <source>Plays the X-ray generator on a serial line for the service console.
+It serves the COM port named by --device and prints its name first: one end of a null-modem cable or of a pair of virtual COM ports, the console on the other end (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+The traffic follows, one line each: &quot;&gt;&gt; ST&quot; received, &quot;&lt;&lt; ST2&quot; sent, &quot;!! ...&quot; a protocol violation by the console.</source>
+        <translation>Simula o gerador de raios X em uma linha serial para o console de serviço.
+Ele atende a porta COM indicada por --device e imprime primeiro o nome dela: uma ponta de um cabo null-modem ou de um par de portas COM virtuais, o console na outra ponta (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+Em seguida vem o tráfego, uma linha por quadro: &quot;&gt;&gt; ST&quot; recebido, &quot;&lt;&lt; ST2&quot; enviado, &quot;!! ...&quot; uma violação do protocolo pelo console.</translation>
+    </message>
 </context>
 <context>
     <name>ctrMendoraConsole</name>
@@ -2480,6 +2488,21 @@ then log out and log in again.</source>
         <translation> Ele pertence ao grupo &quot;%1&quot;: adicione o usuário com
     sudo usermod -aG %1 $USER
 depois saia da sessão e entre novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>portOpenHint</name>
+    <message>
+        <source>Another program holds %1: Windows lets one program at a time use a COM port. Close it (a terminal program, a second Mendora, a modem or synchronisation tool) and open the port again.</source>
+        <translation>Outro programa ocupa %1: o Windows deixa um só programa por vez usar uma porta COM. Feche-o (um programa de terminal, um segundo Mendora, uma ferramenta de modem ou de sincronização) e abra a porta de novo.</translation>
+    </message>
+    <message>
+        <source>This PC has no %1; its COM ports: %2. &quot;mendora --list-ports&quot; says which adapter each is (the Device Manager lists them under &quot;Ports (COM &amp; LPT)&quot;); name the adapter&apos;s port for the port number in Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</source>
+        <translation>Este PC não tem %1; suas portas COM: %2. &quot;mendora --list-ports&quot; diz qual adaptador é cada uma (o Gerenciador de Dispositivos as lista em &quot;Portas (COM e LPT)&quot;); informe a porta do adaptador para o número da porta no Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
     </message>
 </context>
 </TS>
