@@ -103,7 +103,8 @@ World::World(const Setup& setup) {
                                  noiseJoinedSince_ = now();
                              return;
                          }
-                         if (noiseJoinedSince_ >= 0) {
+                         // The line it joins is the next one that reaches the console.
+                         if (noiseJoinedSince_ >= 0 && cutSince_ < 0 && portAwaySince_ < 0) {
                              troubleAt(noiseJoinedSince_, now());
                              noiseJoinedSince_ = -1;
                          }
@@ -626,6 +627,9 @@ bool World::fault(const Step& step) {
             g.reportAecError(n);
     } else if (what == QLatin1String("cut")) {
         if ((done = !cut_.timer->isActive())) {
+            // A line cut in its middle leaves its beginning at the console: the next joins it.
+            if (rig_->cable().bytesInFlightToConsole() > 0)
+                noiseJoinedSince_ = now();
             rig_->cable().setCut(true);
             damageLine();
             troubleFrom(&cutSince_);
@@ -726,8 +730,11 @@ void World::Hearing::port(PortEvent what, int, const QString&, const QString&, c
     // What reaches the console while its port is away is lost.
     if (what == PortEvent::Lost || what == PortEvent::Closed)
         world_.troubleFrom(&world_.portAwaySince_);
-    else if (what == PortEvent::Opened || what == PortEvent::Reopened)
+    else if (what == PortEvent::Opened || what == PortEvent::Reopened) {
         world_.troubleEnds(&world_.portAwaySince_);
+        // The link begins its lines afresh on a port that opens: nothing joins them now.
+        world_.noiseJoinedSince_ = -1;
+    }
 }
 
 // ---- what the line did -----------------------------------------------------------------------

@@ -226,7 +226,13 @@ void PhaseTracking::phaseNormalOperation() {
     // On the way to user mode Close waits for it: its set-up gives Close back into calibration.
     // A user mode the generator refused (asked in an error) or that ended on the way leaves
     // nothing to wait for, and a question opened before that set-up would hold Close off.
-    if (!userMode.onTheWay() || !link.TempUserMode()) {
+    // An entry under way gives Close back at its end, as it does the mode buttons: handed out
+    // by an exposure in its middle, it led into a calibration leave under the auto calibration
+    // entry, which ended with Close doing nothing and every mode button off.
+    const bool entering = flow_.configuration().entering() ||
+                          flow_.manualCalibration().entering() ||
+                          flow_.autocalibration().entering();
+    if (!entering && (!userMode.onTheWay() || !link.TempUserMode())) {
         screen().setEnabled(C::cmbClose, true);
         screen().setText(C::cmbClose, steps().idleCloseCaption());
     }

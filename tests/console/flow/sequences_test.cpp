@@ -265,6 +265,26 @@ TEST(FlowPhases, TheInitializationWatchOutlastsARefreshWaitBegunBeforeTheRestart
         << r.link().calls().join(QStringLiteral(", ")).toStdString();
 }
 
+TEST(FlowPhases, AnExposureInTheMiddleOfAnEntryDoesNotHandOutClose) {
+    FlowRig r;
+    r.bringUpIdle();
+    r.click(Control::cmbAutocalibration);
+    r.flow().workstationChosen(Panel::SelWSAutocal, 1);
+    console::AutocalChoice choice;
+    choice.SelAutocalmA = true;
+    choice.SmallFocus = true;
+    r.flow().focusOrParameterChosen(choice);
+    r.flow().autocalWarningAnswered(true);
+    ASSERT_FALSE(r.screen().seen(Control::cmbClose).enabled);
+    // The generator's own exposure switch, as the entry begins.
+    r.phase(3);
+    r.phase(4);
+    r.phase(2);
+    EXPECT_FALSE(r.screen().seen(Control::cmbClose).enabled);
+    for (Control b : ModeButtons)
+        EXPECT_FALSE(r.screen().seen(b).enabled);
+}
+
 TEST(FlowErrorDisplay, AnErrorBlinksResetErrorUntilTheGeneratorTakesTheReset) {
     FlowRig r;
     r.bringUpIdle();
