@@ -395,6 +395,122 @@
         <source>Slider maxima</source>
         <translation>Schiebermaxima</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>ERROR %1</source>
+        <translation>FEHLER %1</translation>
+    </message>
+    <message>
+        <source>Reset Error</source>
+        <translation>Fehler-Reset</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialisierung</translation>
+    </message>
+    <message>
+        <source>Normal Operation</source>
+        <translation>Normalbetrieb</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>Vorbereitung</translation>
+    </message>
+    <message>
+        <source>RAD Exposure</source>
+        <translation>RAD-Aufnahme</translation>
+    </message>
+    <message>
+        <source>FL Exposure</source>
+        <translation>DL-Aufnahme</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>Autocalibration</source>
+        <translation>Autokalibrierung</translation>
+    </message>
+    <message>
+        <source>Tube Too Hot</source>
+        <translation>Röhre zu heiß</translation>
+    </message>
+    <message>
+        <source>Confirm/Dismiss</source>
+        <translation>Bestätigen/Verwerfen</translation>
+    </message>
+    <message>
+        <source>Autocal error</source>
+        <translation>Autocal-Fehler</translation>
+    </message>
+    <message>
+        <source>Autocal OK</source>
+        <translation>Autocal OK</translation>
+    </message>
+    <message>
+        <source>LARGE</source>
+        <translation>GROSS</translation>
+    </message>
+    <message>
+        <source>SMALL</source>
+        <translation>KLEIN</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parität</translation>
+    </message>
+    <message>
+        <source>Data Bits</source>
+        <translation>Datenbits</translation>
+    </message>
+    <message>
+        <source>Stop Bits</source>
+        <translation>Stoppbits</translation>
+    </message>
+    <message>
+        <source>Door open warning</source>
+        <translation>Warnung Tür offen</translation>
+    </message>
+    <message>
+        <source>Generator overload warning</source>
+        <translation>Warnung Generatorüberlastung</translation>
+    </message>
+    <message>
+        <source>Tube overload warning</source>
+        <translation>Warnung Röhrenüberlastung</translation>
+    </message>
+    <message>
+        <source>Rotor warning</source>
+        <translation>Warnung Rotor</translation>
+    </message>
+    <message>
+        <source>Overheat warning</source>
+        <translation>Warnung Überhitzung</translation>
+    </message>
+    <message>
+        <source>Technique warning</source>
+        <translation>Warnung Technik</translation>
+    </message>
+    <message>
+        <source>Collimator warning</source>
+        <translation>Warnung Kollimator</translation>
+    </message>
 </context>
 <context>
     <name>ReplayedGenerator</name>
@@ -428,6 +544,669 @@
     </message>
 </context>
 <context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Tube 1 RAD (exposures)</source>
+        <translation>Röhre 1 RAD (Aufnahmen)</translation>
+    </message>
+    <message>
+        <source>Tube 2 RAD (exposures)</source>
+        <translation>Röhre 2 RAD (Aufnahmen)</translation>
+    </message>
+    <message>
+        <source>Fluoroscopy time (s)</source>
+        <translation>Durchleuchtungszeit (s)</translation>
+    </message>
+    <message>
+        <source>Tube 3 RAD (exposures)</source>
+        <translation>Röhre 3 RAD (Aufnahmen)</translation>
+    </message>
+    <message>
+        <source>Counter %1</source>
+        <translation>Zähler %1</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 went away</source>
+        <translation>%1 getrennt</translation>
+    </message>
+    <message>
+        <source>The serial device went away</source>
+        <translation>Das serielle Gerät wurde getrennt</translation>
+    </message>
+    <message>
+        <source>%1 back and opened again</source>
+        <translation>%1 wieder da und erneut geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 opened</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 closed</source>
+        <translation>%1 geschlossen</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>The generator stopped answering</source>
+        <translation>Der Generator antwortete nicht mehr</translation>
+    </message>
+    <message>
+        <source>%1 trace events could not be written in time</source>
+        <translation>%1 Trace-Ereignisse konnten nicht rechtzeitig geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Dismissed</source>
+        <translation>Verworfen</translation>
+    </message>
+    <message>
+        <source>Stopped by the console</source>
+        <translation>Von der Konsole abgebrochen</translation>
+    </message>
+    <message>
+        <source>Workstation %1: </source>
+        <translation>Arbeitsplatz %1: </translation>
+    </message>
+    <message>
+        <source>Workstation ?: </source>
+        <translation>Arbeitsplatz ?: </translation>
+    </message>
+    <message>
+        <source>interlock</source>
+        <translation>Verriegelung</translation>
+    </message>
+    <message>
+        <source>fail-safe</source>
+        <translation>Fail-Safe</translation>
+    </message>
+    <message>
+        <source>detector sync</source>
+        <translation>Detektor-Sync</translation>
+    </message>
+    <message>
+        <source>hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>kV tracking</source>
+        <translation>kV-Nachführung</translation>
+    </message>
+    <message>
+        <source>Fluoroscopy</source>
+        <translation>Durchleuchtung</translation>
+    </message>
+    <message>
+        <source>none (RAD)</source>
+        <translation>keine (RAD)</translation>
+    </message>
+    <message>
+        <source>fitted (RF)</source>
+        <translation>vorhanden (RF)</translation>
+    </message>
+    <message>
+        <source>Workstation interlock</source>
+        <translation>Arbeitsplatz-Verriegelung</translation>
+    </message>
+    <message>
+        <source>tube</source>
+        <translation>Röhre</translation>
+    </message>
+    <message>
+        <source>working mode</source>
+        <translation>Arbeitsmodus</translation>
+    </message>
+    <message>
+        <source>AEC ion chamber</source>
+        <translation>AEC-Ionisationskammer</translation>
+    </message>
+    <message>
+        <source>Left before the end</source>
+        <translation>Vor dem Ende verlassen</translation>
+    </message>
+    <message>
+        <source>Left without storing a value</source>
+        <translation>Ohne gespeicherten Wert verlassen</translation>
+    </message>
+    <message>
+        <source>Autocal error</source>
+        <translation>Autocal-Fehler</translation>
+    </message>
+    <message>
+        <source>Autocal OK</source>
+        <translation>Autocal OK</translation>
+    </message>
+    <message>
+        <source>Ended by a restart of the generator</source>
+        <translation>Durch einen Neustart des Generators beendet</translation>
+    </message>
+    <message>
+        <source>The generator was never reached: the port did not open (%1). Exposures were not re-enabled by the console.</source>
+        <translation>Der Generator wurde nie erreicht: der Port öffnete nicht (%1). Die Konsole hat die Aufnahmen nicht wieder freigegeben.</translation>
+    </message>
+    <message>
+        <source>The exposure enable could not be sent: the port was not open. Exposures were not re-enabled by the console.</source>
+        <translation>Die Aufnahmefreigabe konnte nicht gesendet werden: der Port war nicht offen. Die Konsole hat die Aufnahmen nicht wieder freigegeben.</translation>
+    </message>
+    <message>
+        <source>The generator did not acknowledge the exposure enable: check that it allows exposures.</source>
+        <translation>Der Generator hat die Aufnahmefreigabe nicht quittiert: prüfen, ob er Aufnahmen zulässt.</translation>
+    </message>
+    <message>
+        <source>The console&apos;s last word to the generator disabled exposures: they were not re-enabled.</source>
+        <translation>Das letzte Wort der Konsole an den Generator sperrte die Aufnahmen: sie wurden nicht wieder freigegeben.</translation>
+    </message>
+    <message>
+        <source>Simulated generator — not a service record</source>
+        <translation>Simulierter Generator — kein Servicenachweis</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Servicebericht</translation>
+    </message>
+    <message>
+        <source>work order %1</source>
+        <translation>Auftrag %1</translation>
+    </message>
+    <message>
+        <source>Generator service visit, recorded by %1.</source>
+        <translation>Serviceeinsatz am Generator, aufgezeichnet von %1.</translation>
+    </message>
+    <message>
+        <source>the service console</source>
+        <translation>der Servicekonsole</translation>
+    </message>
+    <message>
+        <source>Visit</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Service company</source>
+        <translation>Servicefirma</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Hospital</source>
+        <translation>Krankenhaus</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Work order</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nicht aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Times below</source>
+        <translation>Zeiten unten</translation>
+    </message>
+    <message>
+        <source>local time of the console, %1</source>
+        <translation>Ortszeit der Konsole, %1</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>The port never opened (%1): the generator was never reached.</source>
+        <translation>Der Port öffnete nie (%1): der Generator wurde nie erreicht.</translation>
+    </message>
+    <message>
+        <source>no reason recorded</source>
+        <translation>kein Grund aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>The port opened, but the generator never answered.</source>
+        <translation>Der Port öffnete, aber der Generator antwortete nie.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Re-enabled by the console at %1</source>
+        <translation>Von der Konsole um %1 wieder freigegeben</translation>
+    </message>
+    <message>
+        <source>Neither disabled nor enabled by the console</source>
+        <translation>Von der Konsole weder gesperrt noch freigegeben</translation>
+    </message>
+    <message>
+        <source>Not re-enabled by the console: the port was not open when the enable was to go out (%1)</source>
+        <translation>Von der Konsole nicht wieder freigegeben: der Port war nicht offen, als die Freigabe gesendet werden sollte (%1)</translation>
+    </message>
+    <message>
+        <source>Re-enable sent, but never acknowledged by the generator (given up at %1)</source>
+        <translation>Freigabe gesendet, aber vom Generator nie quittiert (aufgegeben um %1)</translation>
+    </message>
+    <message>
+        <source>Left disabled by the console (its last word on them, at %1)</source>
+        <translation>Von der Konsole gesperrt gelassen (ihr letztes Wort dazu, um %1)</translation>
+    </message>
+    <message>
+        <source>Generator reached</source>
+        <translation>Generator erreicht</translation>
+    </message>
+    <message>
+        <source>Exposures at the end</source>
+        <translation>Aufnahmen am Ende</translation>
+    </message>
+    <message>
+        <source>Errors found</source>
+        <translation>Gefundene Fehler</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <translation>Programmende</translation>
+    </message>
+    <message>
+        <source>The program closed normally</source>
+        <translation>Das Programm wurde normal beendet</translation>
+    </message>
+    <message>
+        <source>The trace ends without the program&apos;s closing line (the program was killed or crashed)</source>
+        <translation>Die Trace endet ohne die Schlusszeile des Programms (das Programm wurde abgebrochen oder ist abgestürzt)</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Generator</source>
+        <translation>Generator</translation>
+    </message>
+    <message>
+        <source>on the serial port below</source>
+        <translation>an der seriellen Schnittstelle unten</translation>
+    </message>
+    <message>
+        <source>Generator software</source>
+        <translation>Generatorsoftware</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Tubes seen</source>
+        <translation>Gesehene Röhren</translation>
+    </message>
+    <message>
+        <source>none reported</source>
+        <translation>keine gemeldet</translation>
+    </message>
+    <message>
+        <source>Workstations used</source>
+        <translation>Benutzte Arbeitsplätze</translation>
+    </message>
+    <message>
+        <source>none selected</source>
+        <translation>keiner gewählt</translation>
+    </message>
+    <message>
+        <source>Service console</source>
+        <translation>Servicekonsole</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>The generator&apos;s configuration was not opened.</source>
+        <translation>Die Konfiguration des Generators wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Seen at</source>
+        <translation>Gesehen um</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>No calibration was entered.</source>
+        <translation>Es wurde keine Kalibrierung gestartet.</translation>
+    </message>
+    <message>
+        <source>Still open when the trace ends</source>
+        <translation>Am Ende der Trace noch offen</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Workstation</source>
+        <translation>Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Values stored</source>
+        <translation>Gespeicherte Werte</translation>
+    </message>
+    <message>
+        <source>Exposure counters</source>
+        <translation>Aufnahmezähler</translation>
+    </message>
+    <message>
+        <source>No exposure counter was read.</source>
+        <translation>Es wurde kein Aufnahmezähler gelesen.</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>First read</source>
+        <translation>Erste Ablesung</translation>
+    </message>
+    <message>
+        <source>Last read</source>
+        <translation>Letzte Ablesung</translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation>Ablesungen</translation>
+    </message>
+    <message>
+        <source>not read before</source>
+        <translation>vorher nicht gelesen</translation>
+    </message>
+    <message>
+        <source>not read after</source>
+        <translation>nachher nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Counter resets</source>
+        <translation>Zähler-Rücksetzungen</translation>
+    </message>
+    <message>
+        <source>Reset at</source>
+        <translation>Zurückgesetzt um</translation>
+    </message>
+    <message>
+        <source>Exposures and tube heat</source>
+        <translation>Aufnahmen und Röhrenwärme</translation>
+    </message>
+    <message>
+        <source>Highest tube heat</source>
+        <translation>Höchste Röhrenwärme</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <translation>nicht gemeldet</translation>
+    </message>
+    <message>
+        <source>Tube heat at the end</source>
+        <translation>Röhrenwärme am Ende</translation>
+    </message>
+    <message>
+        <source>RAD</source>
+        <translation>RAD</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>kVp</source>
+        <translation>kVp</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>Time (ms)</source>
+        <translation>Zeit (ms)</translation>
+    </message>
+    <message>
+        <source>mAs</source>
+        <translation>mAs</translation>
+    </message>
+    <message>
+        <source>No error was shown.</source>
+        <translation>Es wurde kein Fehler angezeigt.</translation>
+    </message>
+    <message>
+        <source>not in the description file</source>
+        <translation>nicht in der Beschreibungsdatei</translation>
+    </message>
+    <message>
+        <source>no description file</source>
+        <translation>keine Beschreibungsdatei</translation>
+    </message>
+    <message>
+        <source>not cleared</source>
+        <translation>nicht behoben</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Angezeigt</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Behoben</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>%1 more left out.</source>
+        <translation>%1 weitere ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The line</source>
+        <translation>Die Leitung</translation>
+    </message>
+    <message>
+        <source>Frames written</source>
+        <translation>Geschriebene Frames</translation>
+    </message>
+    <message>
+        <source>Bytes read</source>
+        <translation>Gelesene Bytes</translation>
+    </message>
+    <message>
+        <source>Retries</source>
+        <translation>Wiederholungen</translation>
+    </message>
+    <message>
+        <source>Messages dropped unanswered</source>
+        <translation>Unbeantwortet verworfene Meldungen</translation>
+    </message>
+    <message>
+        <source>Messages dropped unsent (port not open)</source>
+        <translation>Ungesendet verworfene Meldungen (Port nicht offen)</translation>
+    </message>
+    <message>
+        <source>Communication losses</source>
+        <translation>Kommunikationsverluste</translation>
+    </message>
+    <message>
+        <source>None counted: the port never opened.</source>
+        <translation>Keine gezählt: der Port öffnete nie.</translation>
+    </message>
+    <message>
+        <source>None counted: the generator never answered.</source>
+        <translation>Keine gezählt: der Generator antwortete nie.</translation>
+    </message>
+    <message>
+        <source>The generator answered throughout.</source>
+        <translation>Der Generator antwortete durchgehend.</translation>
+    </message>
+    <message>
+        <source>not back</source>
+        <translation>nicht zurück</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>Seit</translation>
+    </message>
+    <message>
+        <source>Noticed</source>
+        <translation>Bemerkt</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>none written</source>
+        <translation>keine geschrieben</translation>
+    </message>
+    <message>
+        <source> (part %1, after %2)</source>
+        <translation> (Teil %1, nach %2)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Error descriptions</source>
+        <translation>Fehlerbeschreibungen</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Abnahme</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>The exposure enable could not be sent: the send queue was full. Exposures were not re-enabled by the console.</source>
+        <translation>Die Aufnahmefreigabe konnte nicht gesendet werden: die Sendewarteschlange war voll. Die Konsole hat die Aufnahmen nicht wieder freigegeben.</translation>
+    </message>
+    <message>
+        <source>Not re-enabled by the console: the send queue was full when the enable was to go out (%1)</source>
+        <translation>Von der Konsole nicht wieder freigegeben: die Sendewarteschlange war voll, als die Freigabe gesendet werden sollte (%1)</translation>
+    </message>
+    <message>
+        <source>Messages the full send queue refused</source>
+        <translation>Von der vollen Sendewarteschlange abgewiesene Meldungen</translation>
+    </message>
+</context>
+<context>
     <name>StartupSettings</name>
     <message>
         <source>-%1 (P and the port&apos;s digit, as -P2)</source>
@@ -456,10 +1235,6 @@
 </context>
 <context>
     <name>VisitRecord</name>
-    <message>
-        <source>(none written)</source>
-        <translation>(keiner geschrieben)</translation>
-    </message>
     <message>
         <source>No service report: %1.</source>
         <translation>Kein Servicebericht: %1.</translation>
@@ -602,6 +1377,14 @@ Danach folgt der Verkehr, eine Zeile je Telegramm: &quot;&gt;&gt; ST&quot; empfa
     <message>
         <source>Print the version.</source>
         <translation>Die Version ausgeben.</translation>
+    </message>
+    <message>
+        <source>Plays the X-ray generator on a serial line for the service console.
+It serves the COM port named by --device and prints its name first: one end of a null-modem cable or of a pair of virtual COM ports, the console on the other end (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+The traffic follows, one line each: &quot;&gt;&gt; ST&quot; received, &quot;&lt;&lt; ST2&quot; sent, &quot;!! ...&quot; a protocol violation by the console.</source>
+        <translation>Spielt den Röntgengenerator an einer seriellen Leitung für die Servicekonsole.
+Es bedient die mit --device genannte COM-Schnittstelle und gibt zuerst deren Namen aus: ein Ende eines Nullmodemkabels oder eines Paars virtueller COM-Schnittstellen, die Konsole am anderen Ende (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+Danach folgt der Verkehr, eine Zeile je Telegramm: &quot;&gt;&gt; ST&quot; empfangen, &quot;&lt;&lt; ST2&quot; gesendet, &quot;!! ...&quot; ein Protokollverstoß der Konsole.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1760,82 @@ Danach folgt der Verkehr, eine Zeile je Telegramm: &quot;&gt;&gt; ST&quot; empfa
     <message>
         <source>PT%1 Parameter</source>
         <translation>PT%1 Parameter</translation>
+    </message>
+    <message>
+        <source>Please check comunication<byte value="xd"/>
+between console and generator</source>
+        <translation>Bitte Kommunikation zwischen<byte value="xd"/>
+Konsole und Generator prüfen</translation>
+    </message>
+    <message>
+        <source>Please check calibration dip switch <byte value="xd"/>
+and toggle with power off</source>
+        <translation>Bitte Kalibrier-DIP-Schalter prüfen<byte value="xd"/>
+und bei ausgeschaltetem Gerät umlegen</translation>
+    </message>
+    <message>
+        <source>Leaves the current mode; in the idle state, ends the program</source>
+        <translation>Verlässt den aktuellen Modus; im Ruhezustand beendet es das Programm</translation>
+    </message>
+    <message>
+        <source>SOFTWARE VERSIONS</source>
+        <translation>SOFTWAREVERSIONEN</translation>
+    </message>
+    <message>
+        <source>Generator %1</source>
+        <translation>Generator %1</translation>
+    </message>
+    <message>
+        <source>Ceiling Suspension Longitudinal Position</source>
+        <translation>Deckenstativ Längsposition</translation>
+    </message>
+    <message>
+        <source>Table Tray Position Calibration</source>
+        <translation>Kalibrierung Position Tischlade</translation>
+    </message>
+    <message>
+        <source>Table Tray Position</source>
+        <translation>Position Tischlade</translation>
+    </message>
+    <message>
+        <source>Tube Alfa Calibration</source>
+        <translation>Kalibrierung Röhre Alfa</translation>
+    </message>
+    <message>
+        <source>Tube Alfa Angle</source>
+        <translation>Röhrenwinkel Alfa</translation>
+    </message>
+    <message>
+        <source>Tube Beta Calibration</source>
+        <translation>Kalibrierung Röhre Beta</translation>
+    </message>
+    <message>
+        <source>Tube Beta Angle</source>
+        <translation>Röhrenwinkel Beta</translation>
+    </message>
+    <message>
+        <source>SID Calibration</source>
+        <translation>SID-Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>This parameter is too large for a calibration point: nothing was stored.</source>
+        <translation>Dieser Parameter ist für einen Kalibrierpunkt zu groß: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Not an ADC reading (a whole number from 0 to 32767): nothing was stored.</source>
+        <translation>Kein ADC-Wert (eine ganze Zahl von 0 bis 32767): nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Not a SID (a whole number from 0 to 32767): nothing was stored.</source>
+        <translation>Kein SID (eine ganze Zahl von 0 bis 32767): nichts wurde gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +2489,21 @@ then log out and log in again.</source>
         <translation> Es gehört der Gruppe &quot;%1&quot;: den Benutzer hinzufügen mit
     sudo usermod -aG %1 $USER
 dann ab- und wieder anmelden.</translation>
+    </message>
+</context>
+<context>
+    <name>portOpenHint</name>
+    <message>
+        <source>Another program holds %1: Windows lets one program at a time use a COM port. Close it (a terminal program, a second Mendora, a modem or synchronisation tool) and open the port again.</source>
+        <translation>Ein anderes Programm belegt %1: Windows lässt jeweils nur ein Programm eine COM-Schnittstelle benutzen. Schließen Sie es (ein Terminalprogramm, ein zweites Mendora, ein Modem- oder Synchronisationsprogramm) und öffnen Sie die Schnittstelle erneut.</translation>
+    </message>
+    <message>
+        <source>This PC has no %1; its COM ports: %2. &quot;mendora --list-ports&quot; says which adapter each is (the Device Manager lists them under &quot;Ports (COM &amp; LPT)&quot;); name the adapter&apos;s port for the port number in Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</source>
+        <translation>Dieser PC hat kein %1; seine COM-Schnittstellen: %2. &quot;mendora --list-ports&quot; zeigt, welcher Adapter welche ist (der Geräte-Manager führt sie unter &quot;Anschlüsse (COM &amp; LPT)&quot;); tragen Sie die Schnittstelle des Adapters für die Portnummer in Mendora.ini ein, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
     </message>
 </context>
 </TS>

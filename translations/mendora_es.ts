@@ -395,6 +395,122 @@
         <source>Slider maxima</source>
         <translation>Máximos del deslizador</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>DESACT.</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ACTIVAR</translation>
+    </message>
+    <message>
+        <source>ERROR %1</source>
+        <translation>ERROR %1</translation>
+    </message>
+    <message>
+        <source>Reset Error</source>
+        <translation>Reponer error</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>Inicialización</translation>
+    </message>
+    <message>
+        <source>Normal Operation</source>
+        <translation>Funcionamiento normal</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>Preparación</translation>
+    </message>
+    <message>
+        <source>RAD Exposure</source>
+        <translation>Exposición RAD</translation>
+    </message>
+    <message>
+        <source>FL Exposure</source>
+        <translation>Exposición FL</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Autocalibration</source>
+        <translation>Autocalibración</translation>
+    </message>
+    <message>
+        <source>Tube Too Hot</source>
+        <translation>Tubo demasiado caliente</translation>
+    </message>
+    <message>
+        <source>Confirm/Dismiss</source>
+        <translation>Confirmar/Descartar</translation>
+    </message>
+    <message>
+        <source>Autocal error</source>
+        <translation>Error de autocal</translation>
+    </message>
+    <message>
+        <source>Autocal OK</source>
+        <translation>Autocal OK</translation>
+    </message>
+    <message>
+        <source>LARGE</source>
+        <translation>GRUESO</translation>
+    </message>
+    <message>
+        <source>SMALL</source>
+        <translation>FINO</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baudios</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Paridad</translation>
+    </message>
+    <message>
+        <source>Data Bits</source>
+        <translation>Bits datos</translation>
+    </message>
+    <message>
+        <source>Stop Bits</source>
+        <translation>Bits parada</translation>
+    </message>
+    <message>
+        <source>Door open warning</source>
+        <translation>Aviso de puerta abierta</translation>
+    </message>
+    <message>
+        <source>Generator overload warning</source>
+        <translation>Aviso de sobrecarga del generador</translation>
+    </message>
+    <message>
+        <source>Tube overload warning</source>
+        <translation>Aviso de sobrecarga del tubo</translation>
+    </message>
+    <message>
+        <source>Rotor warning</source>
+        <translation>Aviso de rotor</translation>
+    </message>
+    <message>
+        <source>Overheat warning</source>
+        <translation>Aviso de sobrecalentamiento</translation>
+    </message>
+    <message>
+        <source>Technique warning</source>
+        <translation>Aviso de técnica</translation>
+    </message>
+    <message>
+        <source>Collimator warning</source>
+        <translation>Aviso de colimador</translation>
+    </message>
 </context>
 <context>
     <name>ReplayedGenerator</name>
@@ -428,6 +544,669 @@
     </message>
 </context>
 <context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Tube 1 RAD (exposures)</source>
+        <translation>Tubo 1 RAD (exposiciones)</translation>
+    </message>
+    <message>
+        <source>Tube 2 RAD (exposures)</source>
+        <translation>Tubo 2 RAD (exposiciones)</translation>
+    </message>
+    <message>
+        <source>Fluoroscopy time (s)</source>
+        <translation>Tiempo de fluoroscopia (s)</translation>
+    </message>
+    <message>
+        <source>Tube 3 RAD (exposures)</source>
+        <translation>Tubo 3 RAD (exposiciones)</translation>
+    </message>
+    <message>
+        <source>Counter %1</source>
+        <translation>Contador %1</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>sin motivo indicado</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 no se pudo abrir: %2</translation>
+    </message>
+    <message>
+        <source>%1 went away</source>
+        <translation>%1 desapareció</translation>
+    </message>
+    <message>
+        <source>The serial device went away</source>
+        <translation>El dispositivo serie desapareció</translation>
+    </message>
+    <message>
+        <source>%1 back and opened again</source>
+        <translation>%1 volvió y se abrió de nuevo</translation>
+    </message>
+    <message>
+        <source>%1 opened</source>
+        <translation>%1 abierto</translation>
+    </message>
+    <message>
+        <source>%1 closed</source>
+        <translation>%1 cerrado</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>The generator stopped answering</source>
+        <translation>El generador dejó de responder</translation>
+    </message>
+    <message>
+        <source>%1 trace events could not be written in time</source>
+        <translation>%1 eventos de la traza no se pudieron escribir a tiempo</translation>
+    </message>
+    <message>
+        <source>Dismissed</source>
+        <translation>Descartada</translation>
+    </message>
+    <message>
+        <source>Stopped by the console</source>
+        <translation>Detenida por la consola</translation>
+    </message>
+    <message>
+        <source>Workstation %1: </source>
+        <translation>Puesto %1: </translation>
+    </message>
+    <message>
+        <source>Workstation ?: </source>
+        <translation>Puesto ?: </translation>
+    </message>
+    <message>
+        <source>interlock</source>
+        <translation>enclavamiento</translation>
+    </message>
+    <message>
+        <source>fail-safe</source>
+        <translation>fail-safe</translation>
+    </message>
+    <message>
+        <source>detector sync</source>
+        <translation>sincronización del detector</translation>
+    </message>
+    <message>
+        <source>hardware</source>
+        <translation>hardware</translation>
+    </message>
+    <message>
+        <source>software</source>
+        <translation>software</translation>
+    </message>
+    <message>
+        <source>kV tracking</source>
+        <translation>seguimiento kV</translation>
+    </message>
+    <message>
+        <source>Fluoroscopy</source>
+        <translation>Fluoroscopia</translation>
+    </message>
+    <message>
+        <source>none (RAD)</source>
+        <translation>no (RAD)</translation>
+    </message>
+    <message>
+        <source>fitted (RF)</source>
+        <translation>instalada (RF)</translation>
+    </message>
+    <message>
+        <source>Workstation interlock</source>
+        <translation>Enclavamiento del puesto</translation>
+    </message>
+    <message>
+        <source>tube</source>
+        <translation>tubo</translation>
+    </message>
+    <message>
+        <source>working mode</source>
+        <translation>modo de trabajo</translation>
+    </message>
+    <message>
+        <source>AEC ion chamber</source>
+        <translation>Cámara de ionización AEC</translation>
+    </message>
+    <message>
+        <source>Left before the end</source>
+        <translation>Abandonada antes del final</translation>
+    </message>
+    <message>
+        <source>Left without storing a value</source>
+        <translation>Abandonada sin guardar ningún valor</translation>
+    </message>
+    <message>
+        <source>Autocal error</source>
+        <translation>Error de autocal</translation>
+    </message>
+    <message>
+        <source>Autocal OK</source>
+        <translation>Autocal OK</translation>
+    </message>
+    <message>
+        <source>Ended by a restart of the generator</source>
+        <translation>Terminada por un reinicio del generador</translation>
+    </message>
+    <message>
+        <source>The generator was never reached: the port did not open (%1). Exposures were not re-enabled by the console.</source>
+        <translation>Nunca se llegó al generador: el puerto no se abrió (%1). La consola no volvió a habilitar las exposiciones.</translation>
+    </message>
+    <message>
+        <source>The exposure enable could not be sent: the port was not open. Exposures were not re-enabled by the console.</source>
+        <translation>No se pudo enviar la habilitación de exposiciones: el puerto no estaba abierto. La consola no volvió a habilitar las exposiciones.</translation>
+    </message>
+    <message>
+        <source>The generator did not acknowledge the exposure enable: check that it allows exposures.</source>
+        <translation>El generador no confirmó la habilitación de exposiciones: compruebe que las permite.</translation>
+    </message>
+    <message>
+        <source>The console&apos;s last word to the generator disabled exposures: they were not re-enabled.</source>
+        <translation>Lo último que la consola envió al generador deshabilitó las exposiciones: no se volvieron a habilitar.</translation>
+    </message>
+    <message>
+        <source>Simulated generator — not a service record</source>
+        <translation>Generador simulado — no es un registro de servicio</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>no indicado</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Informe de servicio</translation>
+    </message>
+    <message>
+        <source>work order %1</source>
+        <translation>orden de trabajo %1</translation>
+    </message>
+    <message>
+        <source>Generator service visit, recorded by %1.</source>
+        <translation>Visita de servicio al generador, registrada por %1.</translation>
+    </message>
+    <message>
+        <source>the service console</source>
+        <translation>la consola de servicio</translation>
+    </message>
+    <message>
+        <source>Visit</source>
+        <translation>Visita</translation>
+    </message>
+    <message>
+        <source>Service company</source>
+        <translation>Empresa de servicio</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Hospital</source>
+        <translation>Hospital</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>Work order</source>
+        <translation>Orden de trabajo</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>no registrado</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Times below</source>
+        <translation>Horas de abajo</translation>
+    </message>
+    <message>
+        <source>local time of the console, %1</source>
+        <translation>hora local de la consola, %1</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>The port never opened (%1): the generator was never reached.</source>
+        <translation>El puerto nunca se abrió (%1): nunca se llegó al generador.</translation>
+    </message>
+    <message>
+        <source>no reason recorded</source>
+        <translation>sin motivo registrado</translation>
+    </message>
+    <message>
+        <source>The port opened, but the generator never answered.</source>
+        <translation>El puerto se abrió, pero el generador nunca respondió.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Re-enabled by the console at %1</source>
+        <translation>Rehabilitadas por la consola a las %1</translation>
+    </message>
+    <message>
+        <source>Neither disabled nor enabled by the console</source>
+        <translation>Ni deshabilitadas ni habilitadas por la consola</translation>
+    </message>
+    <message>
+        <source>Not re-enabled by the console: the port was not open when the enable was to go out (%1)</source>
+        <translation>No rehabilitadas por la consola: el puerto no estaba abierto cuando debía salir la habilitación (%1)</translation>
+    </message>
+    <message>
+        <source>Re-enable sent, but never acknowledged by the generator (given up at %1)</source>
+        <translation>Habilitación enviada, pero el generador nunca la confirmó (abandonada a las %1)</translation>
+    </message>
+    <message>
+        <source>Left disabled by the console (its last word on them, at %1)</source>
+        <translation>Dejadas deshabilitadas por la consola (su última orden al respecto, a las %1)</translation>
+    </message>
+    <message>
+        <source>Generator reached</source>
+        <translation>Generador alcanzado</translation>
+    </message>
+    <message>
+        <source>Exposures at the end</source>
+        <translation>Exposiciones al final</translation>
+    </message>
+    <message>
+        <source>Errors found</source>
+        <translation>Errores encontrados</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <translation>Cierre</translation>
+    </message>
+    <message>
+        <source>The program closed normally</source>
+        <translation>El programa se cerró normalmente</translation>
+    </message>
+    <message>
+        <source>The trace ends without the program&apos;s closing line (the program was killed or crashed)</source>
+        <translation>La traza termina sin la línea de cierre del programa (el programa fue detenido o falló)</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Generator</source>
+        <translation>Generador</translation>
+    </message>
+    <message>
+        <source>on the serial port below</source>
+        <translation>en el puerto serie de abajo</translation>
+    </message>
+    <message>
+        <source>Generator software</source>
+        <translation>Software del generador</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>no leído</translation>
+    </message>
+    <message>
+        <source>Tubes seen</source>
+        <translation>Tubos vistos</translation>
+    </message>
+    <message>
+        <source>none reported</source>
+        <translation>ninguno informado</translation>
+    </message>
+    <message>
+        <source>Workstations used</source>
+        <translation>Puestos usados</translation>
+    </message>
+    <message>
+        <source>none selected</source>
+        <translation>ninguno elegido</translation>
+    </message>
+    <message>
+        <source>Service console</source>
+        <translation>Consola de servicio</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>The generator&apos;s configuration was not opened.</source>
+        <translation>No se abrió la configuración del generador.</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>sin cambios</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Seen at</source>
+        <translation>Visto a las</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>No calibration was entered.</source>
+        <translation>No se entró en ninguna calibración.</translation>
+    </message>
+    <message>
+        <source>Still open when the trace ends</source>
+        <translation>Aún abierta al final de la traza</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Workstation</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Values stored</source>
+        <translation>Valores guardados</translation>
+    </message>
+    <message>
+        <source>Exposure counters</source>
+        <translation>Contadores de exposiciones</translation>
+    </message>
+    <message>
+        <source>No exposure counter was read.</source>
+        <translation>No se leyó ningún contador de exposiciones.</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>First read</source>
+        <translation>Primera lectura</translation>
+    </message>
+    <message>
+        <source>Last read</source>
+        <translation>Última lectura</translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation>Lecturas</translation>
+    </message>
+    <message>
+        <source>not read before</source>
+        <translation>no leído antes</translation>
+    </message>
+    <message>
+        <source>not read after</source>
+        <translation>no leído después</translation>
+    </message>
+    <message>
+        <source>Counter resets</source>
+        <translation>Puestas a cero de contadores</translation>
+    </message>
+    <message>
+        <source>Reset at</source>
+        <translation>Puesto a cero a las</translation>
+    </message>
+    <message>
+        <source>Exposures and tube heat</source>
+        <translation>Exposiciones y calor del tubo</translation>
+    </message>
+    <message>
+        <source>Highest tube heat</source>
+        <translation>Calor máximo del tubo</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <translation>no informado</translation>
+    </message>
+    <message>
+        <source>Tube heat at the end</source>
+        <translation>Calor del tubo al final</translation>
+    </message>
+    <message>
+        <source>RAD</source>
+        <translation>RAD</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>kVp</source>
+        <translation>kVp</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>Time (ms)</source>
+        <translation>Tiempo (ms)</translation>
+    </message>
+    <message>
+        <source>mAs</source>
+        <translation>mAs</translation>
+    </message>
+    <message>
+        <source>No error was shown.</source>
+        <translation>No se mostró ningún error.</translation>
+    </message>
+    <message>
+        <source>not in the description file</source>
+        <translation>no está en el archivo de descripciones</translation>
+    </message>
+    <message>
+        <source>no description file</source>
+        <translation>sin archivo de descripciones</translation>
+    </message>
+    <message>
+        <source>not cleared</source>
+        <translation>no eliminado</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Mostrado</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Eliminado</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>%1 more left out.</source>
+        <translation>%1 más omitidos.</translation>
+    </message>
+    <message>
+        <source>The line</source>
+        <translation>La línea</translation>
+    </message>
+    <message>
+        <source>Frames written</source>
+        <translation>Tramas escritas</translation>
+    </message>
+    <message>
+        <source>Bytes read</source>
+        <translation>Bytes leídos</translation>
+    </message>
+    <message>
+        <source>Retries</source>
+        <translation>Reintentos</translation>
+    </message>
+    <message>
+        <source>Messages dropped unanswered</source>
+        <translation>Mensajes descartados sin respuesta</translation>
+    </message>
+    <message>
+        <source>Messages dropped unsent (port not open)</source>
+        <translation>Mensajes descartados sin enviar (puerto no abierto)</translation>
+    </message>
+    <message>
+        <source>Communication losses</source>
+        <translation>Pérdidas de comunicación</translation>
+    </message>
+    <message>
+        <source>None counted: the port never opened.</source>
+        <translation>Ninguna contada: el puerto nunca se abrió.</translation>
+    </message>
+    <message>
+        <source>None counted: the generator never answered.</source>
+        <translation>Ninguna contada: el generador nunca respondió.</translation>
+    </message>
+    <message>
+        <source>The generator answered throughout.</source>
+        <translation>El generador respondió todo el tiempo.</translation>
+    </message>
+    <message>
+        <source>not back</source>
+        <translation>no volvió</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Qué</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Noticed</source>
+        <translation>Detectada</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Vuelta</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Traza</translation>
+    </message>
+    <message>
+        <source>none written</source>
+        <translation>ninguna escrita</translation>
+    </message>
+    <message>
+        <source> (part %1, after %2)</source>
+        <translation> (parte %1, después de %2)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>no disponible</translation>
+    </message>
+    <message>
+        <source>Error descriptions</source>
+        <translation>Descripciones de errores</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (no encontrado)</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Conformidad</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The exposure enable could not be sent: the send queue was full. Exposures were not re-enabled by the console.</source>
+        <translation>No se pudo enviar la habilitación de exposiciones: la cola de envío estaba llena. La consola no volvió a habilitar las exposiciones.</translation>
+    </message>
+    <message>
+        <source>Not re-enabled by the console: the send queue was full when the enable was to go out (%1)</source>
+        <translation>No rehabilitadas por la consola: la cola de envío estaba llena cuando debía salir la habilitación (%1)</translation>
+    </message>
+    <message>
+        <source>Messages the full send queue refused</source>
+        <translation>Mensajes rechazados por la cola de envío llena</translation>
+    </message>
+</context>
+<context>
     <name>StartupSettings</name>
     <message>
         <source>-%1 (P and the port&apos;s digit, as -P2)</source>
@@ -456,10 +1235,6 @@
 </context>
 <context>
     <name>VisitRecord</name>
-    <message>
-        <source>(none written)</source>
-        <translation>(ninguna escrita)</translation>
-    </message>
     <message>
         <source>No service report: %1.</source>
         <translation>Sin informe de servicio: %1.</translation>
@@ -602,6 +1377,14 @@ Después sigue el tráfico, una línea por trama: &quot;&gt;&gt; ST&quot; recibi
     <message>
         <source>Print the version.</source>
         <translation>Imprimir la versión.</translation>
+    </message>
+    <message>
+        <source>Plays the X-ray generator on a serial line for the service console.
+It serves the COM port named by --device and prints its name first: one end of a null-modem cable or of a pair of virtual COM ports, the console on the other end (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+The traffic follows, one line each: &quot;&gt;&gt; ST&quot; received, &quot;&lt;&lt; ST2&quot; sent, &quot;!! ...&quot; a protocol violation by the console.</source>
+        <translation>Simula el generador de rayos X en una línea serie para la consola de servicio.
+Sirve el puerto COM indicado con --device e imprime primero su nombre: un extremo de un cable null-modem o de un par de puertos COM virtuales, la consola en el otro extremo (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+Después sigue el tráfico, una línea por trama: &quot;&gt;&gt; ST&quot; recibido, &quot;&lt;&lt; ST2&quot; enviado, &quot;!! ...&quot; una violación del protocolo por la consola.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1760,82 @@ Después sigue el tráfico, una línea por trama: &quot;&gt;&gt; ST&quot; recibi
     <message>
         <source>PT%1 Parameter</source>
         <translation>PT%1 Parámetro</translation>
+    </message>
+    <message>
+        <source>Please check comunication<byte value="xd"/>
+between console and generator</source>
+        <translation>Compruebe la comunicación<byte value="xd"/>
+entre consola y generador</translation>
+    </message>
+    <message>
+        <source>Please check calibration dip switch <byte value="xd"/>
+and toggle with power off</source>
+        <translation>Compruebe el DIP switch de calibración<byte value="xd"/>
+y cámbielo con el equipo apagado</translation>
+    </message>
+    <message>
+        <source>Leaves the current mode; in the idle state, ends the program</source>
+        <translation>Sale del modo actual; en reposo, cierra el programa</translation>
+    </message>
+    <message>
+        <source>SOFTWARE VERSIONS</source>
+        <translation>VERSIONES DE SOFTWARE</translation>
+    </message>
+    <message>
+        <source>Generator %1</source>
+        <translation>Generador %1</translation>
+    </message>
+    <message>
+        <source>Ceiling Suspension Longitudinal Position</source>
+        <translation>Suspensión de techo posición longitudinal</translation>
+    </message>
+    <message>
+        <source>Table Tray Position Calibration</source>
+        <translation>Calibración posición bandeja de mesa</translation>
+    </message>
+    <message>
+        <source>Table Tray Position</source>
+        <translation>Posición bandeja de mesa</translation>
+    </message>
+    <message>
+        <source>Tube Alfa Calibration</source>
+        <translation>Calibración tubo alfa</translation>
+    </message>
+    <message>
+        <source>Tube Alfa Angle</source>
+        <translation>Ángulo tubo alfa</translation>
+    </message>
+    <message>
+        <source>Tube Beta Calibration</source>
+        <translation>Calibración tubo beta</translation>
+    </message>
+    <message>
+        <source>Tube Beta Angle</source>
+        <translation>Ángulo tubo beta</translation>
+    </message>
+    <message>
+        <source>SID Calibration</source>
+        <translation>Calibración SID</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>This parameter is too large for a calibration point: nothing was stored.</source>
+        <translation>Este parámetro es demasiado grande para un punto de calibración: no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>Not an ADC reading (a whole number from 0 to 32767): nothing was stored.</source>
+        <translation>No es una lectura ADC (un número entero de 0 a 32767): no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>Not a SID (a whole number from 0 to 32767): nothing was stored.</source>
+        <translation>No es un SID (un número entero de 0 a 32767): no se guardó nada.</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +2489,21 @@ then log out and log in again.</source>
         <translation> Pertenece al grupo &quot;%1&quot;: añada el usuario con
     sudo usermod -aG %1 $USER
 y luego cierre la sesión y vuelva a entrar.</translation>
+    </message>
+</context>
+<context>
+    <name>portOpenHint</name>
+    <message>
+        <source>Another program holds %1: Windows lets one program at a time use a COM port. Close it (a terminal program, a second Mendora, a modem or synchronisation tool) and open the port again.</source>
+        <translation>Otro programa ocupa %1: Windows deja usar un puerto COM a un solo programa a la vez. Ciérrelo (un programa de terminal, un segundo Mendora, una herramienta de módem o de sincronización) y vuelva a abrir el puerto.</translation>
+    </message>
+    <message>
+        <source>This PC has no %1; its COM ports: %2. &quot;mendora --list-ports&quot; says which adapter each is (the Device Manager lists them under &quot;Ports (COM &amp; LPT)&quot;); name the adapter&apos;s port for the port number in Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</source>
+        <translation>Este PC no tiene %1; sus puertos COM: %2. &quot;mendora --list-ports&quot; indica qué adaptador es cada uno (el Administrador de dispositivos los muestra en &quot;Puertos (COM y LPT)&quot;); indique el puerto del adaptador para el número de puerto en Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
     </message>
 </context>
 </TS>

@@ -395,6 +395,122 @@
         <source>Slider maxima</source>
         <translation>Maxima du curseur</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>ARRÊT</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>MARCHE</translation>
+    </message>
+    <message>
+        <source>ERROR %1</source>
+        <translation>ERREUR %1</translation>
+    </message>
+    <message>
+        <source>Reset Error</source>
+        <translation>RAZ erreur</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialisation</translation>
+    </message>
+    <message>
+        <source>Normal Operation</source>
+        <translation>Fonctionnement normal</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>Préparation</translation>
+    </message>
+    <message>
+        <source>RAD Exposure</source>
+        <translation>Exposition RAD</translation>
+    </message>
+    <message>
+        <source>FL Exposure</source>
+        <translation>Exposition FL</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>Autocalibration</source>
+        <translation>Autocalibration</translation>
+    </message>
+    <message>
+        <source>Tube Too Hot</source>
+        <translation>Tube trop chaud</translation>
+    </message>
+    <message>
+        <source>Confirm/Dismiss</source>
+        <translation>Confirmer/Rejeter</translation>
+    </message>
+    <message>
+        <source>Autocal error</source>
+        <translation>Erreur autocal</translation>
+    </message>
+    <message>
+        <source>Autocal OK</source>
+        <translation>Autocal OK</translation>
+    </message>
+    <message>
+        <source>LARGE</source>
+        <translation>GRAND</translation>
+    </message>
+    <message>
+        <source>SMALL</source>
+        <translation>PETIT</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parité</translation>
+    </message>
+    <message>
+        <source>Data Bits</source>
+        <translation>Bits données</translation>
+    </message>
+    <message>
+        <source>Stop Bits</source>
+        <translation>Bits stop</translation>
+    </message>
+    <message>
+        <source>Door open warning</source>
+        <translation>Avertissement porte ouverte</translation>
+    </message>
+    <message>
+        <source>Generator overload warning</source>
+        <translation>Avertissement surcharge générateur</translation>
+    </message>
+    <message>
+        <source>Tube overload warning</source>
+        <translation>Avertissement surcharge tube</translation>
+    </message>
+    <message>
+        <source>Rotor warning</source>
+        <translation>Avertissement rotor</translation>
+    </message>
+    <message>
+        <source>Overheat warning</source>
+        <translation>Avertissement surchauffe</translation>
+    </message>
+    <message>
+        <source>Technique warning</source>
+        <translation>Avertissement technique</translation>
+    </message>
+    <message>
+        <source>Collimator warning</source>
+        <translation>Avertissement collimateur</translation>
+    </message>
 </context>
 <context>
     <name>ReplayedGenerator</name>
@@ -428,6 +544,669 @@
     </message>
 </context>
 <context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Tube 1 RAD (exposures)</source>
+        <translation>Tube 1 RAD (expositions)</translation>
+    </message>
+    <message>
+        <source>Tube 2 RAD (exposures)</source>
+        <translation>Tube 2 RAD (expositions)</translation>
+    </message>
+    <message>
+        <source>Fluoroscopy time (s)</source>
+        <translation>Temps de scopie (s)</translation>
+    </message>
+    <message>
+        <source>Tube 3 RAD (exposures)</source>
+        <translation>Tube 3 RAD (expositions)</translation>
+    </message>
+    <message>
+        <source>Counter %1</source>
+        <translation>Compteur %1</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>aucune raison donnée</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 n&apos;a pas pu être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>%1 went away</source>
+        <translation>%1 a disparu</translation>
+    </message>
+    <message>
+        <source>The serial device went away</source>
+        <translation>Le périphérique série a disparu</translation>
+    </message>
+    <message>
+        <source>%1 back and opened again</source>
+        <translation>%1 revenu et rouvert</translation>
+    </message>
+    <message>
+        <source>%1 opened</source>
+        <translation>%1 ouvert</translation>
+    </message>
+    <message>
+        <source>%1 closed</source>
+        <translation>%1 fermé</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Panneau</translation>
+    </message>
+    <message>
+        <source>The generator stopped answering</source>
+        <translation>Le générateur a cessé de répondre</translation>
+    </message>
+    <message>
+        <source>%1 trace events could not be written in time</source>
+        <translation>%1 événements de trace n&apos;ont pas pu être écrits à temps</translation>
+    </message>
+    <message>
+        <source>Dismissed</source>
+        <translation>Rejetée</translation>
+    </message>
+    <message>
+        <source>Stopped by the console</source>
+        <translation>Arrêtée par la console</translation>
+    </message>
+    <message>
+        <source>Workstation %1: </source>
+        <translation>Poste %1 : </translation>
+    </message>
+    <message>
+        <source>Workstation ?: </source>
+        <translation>Poste ? : </translation>
+    </message>
+    <message>
+        <source>interlock</source>
+        <translation>verrouillage</translation>
+    </message>
+    <message>
+        <source>fail-safe</source>
+        <translation>fail-safe</translation>
+    </message>
+    <message>
+        <source>detector sync</source>
+        <translation>synchro détecteur</translation>
+    </message>
+    <message>
+        <source>hardware</source>
+        <translation>matérielle</translation>
+    </message>
+    <message>
+        <source>software</source>
+        <translation>logicielle</translation>
+    </message>
+    <message>
+        <source>kV tracking</source>
+        <translation>suivi kV</translation>
+    </message>
+    <message>
+        <source>Fluoroscopy</source>
+        <translation>Scopie</translation>
+    </message>
+    <message>
+        <source>none (RAD)</source>
+        <translation>aucune (RAD)</translation>
+    </message>
+    <message>
+        <source>fitted (RF)</source>
+        <translation>présente (RF)</translation>
+    </message>
+    <message>
+        <source>Workstation interlock</source>
+        <translation>Verrouillage du poste</translation>
+    </message>
+    <message>
+        <source>tube</source>
+        <translation>tube</translation>
+    </message>
+    <message>
+        <source>working mode</source>
+        <translation>mode de travail</translation>
+    </message>
+    <message>
+        <source>AEC ion chamber</source>
+        <translation>Chambre d&apos;ionisation AEC</translation>
+    </message>
+    <message>
+        <source>Left before the end</source>
+        <translation>Quittée avant la fin</translation>
+    </message>
+    <message>
+        <source>Left without storing a value</source>
+        <translation>Quittée sans enregistrer de valeur</translation>
+    </message>
+    <message>
+        <source>Autocal error</source>
+        <translation>Erreur autocal</translation>
+    </message>
+    <message>
+        <source>Autocal OK</source>
+        <translation>Autocal OK</translation>
+    </message>
+    <message>
+        <source>Ended by a restart of the generator</source>
+        <translation>Terminée par un redémarrage du générateur</translation>
+    </message>
+    <message>
+        <source>The generator was never reached: the port did not open (%1). Exposures were not re-enabled by the console.</source>
+        <translation>Le générateur n&apos;a jamais été atteint : le port ne s&apos;est pas ouvert (%1). La console n&apos;a pas réautorisé les expositions.</translation>
+    </message>
+    <message>
+        <source>The exposure enable could not be sent: the port was not open. Exposures were not re-enabled by the console.</source>
+        <translation>L&apos;autorisation des expositions n&apos;a pas pu être envoyée : le port n&apos;était pas ouvert. La console n&apos;a pas réautorisé les expositions.</translation>
+    </message>
+    <message>
+        <source>The generator did not acknowledge the exposure enable: check that it allows exposures.</source>
+        <translation>Le générateur n&apos;a pas acquitté l&apos;autorisation des expositions : vérifier qu&apos;il les autorise.</translation>
+    </message>
+    <message>
+        <source>The console&apos;s last word to the generator disabled exposures: they were not re-enabled.</source>
+        <translation>Le dernier mot de la console au générateur a bloqué les expositions : elles n&apos;ont pas été réautorisées.</translation>
+    </message>
+    <message>
+        <source>Simulated generator — not a service record</source>
+        <translation>Générateur simulé — pas un compte rendu d&apos;intervention</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>non renseigné</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Rapport d&apos;intervention</translation>
+    </message>
+    <message>
+        <source>work order %1</source>
+        <translation>ordre de travail %1</translation>
+    </message>
+    <message>
+        <source>Generator service visit, recorded by %1.</source>
+        <translation>Intervention sur le générateur, enregistrée par %1.</translation>
+    </message>
+    <message>
+        <source>the service console</source>
+        <translation>la console de service</translation>
+    </message>
+    <message>
+        <source>Visit</source>
+        <translation>Intervention</translation>
+    </message>
+    <message>
+        <source>Service company</source>
+        <translation>Société de maintenance</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technicien</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Hospital</source>
+        <translation>Hôpital</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Salle</translation>
+    </message>
+    <message>
+        <source>Work order</source>
+        <translation>Ordre de travail</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>non enregistré</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Times below</source>
+        <translation>Heures ci-dessous</translation>
+    </message>
+    <message>
+        <source>local time of the console, %1</source>
+        <translation>heure locale de la console, %1</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>The port never opened (%1): the generator was never reached.</source>
+        <translation>Le port ne s&apos;est jamais ouvert (%1) : le générateur n&apos;a jamais été atteint.</translation>
+    </message>
+    <message>
+        <source>no reason recorded</source>
+        <translation>aucune raison enregistrée</translation>
+    </message>
+    <message>
+        <source>The port opened, but the generator never answered.</source>
+        <translation>Le port s&apos;est ouvert, mais le générateur n&apos;a jamais répondu.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Re-enabled by the console at %1</source>
+        <translation>Réautorisées par la console à %1</translation>
+    </message>
+    <message>
+        <source>Neither disabled nor enabled by the console</source>
+        <translation>Ni bloquées ni autorisées par la console</translation>
+    </message>
+    <message>
+        <source>Not re-enabled by the console: the port was not open when the enable was to go out (%1)</source>
+        <translation>Non réautorisées par la console : le port n&apos;était pas ouvert quand l&apos;autorisation devait partir (%1)</translation>
+    </message>
+    <message>
+        <source>Re-enable sent, but never acknowledged by the generator (given up at %1)</source>
+        <translation>Autorisation envoyée, mais jamais acquittée par le générateur (abandon à %1)</translation>
+    </message>
+    <message>
+        <source>Left disabled by the console (its last word on them, at %1)</source>
+        <translation>Laissées bloquées par la console (son dernier mot à ce sujet, à %1)</translation>
+    </message>
+    <message>
+        <source>Generator reached</source>
+        <translation>Générateur atteint</translation>
+    </message>
+    <message>
+        <source>Exposures at the end</source>
+        <translation>Expositions à la fin</translation>
+    </message>
+    <message>
+        <source>Errors found</source>
+        <translation>Erreurs trouvées</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <translation>Fermeture</translation>
+    </message>
+    <message>
+        <source>The program closed normally</source>
+        <translation>Le programme s&apos;est fermé normalement</translation>
+    </message>
+    <message>
+        <source>The trace ends without the program&apos;s closing line (the program was killed or crashed)</source>
+        <translation>La trace se termine sans la ligne de fermeture du programme (le programme a été tué ou s&apos;est planté)</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Équipement</translation>
+    </message>
+    <message>
+        <source>Generator</source>
+        <translation>Générateur</translation>
+    </message>
+    <message>
+        <source>on the serial port below</source>
+        <translation>sur le port série ci-dessous</translation>
+    </message>
+    <message>
+        <source>Generator software</source>
+        <translation>Logiciel du générateur</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>non lu</translation>
+    </message>
+    <message>
+        <source>Tubes seen</source>
+        <translation>Tubes vus</translation>
+    </message>
+    <message>
+        <source>none reported</source>
+        <translation>aucun signalé</translation>
+    </message>
+    <message>
+        <source>Workstations used</source>
+        <translation>Postes utilisés</translation>
+    </message>
+    <message>
+        <source>none selected</source>
+        <translation>aucun choisi</translation>
+    </message>
+    <message>
+        <source>Service console</source>
+        <translation>Console de service</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>The generator&apos;s configuration was not opened.</source>
+        <translation>La configuration du générateur n&apos;a pas été ouverte.</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>inchangé</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Seen at</source>
+        <translation>Vu à</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>No calibration was entered.</source>
+        <translation>Aucune calibration n&apos;a été lancée.</translation>
+    </message>
+    <message>
+        <source>Still open when the trace ends</source>
+        <translation>Encore ouverte à la fin de la trace</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuelle</translation>
+    </message>
+    <message>
+        <source>Workstation</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Values stored</source>
+        <translation>Valeurs enregistrées</translation>
+    </message>
+    <message>
+        <source>Exposure counters</source>
+        <translation>Compteurs d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>No exposure counter was read.</source>
+        <translation>Aucun compteur d&apos;expositions n&apos;a été lu.</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Compteur</translation>
+    </message>
+    <message>
+        <source>First read</source>
+        <translation>Première lecture</translation>
+    </message>
+    <message>
+        <source>Last read</source>
+        <translation>Dernière lecture</translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation>Lectures</translation>
+    </message>
+    <message>
+        <source>not read before</source>
+        <translation>non lu avant</translation>
+    </message>
+    <message>
+        <source>not read after</source>
+        <translation>non lu après</translation>
+    </message>
+    <message>
+        <source>Counter resets</source>
+        <translation>Remises à zéro des compteurs</translation>
+    </message>
+    <message>
+        <source>Reset at</source>
+        <translation>Remis à zéro à</translation>
+    </message>
+    <message>
+        <source>Exposures and tube heat</source>
+        <translation>Expositions et chaleur du tube</translation>
+    </message>
+    <message>
+        <source>Highest tube heat</source>
+        <translation>Chaleur du tube la plus haute</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <translation>non signalé</translation>
+    </message>
+    <message>
+        <source>Tube heat at the end</source>
+        <translation>Chaleur du tube à la fin</translation>
+    </message>
+    <message>
+        <source>RAD</source>
+        <translation>RAD</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>kVp</source>
+        <translation>kVp</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>Time (ms)</source>
+        <translation>Temps (ms)</translation>
+    </message>
+    <message>
+        <source>mAs</source>
+        <translation>mAs</translation>
+    </message>
+    <message>
+        <source>No error was shown.</source>
+        <translation>Aucune erreur n&apos;a été affichée.</translation>
+    </message>
+    <message>
+        <source>not in the description file</source>
+        <translation>absente du fichier de descriptions</translation>
+    </message>
+    <message>
+        <source>no description file</source>
+        <translation>pas de fichier de descriptions</translation>
+    </message>
+    <message>
+        <source>not cleared</source>
+        <translation>non acquittée</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Affichée</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Acquittée</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>%1 more left out.</source>
+        <translation>%1 autres omises.</translation>
+    </message>
+    <message>
+        <source>The line</source>
+        <translation>La liaison</translation>
+    </message>
+    <message>
+        <source>Frames written</source>
+        <translation>Trames écrites</translation>
+    </message>
+    <message>
+        <source>Bytes read</source>
+        <translation>Octets lus</translation>
+    </message>
+    <message>
+        <source>Retries</source>
+        <translation>Répétitions</translation>
+    </message>
+    <message>
+        <source>Messages dropped unanswered</source>
+        <translation>Messages abandonnés sans réponse</translation>
+    </message>
+    <message>
+        <source>Messages dropped unsent (port not open)</source>
+        <translation>Messages abandonnés non envoyés (port non ouvert)</translation>
+    </message>
+    <message>
+        <source>Communication losses</source>
+        <translation>Pertes de communication</translation>
+    </message>
+    <message>
+        <source>None counted: the port never opened.</source>
+        <translation>Aucune comptée : le port ne s&apos;est jamais ouvert.</translation>
+    </message>
+    <message>
+        <source>None counted: the generator never answered.</source>
+        <translation>Aucune comptée : le générateur n&apos;a jamais répondu.</translation>
+    </message>
+    <message>
+        <source>The generator answered throughout.</source>
+        <translation>Le générateur a répondu tout du long.</translation>
+    </message>
+    <message>
+        <source>not back</source>
+        <translation>pas revenue</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Quoi</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>Depuis</translation>
+    </message>
+    <message>
+        <source>Noticed</source>
+        <translation>Constatée</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>none written</source>
+        <translation>aucune écrite</translation>
+    </message>
+    <message>
+        <source> (part %1, after %2)</source>
+        <translation> (partie %1, après %2)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>Error descriptions</source>
+        <translation>Descriptions des erreurs</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (introuvable)</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Validation</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The exposure enable could not be sent: the send queue was full. Exposures were not re-enabled by the console.</source>
+        <translation>L&apos;autorisation des expositions n&apos;a pas pu être envoyée : la file d&apos;envoi était pleine. La console n&apos;a pas réautorisé les expositions.</translation>
+    </message>
+    <message>
+        <source>Not re-enabled by the console: the send queue was full when the enable was to go out (%1)</source>
+        <translation>Non réautorisées par la console : la file d&apos;envoi était pleine quand l&apos;autorisation devait partir (%1)</translation>
+    </message>
+    <message>
+        <source>Messages the full send queue refused</source>
+        <translation>Messages refusés par la file d&apos;envoi pleine</translation>
+    </message>
+</context>
+<context>
     <name>StartupSettings</name>
     <message>
         <source>-%1 (P and the port&apos;s digit, as -P2)</source>
@@ -456,10 +1235,6 @@
 </context>
 <context>
     <name>VisitRecord</name>
-    <message>
-        <source>(none written)</source>
-        <translation>(aucune écrite)</translation>
-    </message>
     <message>
         <source>No service report: %1.</source>
         <translation>Pas de rapport d&apos;intervention : %1.</translation>
@@ -602,6 +1377,14 @@ Le trafic suit, une ligne par trame : &quot;&gt;&gt; ST&quot; reçu, &quot;&lt;&
     <message>
         <source>Print the version.</source>
         <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>Plays the X-ray generator on a serial line for the service console.
+It serves the COM port named by --device and prints its name first: one end of a null-modem cable or of a pair of virtual COM ports, the console on the other end (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+The traffic follows, one line each: &quot;&gt;&gt; ST&quot; received, &quot;&lt;&lt; ST2&quot; sent, &quot;!! ...&quot; a protocol violation by the console.</source>
+        <translation>Joue le générateur de rayons X sur une liaison série pour la console de service.
+Il sert le port COM nommé par --device et affiche d&apos;abord son nom : une extrémité d&apos;un câble null-modem ou d&apos;une paire de ports COM virtuels, la console à l&apos;autre extrémité (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+Le trafic suit, une ligne par trame : &quot;&gt;&gt; ST&quot; reçu, &quot;&lt;&lt; ST2&quot; envoyé, &quot;!! ...&quot; une violation du protocole par la console.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1760,82 @@ Le trafic suit, une ligne par trame : &quot;&gt;&gt; ST&quot; reçu, &quot;&lt;&
     <message>
         <source>PT%1 Parameter</source>
         <translation>PT%1 Paramètre</translation>
+    </message>
+    <message>
+        <source>Please check comunication<byte value="xd"/>
+between console and generator</source>
+        <translation>Vérifier la communication<byte value="xd"/>
+entre console et générateur</translation>
+    </message>
+    <message>
+        <source>Please check calibration dip switch <byte value="xd"/>
+and toggle with power off</source>
+        <translation>Vérifier le DIP switch de calibration<byte value="xd"/>
+et le basculer hors tension</translation>
+    </message>
+    <message>
+        <source>Leaves the current mode; in the idle state, ends the program</source>
+        <translation>Quitte le mode en cours ; au repos, termine le programme</translation>
+    </message>
+    <message>
+        <source>SOFTWARE VERSIONS</source>
+        <translation>VERSIONS LOGICIELLES</translation>
+    </message>
+    <message>
+        <source>Generator %1</source>
+        <translation>Générateur %1</translation>
+    </message>
+    <message>
+        <source>Ceiling Suspension Longitudinal Position</source>
+        <translation>Suspension plafonnière position longitudinale</translation>
+    </message>
+    <message>
+        <source>Table Tray Position Calibration</source>
+        <translation>Calibration position tiroir de table</translation>
+    </message>
+    <message>
+        <source>Table Tray Position</source>
+        <translation>Position tiroir de table</translation>
+    </message>
+    <message>
+        <source>Tube Alfa Calibration</source>
+        <translation>Calibration tube alfa</translation>
+    </message>
+    <message>
+        <source>Tube Alfa Angle</source>
+        <translation>Angle tube alfa</translation>
+    </message>
+    <message>
+        <source>Tube Beta Calibration</source>
+        <translation>Calibration tube bêta</translation>
+    </message>
+    <message>
+        <source>Tube Beta Angle</source>
+        <translation>Angle tube bêta</translation>
+    </message>
+    <message>
+        <source>SID Calibration</source>
+        <translation>Calibration SID</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>This parameter is too large for a calibration point: nothing was stored.</source>
+        <translation>Ce paramètre est trop grand pour un point de calibration : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Not an ADC reading (a whole number from 0 to 32767): nothing was stored.</source>
+        <translation>Pas une lecture ADC (un nombre entier de 0 à 32767) : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Not a SID (a whole number from 0 to 32767): nothing was stored.</source>
+        <translation>Pas un SID (un nombre entier de 0 à 32767) : rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +2487,21 @@ then log out and log in again.</source>
         <translation> Il appartient au groupe &quot;%1&quot; : ajoutez-y l&apos;utilisateur avec
     sudo usermod -aG %1 $USER
 puis fermez la session et rouvrez-la.</translation>
+    </message>
+</context>
+<context>
+    <name>portOpenHint</name>
+    <message>
+        <source>Another program holds %1: Windows lets one program at a time use a COM port. Close it (a terminal program, a second Mendora, a modem or synchronisation tool) and open the port again.</source>
+        <translation>Un autre programme occupe %1 : Windows ne laisse qu&apos;un programme à la fois utiliser un port COM. Fermez-le (un programme de terminal, un second Mendora, un outil de modem ou de synchronisation) et ouvrez à nouveau le port.</translation>
+    </message>
+    <message>
+        <source>This PC has no %1; its COM ports: %2. &quot;mendora --list-ports&quot; says which adapter each is (the Device Manager lists them under &quot;Ports (COM &amp; LPT)&quot;); name the adapter&apos;s port for the port number in Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</source>
+        <translation>Ce PC n&apos;a pas de %1 ; ses ports COM : %2. &quot;mendora --list-ports&quot; indique quel adaptateur est lequel (le Gestionnaire de périphériques les liste sous &quot;Ports (COM et LPT)&quot;) ; indiquez le port de l&apos;adaptateur pour le numéro de port dans Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
     </message>
 </context>
 </TS>

@@ -395,6 +395,122 @@
         <source>Slider maxima</source>
         <translation>Massimi del cursore</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>DISATT.</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ATTIVA</translation>
+    </message>
+    <message>
+        <source>ERROR %1</source>
+        <translation>ERRORE %1</translation>
+    </message>
+    <message>
+        <source>Reset Error</source>
+        <translation>Reset errore</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>Inizializzazione</translation>
+    </message>
+    <message>
+        <source>Normal Operation</source>
+        <translation>Funzionamento normale</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>Preparazione</translation>
+    </message>
+    <message>
+        <source>RAD Exposure</source>
+        <translation>Esposizione RAD</translation>
+    </message>
+    <message>
+        <source>FL Exposure</source>
+        <translation>Esposizione FL</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERRORE</translation>
+    </message>
+    <message>
+        <source>Autocalibration</source>
+        <translation>Autocalibrazione</translation>
+    </message>
+    <message>
+        <source>Tube Too Hot</source>
+        <translation>Tubo troppo caldo</translation>
+    </message>
+    <message>
+        <source>Confirm/Dismiss</source>
+        <translation>Conferma/Annulla</translation>
+    </message>
+    <message>
+        <source>Autocal error</source>
+        <translation>Errore autocal</translation>
+    </message>
+    <message>
+        <source>Autocal OK</source>
+        <translation>Autocal OK</translation>
+    </message>
+    <message>
+        <source>LARGE</source>
+        <translation>GRANDE</translation>
+    </message>
+    <message>
+        <source>SMALL</source>
+        <translation>PICCOLO</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parità</translation>
+    </message>
+    <message>
+        <source>Data Bits</source>
+        <translation>Bit dati</translation>
+    </message>
+    <message>
+        <source>Stop Bits</source>
+        <translation>Bit stop</translation>
+    </message>
+    <message>
+        <source>Door open warning</source>
+        <translation>Avviso porta aperta</translation>
+    </message>
+    <message>
+        <source>Generator overload warning</source>
+        <translation>Avviso sovraccarico generatore</translation>
+    </message>
+    <message>
+        <source>Tube overload warning</source>
+        <translation>Avviso sovraccarico tubo</translation>
+    </message>
+    <message>
+        <source>Rotor warning</source>
+        <translation>Avviso rotore</translation>
+    </message>
+    <message>
+        <source>Overheat warning</source>
+        <translation>Avviso surriscaldamento</translation>
+    </message>
+    <message>
+        <source>Technique warning</source>
+        <translation>Avviso tecnica</translation>
+    </message>
+    <message>
+        <source>Collimator warning</source>
+        <translation>Avviso collimatore</translation>
+    </message>
 </context>
 <context>
     <name>ReplayedGenerator</name>
@@ -428,6 +544,669 @@
     </message>
 </context>
 <context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Tube 1 RAD (exposures)</source>
+        <translation>Tubo 1 RAD (esposizioni)</translation>
+    </message>
+    <message>
+        <source>Tube 2 RAD (exposures)</source>
+        <translation>Tubo 2 RAD (esposizioni)</translation>
+    </message>
+    <message>
+        <source>Fluoroscopy time (s)</source>
+        <translation>Tempo di fluoroscopia (s)</translation>
+    </message>
+    <message>
+        <source>Tube 3 RAD (exposures)</source>
+        <translation>Tubo 3 RAD (esposizioni)</translation>
+    </message>
+    <message>
+        <source>Counter %1</source>
+        <translation>Contatore %1</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>nessun motivo indicato</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 non si è potuto aprire: %2</translation>
+    </message>
+    <message>
+        <source>%1 went away</source>
+        <translation>%1 scomparso</translation>
+    </message>
+    <message>
+        <source>The serial device went away</source>
+        <translation>Il dispositivo seriale è scomparso</translation>
+    </message>
+    <message>
+        <source>%1 back and opened again</source>
+        <translation>%1 tornato e riaperto</translation>
+    </message>
+    <message>
+        <source>%1 opened</source>
+        <translation>%1 aperto</translation>
+    </message>
+    <message>
+        <source>%1 closed</source>
+        <translation>%1 chiuso</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Pannello</translation>
+    </message>
+    <message>
+        <source>The generator stopped answering</source>
+        <translation>Il generatore ha smesso di rispondere</translation>
+    </message>
+    <message>
+        <source>%1 trace events could not be written in time</source>
+        <translation>%1 eventi della traccia non sono stati scritti in tempo</translation>
+    </message>
+    <message>
+        <source>Dismissed</source>
+        <translation>Annullata</translation>
+    </message>
+    <message>
+        <source>Stopped by the console</source>
+        <translation>Interrotta dalla console</translation>
+    </message>
+    <message>
+        <source>Workstation %1: </source>
+        <translation>Postazione %1: </translation>
+    </message>
+    <message>
+        <source>Workstation ?: </source>
+        <translation>Postazione ?: </translation>
+    </message>
+    <message>
+        <source>interlock</source>
+        <translation>interblocco</translation>
+    </message>
+    <message>
+        <source>fail-safe</source>
+        <translation>fail-safe</translation>
+    </message>
+    <message>
+        <source>detector sync</source>
+        <translation>sincronizzazione rivelatore</translation>
+    </message>
+    <message>
+        <source>hardware</source>
+        <translation>hardware</translation>
+    </message>
+    <message>
+        <source>software</source>
+        <translation>software</translation>
+    </message>
+    <message>
+        <source>kV tracking</source>
+        <translation>inseguimento kV</translation>
+    </message>
+    <message>
+        <source>Fluoroscopy</source>
+        <translation>Fluoroscopia</translation>
+    </message>
+    <message>
+        <source>none (RAD)</source>
+        <translation>assente (RAD)</translation>
+    </message>
+    <message>
+        <source>fitted (RF)</source>
+        <translation>presente (RF)</translation>
+    </message>
+    <message>
+        <source>Workstation interlock</source>
+        <translation>Interblocco postazione</translation>
+    </message>
+    <message>
+        <source>tube</source>
+        <translation>tubo</translation>
+    </message>
+    <message>
+        <source>working mode</source>
+        <translation>modo di lavoro</translation>
+    </message>
+    <message>
+        <source>AEC ion chamber</source>
+        <translation>Camera a ionizzazione AEC</translation>
+    </message>
+    <message>
+        <source>Left before the end</source>
+        <translation>Abbandonata prima della fine</translation>
+    </message>
+    <message>
+        <source>Left without storing a value</source>
+        <translation>Abbandonata senza salvare alcun valore</translation>
+    </message>
+    <message>
+        <source>Autocal error</source>
+        <translation>Errore autocal</translation>
+    </message>
+    <message>
+        <source>Autocal OK</source>
+        <translation>Autocal OK</translation>
+    </message>
+    <message>
+        <source>Ended by a restart of the generator</source>
+        <translation>Terminata da un riavvio del generatore</translation>
+    </message>
+    <message>
+        <source>The generator was never reached: the port did not open (%1). Exposures were not re-enabled by the console.</source>
+        <translation>Il generatore non è mai stato raggiunto: la porta non si è aperta (%1). La console non ha riabilitato le esposizioni.</translation>
+    </message>
+    <message>
+        <source>The exposure enable could not be sent: the port was not open. Exposures were not re-enabled by the console.</source>
+        <translation>Non è stato possibile inviare l&apos;abilitazione delle esposizioni: la porta non era aperta. La console non ha riabilitato le esposizioni.</translation>
+    </message>
+    <message>
+        <source>The generator did not acknowledge the exposure enable: check that it allows exposures.</source>
+        <translation>Il generatore non ha confermato l&apos;abilitazione delle esposizioni: verificare che le consenta.</translation>
+    </message>
+    <message>
+        <source>The console&apos;s last word to the generator disabled exposures: they were not re-enabled.</source>
+        <translation>L&apos;ultimo comando della console al generatore ha disabilitato le esposizioni: non sono state riabilitate.</translation>
+    </message>
+    <message>
+        <source>Simulated generator — not a service record</source>
+        <translation>Generatore simulato — non è un registro di assistenza</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>non indicato</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Rapporto di assistenza</translation>
+    </message>
+    <message>
+        <source>work order %1</source>
+        <translation>ordine di lavoro %1</translation>
+    </message>
+    <message>
+        <source>Generator service visit, recorded by %1.</source>
+        <translation>Intervento di assistenza sul generatore, registrato da %1.</translation>
+    </message>
+    <message>
+        <source>the service console</source>
+        <translation>la console di assistenza</translation>
+    </message>
+    <message>
+        <source>Visit</source>
+        <translation>Intervento</translation>
+    </message>
+    <message>
+        <source>Service company</source>
+        <translation>Azienda di assistenza</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Hospital</source>
+        <translation>Ospedale</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>Work order</source>
+        <translation>Ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>non registrato</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Times below</source>
+        <translation>Orari sotto</translation>
+    </message>
+    <message>
+        <source>local time of the console, %1</source>
+        <translation>ora locale della console, %1</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>The port never opened (%1): the generator was never reached.</source>
+        <translation>La porta non si è mai aperta (%1): il generatore non è mai stato raggiunto.</translation>
+    </message>
+    <message>
+        <source>no reason recorded</source>
+        <translation>nessun motivo registrato</translation>
+    </message>
+    <message>
+        <source>The port opened, but the generator never answered.</source>
+        <translation>La porta si è aperta, ma il generatore non ha mai risposto.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Re-enabled by the console at %1</source>
+        <translation>Riabilitate dalla console alle %1</translation>
+    </message>
+    <message>
+        <source>Neither disabled nor enabled by the console</source>
+        <translation>Né disabilitate né abilitate dalla console</translation>
+    </message>
+    <message>
+        <source>Not re-enabled by the console: the port was not open when the enable was to go out (%1)</source>
+        <translation>Non riabilitate dalla console: la porta non era aperta quando l&apos;abilitazione doveva partire (%1)</translation>
+    </message>
+    <message>
+        <source>Re-enable sent, but never acknowledged by the generator (given up at %1)</source>
+        <translation>Abilitazione inviata, ma mai confermata dal generatore (abbandonata alle %1)</translation>
+    </message>
+    <message>
+        <source>Left disabled by the console (its last word on them, at %1)</source>
+        <translation>Lasciate disabilitate dalla console (il suo ultimo comando in merito, alle %1)</translation>
+    </message>
+    <message>
+        <source>Generator reached</source>
+        <translation>Generatore raggiunto</translation>
+    </message>
+    <message>
+        <source>Exposures at the end</source>
+        <translation>Esposizioni alla fine</translation>
+    </message>
+    <message>
+        <source>Errors found</source>
+        <translation>Errori rilevati</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <translation>Chiusura</translation>
+    </message>
+    <message>
+        <source>The program closed normally</source>
+        <translation>Il programma si è chiuso normalmente</translation>
+    </message>
+    <message>
+        <source>The trace ends without the program&apos;s closing line (the program was killed or crashed)</source>
+        <translation>La traccia termina senza la riga di chiusura del programma (il programma è stato terminato o si è bloccato)</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Apparecchiatura</translation>
+    </message>
+    <message>
+        <source>Generator</source>
+        <translation>Generatore</translation>
+    </message>
+    <message>
+        <source>on the serial port below</source>
+        <translation>sulla porta seriale sotto</translation>
+    </message>
+    <message>
+        <source>Generator software</source>
+        <translation>Software del generatore</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>non letto</translation>
+    </message>
+    <message>
+        <source>Tubes seen</source>
+        <translation>Tubi rilevati</translation>
+    </message>
+    <message>
+        <source>none reported</source>
+        <translation>nessuno riportato</translation>
+    </message>
+    <message>
+        <source>Workstations used</source>
+        <translation>Postazioni usate</translation>
+    </message>
+    <message>
+        <source>none selected</source>
+        <translation>nessuna scelta</translation>
+    </message>
+    <message>
+        <source>Service console</source>
+        <translation>Console di assistenza</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>The generator&apos;s configuration was not opened.</source>
+        <translation>La configurazione del generatore non è stata aperta.</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>invariato</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Impostazione</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Dopo</translation>
+    </message>
+    <message>
+        <source>Seen at</source>
+        <translation>Visto alle</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>No calibration was entered.</source>
+        <translation>Non è stata avviata alcuna calibrazione.</translation>
+    </message>
+    <message>
+        <source>Still open when the trace ends</source>
+        <translation>Ancora aperta alla fine della traccia</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Workstation</source>
+        <translation>Postazione</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Values stored</source>
+        <translation>Valori salvati</translation>
+    </message>
+    <message>
+        <source>Exposure counters</source>
+        <translation>Contatori esposizioni</translation>
+    </message>
+    <message>
+        <source>No exposure counter was read.</source>
+        <translation>Non è stato letto alcun contatore esposizioni.</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contatore</translation>
+    </message>
+    <message>
+        <source>First read</source>
+        <translation>Prima lettura</translation>
+    </message>
+    <message>
+        <source>Last read</source>
+        <translation>Ultima lettura</translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation>Letture</translation>
+    </message>
+    <message>
+        <source>not read before</source>
+        <translation>non letto prima</translation>
+    </message>
+    <message>
+        <source>not read after</source>
+        <translation>non letto dopo</translation>
+    </message>
+    <message>
+        <source>Counter resets</source>
+        <translation>Azzeramenti dei contatori</translation>
+    </message>
+    <message>
+        <source>Reset at</source>
+        <translation>Azzerato alle</translation>
+    </message>
+    <message>
+        <source>Exposures and tube heat</source>
+        <translation>Esposizioni e calore del tubo</translation>
+    </message>
+    <message>
+        <source>Highest tube heat</source>
+        <translation>Calore massimo del tubo</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <translation>non riportato</translation>
+    </message>
+    <message>
+        <source>Tube heat at the end</source>
+        <translation>Calore del tubo alla fine</translation>
+    </message>
+    <message>
+        <source>RAD</source>
+        <translation>RAD</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Esposizione</translation>
+    </message>
+    <message>
+        <source>kVp</source>
+        <translation>kVp</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>Time (ms)</source>
+        <translation>Tempo (ms)</translation>
+    </message>
+    <message>
+        <source>mAs</source>
+        <translation>mAs</translation>
+    </message>
+    <message>
+        <source>No error was shown.</source>
+        <translation>Non è stato mostrato alcun errore.</translation>
+    </message>
+    <message>
+        <source>not in the description file</source>
+        <translation>assente dal file delle descrizioni</translation>
+    </message>
+    <message>
+        <source>no description file</source>
+        <translation>nessun file delle descrizioni</translation>
+    </message>
+    <message>
+        <source>not cleared</source>
+        <translation>non eliminato</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Mostrato</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Eliminato</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>%1 more left out.</source>
+        <translation>altri %1 omessi.</translation>
+    </message>
+    <message>
+        <source>The line</source>
+        <translation>La linea</translation>
+    </message>
+    <message>
+        <source>Frames written</source>
+        <translation>Frame scritti</translation>
+    </message>
+    <message>
+        <source>Bytes read</source>
+        <translation>Byte letti</translation>
+    </message>
+    <message>
+        <source>Retries</source>
+        <translation>Ripetizioni</translation>
+    </message>
+    <message>
+        <source>Messages dropped unanswered</source>
+        <translation>Messaggi scartati senza risposta</translation>
+    </message>
+    <message>
+        <source>Messages dropped unsent (port not open)</source>
+        <translation>Messaggi scartati non inviati (porta non aperta)</translation>
+    </message>
+    <message>
+        <source>Communication losses</source>
+        <translation>Perdite di comunicazione</translation>
+    </message>
+    <message>
+        <source>None counted: the port never opened.</source>
+        <translation>Nessuna contata: la porta non si è mai aperta.</translation>
+    </message>
+    <message>
+        <source>None counted: the generator never answered.</source>
+        <translation>Nessuna contata: il generatore non ha mai risposto.</translation>
+    </message>
+    <message>
+        <source>The generator answered throughout.</source>
+        <translation>Il generatore ha risposto per tutto il tempo.</translation>
+    </message>
+    <message>
+        <source>not back</source>
+        <translation>non tornata</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Cosa</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>Noticed</source>
+        <translation>Rilevata</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Ritorno</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Traccia</translation>
+    </message>
+    <message>
+        <source>none written</source>
+        <translation>nessuna scritta</translation>
+    </message>
+    <message>
+        <source> (part %1, after %2)</source>
+        <translation> (parte %1, dopo %2)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>non disponibile</translation>
+    </message>
+    <message>
+        <source>Error descriptions</source>
+        <translation>Descrizioni degli errori</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (non trovato)</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Approvazione</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>The exposure enable could not be sent: the send queue was full. Exposures were not re-enabled by the console.</source>
+        <translation>Non è stato possibile inviare l&apos;abilitazione delle esposizioni: la coda di invio era piena. La console non ha riabilitato le esposizioni.</translation>
+    </message>
+    <message>
+        <source>Not re-enabled by the console: the send queue was full when the enable was to go out (%1)</source>
+        <translation>Non riabilitate dalla console: la coda di invio era piena quando l&apos;abilitazione doveva partire (%1)</translation>
+    </message>
+    <message>
+        <source>Messages the full send queue refused</source>
+        <translation>Messaggi rifiutati dalla coda di invio piena</translation>
+    </message>
+</context>
+<context>
     <name>StartupSettings</name>
     <message>
         <source>-%1 (P and the port&apos;s digit, as -P2)</source>
@@ -456,10 +1235,6 @@
 </context>
 <context>
     <name>VisitRecord</name>
-    <message>
-        <source>(none written)</source>
-        <translation>(nessuna scritta)</translation>
-    </message>
     <message>
         <source>No service report: %1.</source>
         <translation>Nessun rapporto di assistenza: %1.</translation>
@@ -602,6 +1377,14 @@ Segue il traffico, una riga per frame: &quot;&gt;&gt; ST&quot; ricevuto, &quot;&
     <message>
         <source>Print the version.</source>
         <translation>Stampare la versione.</translation>
+    </message>
+    <message>
+        <source>Plays the X-ray generator on a serial line for the service console.
+It serves the COM port named by --device and prints its name first: one end of a null-modem cable or of a pair of virtual COM ports, the console on the other end (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+The traffic follows, one line each: &quot;&gt;&gt; ST&quot; received, &quot;&lt;&lt; ST2&quot; sent, &quot;!! ...&quot; a protocol violation by the console.</source>
+        <translation>Simula il generatore di raggi X su una linea seriale per la console di assistenza.
+Serve la porta COM indicata con --device e ne stampa prima il nome: un capo di un cavo null-modem o di una coppia di porte COM virtuali, la console all&apos;altro capo (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+Segue il traffico, una riga per frame: &quot;&gt;&gt; ST&quot; ricevuto, &quot;&lt;&lt; ST2&quot; inviato, &quot;!! ...&quot; una violazione del protocollo da parte della console.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1760,82 @@ Segue il traffico, una riga per frame: &quot;&gt;&gt; ST&quot; ricevuto, &quot;&
     <message>
         <source>PT%1 Parameter</source>
         <translation>PT%1 Parametro</translation>
+    </message>
+    <message>
+        <source>Please check comunication<byte value="xd"/>
+between console and generator</source>
+        <translation>Controllare la comunicazione<byte value="xd"/>
+tra console e generatore</translation>
+    </message>
+    <message>
+        <source>Please check calibration dip switch <byte value="xd"/>
+and toggle with power off</source>
+        <translation>Controllare il DIP switch di calibrazione<byte value="xd"/>
+e commutarlo a macchina spenta</translation>
+    </message>
+    <message>
+        <source>Leaves the current mode; in the idle state, ends the program</source>
+        <translation>Esce dalla modalità corrente; a riposo, chiude il programma</translation>
+    </message>
+    <message>
+        <source>SOFTWARE VERSIONS</source>
+        <translation>VERSIONI SOFTWARE</translation>
+    </message>
+    <message>
+        <source>Generator %1</source>
+        <translation>Generatore %1</translation>
+    </message>
+    <message>
+        <source>Ceiling Suspension Longitudinal Position</source>
+        <translation>Sospensione a soffitto posizione longitudinale</translation>
+    </message>
+    <message>
+        <source>Table Tray Position Calibration</source>
+        <translation>Calibrazione posizione cassetto tavolo</translation>
+    </message>
+    <message>
+        <source>Table Tray Position</source>
+        <translation>Posizione cassetto tavolo</translation>
+    </message>
+    <message>
+        <source>Tube Alfa Calibration</source>
+        <translation>Calibrazione tubo alfa</translation>
+    </message>
+    <message>
+        <source>Tube Alfa Angle</source>
+        <translation>Angolo tubo alfa</translation>
+    </message>
+    <message>
+        <source>Tube Beta Calibration</source>
+        <translation>Calibrazione tubo beta</translation>
+    </message>
+    <message>
+        <source>Tube Beta Angle</source>
+        <translation>Angolo tubo beta</translation>
+    </message>
+    <message>
+        <source>SID Calibration</source>
+        <translation>Calibrazione SID</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>This parameter is too large for a calibration point: nothing was stored.</source>
+        <translation>Questo parametro è troppo grande per un punto di calibrazione: non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>Not an ADC reading (a whole number from 0 to 32767): nothing was stored.</source>
+        <translation>Non è una lettura ADC (un numero intero da 0 a 32767): non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>Not a SID (a whole number from 0 to 32767): nothing was stored.</source>
+        <translation>Non è un SID (un numero intero da 0 a 32767): non è stato salvato nulla.</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +2488,21 @@ then log out and log in again.</source>
         <translation> Appartiene al gruppo &quot;%1&quot;: aggiungere l&apos;utente con
     sudo usermod -aG %1 $USER
 poi uscire dalla sessione e rientrare.</translation>
+    </message>
+</context>
+<context>
+    <name>portOpenHint</name>
+    <message>
+        <source>Another program holds %1: Windows lets one program at a time use a COM port. Close it (a terminal program, a second Mendora, a modem or synchronisation tool) and open the port again.</source>
+        <translation>Un altro programma occupa %1: Windows lascia usare una porta COM a un solo programma alla volta. Chiuderlo (un programma terminale, un secondo Mendora, uno strumento per modem o di sincronizzazione) e aprire di nuovo la porta.</translation>
+    </message>
+    <message>
+        <source>This PC has no %1; its COM ports: %2. &quot;mendora --list-ports&quot; says which adapter each is (the Device Manager lists them under &quot;Ports (COM &amp; LPT)&quot;); name the adapter&apos;s port for the port number in Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</source>
+        <translation>Questo PC non ha %1; le sue porte COM: %2. &quot;mendora --list-ports&quot; dice quale adattatore è ciascuna (Gestione dispositivi le elenca sotto &quot;Porte (COM e LPT)&quot;); indicare la porta dell&apos;adattatore per il numero di porta in Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
     </message>
 </context>
 </TS>

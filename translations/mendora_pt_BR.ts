@@ -395,6 +395,122 @@
         <source>Slider maxima</source>
         <translation>Máximos do controle deslizante</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>DESLIGAR</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>LIGAR</translation>
+    </message>
+    <message>
+        <source>ERROR %1</source>
+        <translation>ERRO %1</translation>
+    </message>
+    <message>
+        <source>Reset Error</source>
+        <translation>Rearmar erro</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>Inicialização</translation>
+    </message>
+    <message>
+        <source>Normal Operation</source>
+        <translation>Operação normal</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>Preparação</translation>
+    </message>
+    <message>
+        <source>RAD Exposure</source>
+        <translation>Exposição RAD</translation>
+    </message>
+    <message>
+        <source>FL Exposure</source>
+        <translation>Exposição FL</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERRO</translation>
+    </message>
+    <message>
+        <source>Autocalibration</source>
+        <translation>Autocalibração</translation>
+    </message>
+    <message>
+        <source>Tube Too Hot</source>
+        <translation>Tubo muito quente</translation>
+    </message>
+    <message>
+        <source>Confirm/Dismiss</source>
+        <translation>Confirmar/Descartar</translation>
+    </message>
+    <message>
+        <source>Autocal error</source>
+        <translation>Erro de autocal</translation>
+    </message>
+    <message>
+        <source>Autocal OK</source>
+        <translation>Autocal OK</translation>
+    </message>
+    <message>
+        <source>LARGE</source>
+        <translation>GROSSO</translation>
+    </message>
+    <message>
+        <source>SMALL</source>
+        <translation>FINO</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Taxa baud</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Paridade</translation>
+    </message>
+    <message>
+        <source>Data Bits</source>
+        <translation>Bits dados</translation>
+    </message>
+    <message>
+        <source>Stop Bits</source>
+        <translation>Bits parada</translation>
+    </message>
+    <message>
+        <source>Door open warning</source>
+        <translation>Aviso de porta aberta</translation>
+    </message>
+    <message>
+        <source>Generator overload warning</source>
+        <translation>Aviso de sobrecarga do gerador</translation>
+    </message>
+    <message>
+        <source>Tube overload warning</source>
+        <translation>Aviso de sobrecarga do tubo</translation>
+    </message>
+    <message>
+        <source>Rotor warning</source>
+        <translation>Aviso de rotor</translation>
+    </message>
+    <message>
+        <source>Overheat warning</source>
+        <translation>Aviso de superaquecimento</translation>
+    </message>
+    <message>
+        <source>Technique warning</source>
+        <translation>Aviso de técnica</translation>
+    </message>
+    <message>
+        <source>Collimator warning</source>
+        <translation>Aviso de colimador</translation>
+    </message>
 </context>
 <context>
     <name>ReplayedGenerator</name>
@@ -428,6 +544,669 @@
     </message>
 </context>
 <context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Tube 1 RAD (exposures)</source>
+        <translation>Tubo 1 RAD (exposições)</translation>
+    </message>
+    <message>
+        <source>Tube 2 RAD (exposures)</source>
+        <translation>Tubo 2 RAD (exposições)</translation>
+    </message>
+    <message>
+        <source>Fluoroscopy time (s)</source>
+        <translation>Tempo de fluoroscopia (s)</translation>
+    </message>
+    <message>
+        <source>Tube 3 RAD (exposures)</source>
+        <translation>Tubo 3 RAD (exposições)</translation>
+    </message>
+    <message>
+        <source>Counter %1</source>
+        <translation>Contador %1</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>nenhum motivo informado</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 não pôde ser aberta: %2</translation>
+    </message>
+    <message>
+        <source>%1 went away</source>
+        <translation>%1 desapareceu</translation>
+    </message>
+    <message>
+        <source>The serial device went away</source>
+        <translation>O dispositivo serial desapareceu</translation>
+    </message>
+    <message>
+        <source>%1 back and opened again</source>
+        <translation>%1 voltou e foi reaberta</translation>
+    </message>
+    <message>
+        <source>%1 opened</source>
+        <translation>%1 aberta</translation>
+    </message>
+    <message>
+        <source>%1 closed</source>
+        <translation>%1 fechada</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Painel</translation>
+    </message>
+    <message>
+        <source>The generator stopped answering</source>
+        <translation>O gerador parou de responder</translation>
+    </message>
+    <message>
+        <source>%1 trace events could not be written in time</source>
+        <translation>%1 eventos do trace não puderam ser gravados a tempo</translation>
+    </message>
+    <message>
+        <source>Dismissed</source>
+        <translation>Descartada</translation>
+    </message>
+    <message>
+        <source>Stopped by the console</source>
+        <translation>Interrompida pelo console</translation>
+    </message>
+    <message>
+        <source>Workstation %1: </source>
+        <translation>Estação %1: </translation>
+    </message>
+    <message>
+        <source>Workstation ?: </source>
+        <translation>Estação ?: </translation>
+    </message>
+    <message>
+        <source>interlock</source>
+        <translation>intertravamento</translation>
+    </message>
+    <message>
+        <source>fail-safe</source>
+        <translation>fail-safe</translation>
+    </message>
+    <message>
+        <source>detector sync</source>
+        <translation>sincronismo do detector</translation>
+    </message>
+    <message>
+        <source>hardware</source>
+        <translation>hardware</translation>
+    </message>
+    <message>
+        <source>software</source>
+        <translation>software</translation>
+    </message>
+    <message>
+        <source>kV tracking</source>
+        <translation>rastreamento kV</translation>
+    </message>
+    <message>
+        <source>Fluoroscopy</source>
+        <translation>Fluoroscopia</translation>
+    </message>
+    <message>
+        <source>none (RAD)</source>
+        <translation>não (RAD)</translation>
+    </message>
+    <message>
+        <source>fitted (RF)</source>
+        <translation>instalada (RF)</translation>
+    </message>
+    <message>
+        <source>Workstation interlock</source>
+        <translation>Intertravamento da estação</translation>
+    </message>
+    <message>
+        <source>tube</source>
+        <translation>tubo</translation>
+    </message>
+    <message>
+        <source>working mode</source>
+        <translation>modo de trabalho</translation>
+    </message>
+    <message>
+        <source>AEC ion chamber</source>
+        <translation>Câmara de ionização AEC</translation>
+    </message>
+    <message>
+        <source>Left before the end</source>
+        <translation>Abandonada antes do fim</translation>
+    </message>
+    <message>
+        <source>Left without storing a value</source>
+        <translation>Abandonada sem gravar nenhum valor</translation>
+    </message>
+    <message>
+        <source>Autocal error</source>
+        <translation>Erro de autocal</translation>
+    </message>
+    <message>
+        <source>Autocal OK</source>
+        <translation>Autocal OK</translation>
+    </message>
+    <message>
+        <source>Ended by a restart of the generator</source>
+        <translation>Encerrada por um reinício do gerador</translation>
+    </message>
+    <message>
+        <source>The generator was never reached: the port did not open (%1). Exposures were not re-enabled by the console.</source>
+        <translation>O gerador nunca foi alcançado: a porta não abriu (%1). O console não reabilitou as exposições.</translation>
+    </message>
+    <message>
+        <source>The exposure enable could not be sent: the port was not open. Exposures were not re-enabled by the console.</source>
+        <translation>A habilitação das exposições não pôde ser enviada: a porta não estava aberta. O console não reabilitou as exposições.</translation>
+    </message>
+    <message>
+        <source>The generator did not acknowledge the exposure enable: check that it allows exposures.</source>
+        <translation>O gerador não confirmou a habilitação das exposições: verifique se ele as permite.</translation>
+    </message>
+    <message>
+        <source>The console&apos;s last word to the generator disabled exposures: they were not re-enabled.</source>
+        <translation>A última palavra do console ao gerador desabilitou as exposições: elas não foram reabilitadas.</translation>
+    </message>
+    <message>
+        <source>Simulated generator — not a service record</source>
+        <translation>Gerador simulado — não é um registro de serviço</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>não informado</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Relatório de serviço</translation>
+    </message>
+    <message>
+        <source>work order %1</source>
+        <translation>ordem de serviço %1</translation>
+    </message>
+    <message>
+        <source>Generator service visit, recorded by %1.</source>
+        <translation>Visita de serviço ao gerador, registrada por %1.</translation>
+    </message>
+    <message>
+        <source>the service console</source>
+        <translation>o console de serviço</translation>
+    </message>
+    <message>
+        <source>Visit</source>
+        <translation>Visita</translation>
+    </message>
+    <message>
+        <source>Service company</source>
+        <translation>Empresa de serviço</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Hospital</source>
+        <translation>Hospital</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>Work order</source>
+        <translation>Ordem de serviço</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>não registrado</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Times below</source>
+        <translation>Horários abaixo</translation>
+    </message>
+    <message>
+        <source>local time of the console, %1</source>
+        <translation>hora local do console, %1</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>The port never opened (%1): the generator was never reached.</source>
+        <translation>A porta nunca abriu (%1): o gerador nunca foi alcançado.</translation>
+    </message>
+    <message>
+        <source>no reason recorded</source>
+        <translation>nenhum motivo registrado</translation>
+    </message>
+    <message>
+        <source>The port opened, but the generator never answered.</source>
+        <translation>A porta abriu, mas o gerador nunca respondeu.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Re-enabled by the console at %1</source>
+        <translation>Reabilitadas pelo console às %1</translation>
+    </message>
+    <message>
+        <source>Neither disabled nor enabled by the console</source>
+        <translation>Nem desabilitadas nem habilitadas pelo console</translation>
+    </message>
+    <message>
+        <source>Not re-enabled by the console: the port was not open when the enable was to go out (%1)</source>
+        <translation>Não reabilitadas pelo console: a porta não estava aberta quando a habilitação devia sair (%1)</translation>
+    </message>
+    <message>
+        <source>Re-enable sent, but never acknowledged by the generator (given up at %1)</source>
+        <translation>Habilitação enviada, mas nunca confirmada pelo gerador (abandonada às %1)</translation>
+    </message>
+    <message>
+        <source>Left disabled by the console (its last word on them, at %1)</source>
+        <translation>Deixadas desabilitadas pelo console (sua última palavra sobre elas, às %1)</translation>
+    </message>
+    <message>
+        <source>Generator reached</source>
+        <translation>Gerador alcançado</translation>
+    </message>
+    <message>
+        <source>Exposures at the end</source>
+        <translation>Exposições no fim</translation>
+    </message>
+    <message>
+        <source>Errors found</source>
+        <translation>Erros encontrados</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <translation>Encerramento</translation>
+    </message>
+    <message>
+        <source>The program closed normally</source>
+        <translation>O programa foi encerrado normalmente</translation>
+    </message>
+    <message>
+        <source>The trace ends without the program&apos;s closing line (the program was killed or crashed)</source>
+        <translation>O trace termina sem a linha de encerramento do programa (o programa foi encerrado à força ou travou)</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Equipamento</translation>
+    </message>
+    <message>
+        <source>Generator</source>
+        <translation>Gerador</translation>
+    </message>
+    <message>
+        <source>on the serial port below</source>
+        <translation>na porta serial abaixo</translation>
+    </message>
+    <message>
+        <source>Generator software</source>
+        <translation>Software do gerador</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>não lido</translation>
+    </message>
+    <message>
+        <source>Tubes seen</source>
+        <translation>Tubos vistos</translation>
+    </message>
+    <message>
+        <source>none reported</source>
+        <translation>nenhum informado</translation>
+    </message>
+    <message>
+        <source>Workstations used</source>
+        <translation>Estações usadas</translation>
+    </message>
+    <message>
+        <source>none selected</source>
+        <translation>nenhuma escolhida</translation>
+    </message>
+    <message>
+        <source>Service console</source>
+        <translation>Console de serviço</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>The generator&apos;s configuration was not opened.</source>
+        <translation>A configuração do gerador não foi aberta.</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>inalterado</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Depois</translation>
+    </message>
+    <message>
+        <source>Seen at</source>
+        <translation>Visto às</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>No calibration was entered.</source>
+        <translation>Nenhuma calibração foi iniciada.</translation>
+    </message>
+    <message>
+        <source>Still open when the trace ends</source>
+        <translation>Ainda aberta no fim do trace</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Workstation</source>
+        <translation>Estação</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Values stored</source>
+        <translation>Valores gravados</translation>
+    </message>
+    <message>
+        <source>Exposure counters</source>
+        <translation>Contadores de exposições</translation>
+    </message>
+    <message>
+        <source>No exposure counter was read.</source>
+        <translation>Nenhum contador de exposições foi lido.</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>First read</source>
+        <translation>Primeira leitura</translation>
+    </message>
+    <message>
+        <source>Last read</source>
+        <translation>Última leitura</translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation>Leituras</translation>
+    </message>
+    <message>
+        <source>not read before</source>
+        <translation>não lido antes</translation>
+    </message>
+    <message>
+        <source>not read after</source>
+        <translation>não lido depois</translation>
+    </message>
+    <message>
+        <source>Counter resets</source>
+        <translation>Zeragens de contadores</translation>
+    </message>
+    <message>
+        <source>Reset at</source>
+        <translation>Zerado às</translation>
+    </message>
+    <message>
+        <source>Exposures and tube heat</source>
+        <translation>Exposições e calor do tubo</translation>
+    </message>
+    <message>
+        <source>Highest tube heat</source>
+        <translation>Maior calor do tubo</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <translation>não informado</translation>
+    </message>
+    <message>
+        <source>Tube heat at the end</source>
+        <translation>Calor do tubo no fim</translation>
+    </message>
+    <message>
+        <source>RAD</source>
+        <translation>RAD</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposição</translation>
+    </message>
+    <message>
+        <source>kVp</source>
+        <translation>kVp</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>Time (ms)</source>
+        <translation>Tempo (ms)</translation>
+    </message>
+    <message>
+        <source>mAs</source>
+        <translation>mAs</translation>
+    </message>
+    <message>
+        <source>No error was shown.</source>
+        <translation>Nenhum erro foi mostrado.</translation>
+    </message>
+    <message>
+        <source>not in the description file</source>
+        <translation>não consta do arquivo de descrições</translation>
+    </message>
+    <message>
+        <source>no description file</source>
+        <translation>sem arquivo de descrições</translation>
+    </message>
+    <message>
+        <source>not cleared</source>
+        <translation>não eliminado</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Mostrado</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Eliminado</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>%1 more left out.</source>
+        <translation>mais %1 omitidos.</translation>
+    </message>
+    <message>
+        <source>The line</source>
+        <translation>A linha</translation>
+    </message>
+    <message>
+        <source>Frames written</source>
+        <translation>Quadros gravados</translation>
+    </message>
+    <message>
+        <source>Bytes read</source>
+        <translation>Bytes lidos</translation>
+    </message>
+    <message>
+        <source>Retries</source>
+        <translation>Repetições</translation>
+    </message>
+    <message>
+        <source>Messages dropped unanswered</source>
+        <translation>Mensagens descartadas sem resposta</translation>
+    </message>
+    <message>
+        <source>Messages dropped unsent (port not open)</source>
+        <translation>Mensagens descartadas sem envio (porta não aberta)</translation>
+    </message>
+    <message>
+        <source>Communication losses</source>
+        <translation>Perdas de comunicação</translation>
+    </message>
+    <message>
+        <source>None counted: the port never opened.</source>
+        <translation>Nenhuma contada: a porta nunca abriu.</translation>
+    </message>
+    <message>
+        <source>None counted: the generator never answered.</source>
+        <translation>Nenhuma contada: o gerador nunca respondeu.</translation>
+    </message>
+    <message>
+        <source>The generator answered throughout.</source>
+        <translation>O gerador respondeu o tempo todo.</translation>
+    </message>
+    <message>
+        <source>not back</source>
+        <translation>não voltou</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>O quê</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Noticed</source>
+        <translation>Detectada</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volta</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>none written</source>
+        <translation>nenhum gravado</translation>
+    </message>
+    <message>
+        <source> (part %1, after %2)</source>
+        <translation> (parte %1, depois de %2)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>não disponível</translation>
+    </message>
+    <message>
+        <source>Error descriptions</source>
+        <translation>Descrições de erros</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (não encontrado)</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Aceite</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Assinatura</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The exposure enable could not be sent: the send queue was full. Exposures were not re-enabled by the console.</source>
+        <translation>A habilitação das exposições não pôde ser enviada: a fila de envio estava cheia. O console não reabilitou as exposições.</translation>
+    </message>
+    <message>
+        <source>Not re-enabled by the console: the send queue was full when the enable was to go out (%1)</source>
+        <translation>Não reabilitadas pelo console: a fila de envio estava cheia quando a habilitação devia sair (%1)</translation>
+    </message>
+    <message>
+        <source>Messages the full send queue refused</source>
+        <translation>Mensagens recusadas pela fila de envio cheia</translation>
+    </message>
+</context>
+<context>
     <name>StartupSettings</name>
     <message>
         <source>-%1 (P and the port&apos;s digit, as -P2)</source>
@@ -456,10 +1235,6 @@
 </context>
 <context>
     <name>VisitRecord</name>
-    <message>
-        <source>(none written)</source>
-        <translation>(nenhum gravado)</translation>
-    </message>
     <message>
         <source>No service report: %1.</source>
         <translation>Sem relatório de serviço: %1.</translation>
@@ -602,6 +1377,14 @@ Em seguida vem o tráfego, uma linha por quadro: &quot;&gt;&gt; ST&quot; recebid
     <message>
         <source>Print the version.</source>
         <translation>Imprimir a versão.</translation>
+    </message>
+    <message>
+        <source>Plays the X-ray generator on a serial line for the service console.
+It serves the COM port named by --device and prints its name first: one end of a null-modem cable or of a pair of virtual COM ports, the console on the other end (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+The traffic follows, one line each: &quot;&gt;&gt; ST&quot; received, &quot;&lt;&lt; ST2&quot; sent, &quot;!! ...&quot; a protocol violation by the console.</source>
+        <translation>Simula o gerador de raios X em uma linha serial para o console de serviço.
+Ele atende a porta COM indicada por --device e imprime primeiro o nome dela: uma ponta de um cabo null-modem ou de um par de portas COM virtuais, o console na outra ponta (MENDORA_COM1=COM&lt;n&gt; mendora -P1).
+Em seguida vem o tráfego, uma linha por quadro: &quot;&gt;&gt; ST&quot; recebido, &quot;&lt;&lt; ST2&quot; enviado, &quot;!! ...&quot; uma violação do protocolo pelo console.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1760,82 @@ Em seguida vem o tráfego, uma linha por quadro: &quot;&gt;&gt; ST&quot; recebid
     <message>
         <source>PT%1 Parameter</source>
         <translation>PT%1 Parâmetro</translation>
+    </message>
+    <message>
+        <source>Please check comunication<byte value="xd"/>
+between console and generator</source>
+        <translation>Verifique a comunicação<byte value="xd"/>
+entre console e gerador</translation>
+    </message>
+    <message>
+        <source>Please check calibration dip switch <byte value="xd"/>
+and toggle with power off</source>
+        <translation>Verifique o DIP switch de calibração<byte value="xd"/>
+e comute-o com o equipamento desligado</translation>
+    </message>
+    <message>
+        <source>Leaves the current mode; in the idle state, ends the program</source>
+        <translation>Sai do modo atual; em repouso, encerra o programa</translation>
+    </message>
+    <message>
+        <source>SOFTWARE VERSIONS</source>
+        <translation>VERSÕES DE SOFTWARE</translation>
+    </message>
+    <message>
+        <source>Generator %1</source>
+        <translation>Gerador %1</translation>
+    </message>
+    <message>
+        <source>Ceiling Suspension Longitudinal Position</source>
+        <translation>Suspensão de teto posição longitudinal</translation>
+    </message>
+    <message>
+        <source>Table Tray Position Calibration</source>
+        <translation>Calibração posição da bandeja da mesa</translation>
+    </message>
+    <message>
+        <source>Table Tray Position</source>
+        <translation>Posição da bandeja da mesa</translation>
+    </message>
+    <message>
+        <source>Tube Alfa Calibration</source>
+        <translation>Calibração tubo alfa</translation>
+    </message>
+    <message>
+        <source>Tube Alfa Angle</source>
+        <translation>Ângulo tubo alfa</translation>
+    </message>
+    <message>
+        <source>Tube Beta Calibration</source>
+        <translation>Calibração tubo beta</translation>
+    </message>
+    <message>
+        <source>Tube Beta Angle</source>
+        <translation>Ângulo tubo beta</translation>
+    </message>
+    <message>
+        <source>SID Calibration</source>
+        <translation>Calibração SID</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>This parameter is too large for a calibration point: nothing was stored.</source>
+        <translation>Este parâmetro é grande demais para um ponto de calibração: nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Not an ADC reading (a whole number from 0 to 32767): nothing was stored.</source>
+        <translation>Não é uma leitura ADC (um número inteiro de 0 a 32767): nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Not a SID (a whole number from 0 to 32767): nothing was stored.</source>
+        <translation>Não é um SID (um número inteiro de 0 a 32767): nada foi gravado.</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +2488,21 @@ then log out and log in again.</source>
         <translation> Ele pertence ao grupo &quot;%1&quot;: adicione o usuário com
     sudo usermod -aG %1 $USER
 depois saia da sessão e entre novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>portOpenHint</name>
+    <message>
+        <source>Another program holds %1: Windows lets one program at a time use a COM port. Close it (a terminal program, a second Mendora, a modem or synchronisation tool) and open the port again.</source>
+        <translation>Outro programa ocupa %1: o Windows deixa um só programa por vez usar uma porta COM. Feche-o (um programa de terminal, um segundo Mendora, uma ferramenta de modem ou de sincronização) e abra a porta de novo.</translation>
+    </message>
+    <message>
+        <source>This PC has no %1; its COM ports: %2. &quot;mendora --list-ports&quot; says which adapter each is (the Device Manager lists them under &quot;Ports (COM &amp; LPT)&quot;); name the adapter&apos;s port for the port number in Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</source>
+        <translation>Este PC não tem %1; suas portas COM: %2. &quot;mendora --list-ports&quot; diz qual adaptador é cada uma (o Gerenciador de Dispositivos as lista em &quot;Portas (COM e LPT)&quot;); informe a porta do adaptador para o número da porta no Mendora.ini, [PORTS] COM&lt;n&gt;=COM&lt;m&gt;.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
     </message>
 </context>
 </TS>

@@ -61,11 +61,34 @@ bool pseudoLanguage = false;
 QSet<QString> overflowsFound;
 QSet<QString> untranslatedFound;
 
-// Texts that are not the program's to translate: values, the generator's own words (its error
-// descriptions, its versions), and abbreviations of the protocol on their own.
+// The words every language keeps: the protocol's terms and abbreviations, the working modes'
+// names, and the units.
+const QSet<QString> KeptWords{
+    QStringLiteral("kVp"),   QStringLiteral("mA"),   QStringLiteral("mAs"),
+    QStringLiteral("ms"),    QStringLiteral("AEC"),  QStringLiteral("DAEC"),
+    QStringLiteral("RAD"),   QStringLiteral("RF"),   QStringLiteral("WS"),
+    QStringLiteral("MAG"),   QStringLiteral("ABS"),  QStringLiteral("PPS"),
+    QStringLiteral("IC"),    QStringLiteral("WM"),   QStringLiteral("HU"),
+    QStringLiteral("SW"),    QStringLiteral("HW"),   QStringLiteral("SID"),
+    QStringLiteral("ADC"),   QStringLiteral("PT"),   QStringLiteral("Direct"),
+    QStringLiteral("Bucky"), QStringLiteral("STD"),  QStringLiteral("Tomo"),
+    QStringLiteral("DSI"),   QStringLiteral("CINE"), QStringLiteral("DSA")};
+
+// What the session hands the program as read from outside: the generator's error description
+// (from the error_info.txt written below) and the system's reason for a port refused.
+const QString ErrorDescription = QStringLiteral("Filament current out of range");
+const QString PortRefusedReason = QStringLiteral("Permission denied");
+
+// Texts that are not the program's to translate: values, the outside's own words, and the
+// kept words on their own.
 bool needsTranslation(const QString& text) {
+    if (text == ErrorDescription || text == PortRefusedReason)
+        return false;
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-    return word.match(text).hasMatch();
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        if (!KeptWords.contains(it.next().captured()))
+            return true;
+    return false;
 }
 
 void checkTexts(const QWidget* window, const QString& shot) {
@@ -168,7 +191,7 @@ struct Session {
         : window(Platform{&clock,
                           portRefused ? static_cast<SerialPort*>(&refused) : simulated.consoleEnd(),
                           &ini, &store, &messages, home, commandLine}) {
-        refused.setOpenFails(true, QStringLiteral("Permission denied"));
+        refused.setOpenFails(true, PortRefusedReason);
         window.load();
     }
     ctrMendoraConsole& console() { return *window.Mendora(); }
@@ -387,6 +410,62 @@ void sessionShots(const QString& home, const QString& folder, bool fromScreen,
         err() << tag << ": " << violations << " protocol violations by the console\n";
 }
 
+// The positioner screens, on systems that have them: the autotracking calibration (-VEXA) with
+// each of its pages, and the remote positioner's (REMOTE=YES in Mendora.ini, which only a
+// command line without a "-" lets the program read) before and after Next Point.
+void positionerShots(const QString& home, const QString& folder, bool fromScreen, const QSize& size,
+                     const QString& tag) {
+    Shots shots(folder, fromScreen);
+    const auto toIdle = [&](Session& s) {
+        if (size.isValid())
+            s.window.setFixedSize(size);
+        s.run(3500);
+        s.generator().powerUp();
+        s.runUntil([&] { return s.idle(); }, 60000, "idle");
+        s.run(500);
+    };
+    const auto shot = [&](Session& s, const QString& state) {
+        shots.take(&s.window, QStringLiteral("console_%1_%2").arg(tag, state));
+    };
+    {
+        Session s(home, QStringLiteral("-P1 -VEXA"));
+        toIdle(s);
+        s.click(s.control("cmdVexa"));
+        s.run(500);
+        const char* const pages[][2] = {{"cmdLongPosition", "long"},
+                                        {"cmdTrayPosition", "tray"},
+                                        {"cmdAlfaTubeAngle", "alfa"},
+                                        {"cmdBetaTubeAngle", "beta"},
+                                        {"cmdSID", "sid"}};
+        for (const auto& page : pages) {
+            s.click(s.control(page[0]));
+            s.run(100);
+            shot(s, QStringLiteral("16_vexa_%1").arg(QLatin1String(page[1])));
+        }
+        s.click(s.control("cmdVexa"));
+    }
+    QFile ini(QDir(home).filePath(QStringLiteral("Mendora.ini")));
+    if (!ini.open(QIODevice::WriteOnly) || ini.write("[CONFIG]\r\nPORT=1\r\nREMOTE=YES\r\n") < 0) {
+        err() << "cannot write " << ini.fileName() << '\n';
+        return;
+    }
+    ini.close();
+    {
+        Session s(home, QString());
+        toIdle(s);
+        s.click(s.control("cmdVedurEzid"));
+        s.runUntil([&] { return s.text("LblParam1") != QLatin1String("---"); }, 5000,
+                   "the remote positioner's table");
+        s.run(2000);
+        shot(s, QStringLiteral("17_remote"));
+        s.click(s.control("cmdNextCalibPoint"));
+        s.run(100);
+        shot(s, QStringLiteral("18_remote_next_point"));
+        s.click(s.control("cmdVedurEzid"));
+    }
+    ini.remove();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -426,7 +505,7 @@ int main(int argc, char** argv) {
     {
         QFile file(QDir(home.path()).filePath(QStringLiteral("error_info.txt")));
         if (file.open(QIODevice::WriteOnly))
-            file.write("212\t=Filament current out of range\t=1\r\n");
+            file.write("212\t=" + ErrorDescription.toLatin1() + "\t=1\r\n");
     }
 
     if (x11) {
@@ -434,6 +513,7 @@ int main(int argc, char** argv) {
                      QStringLiteral("design"));
         sessionShots(home.path(), folder, true, QStringLiteral("-P1 -FitToScreen"), QSize(),
                      QStringLiteral("fullscreen"));
+        positionerShots(home.path(), folder, true, QSize(), QStringLiteral("design"));
     } else if (checkingFit || pseudoLanguage) {
         // The designed window, and the smallest the console is laid out for: fitted to a
         // 640x480 screen (less the margin and the caption), where it picks its smallest
@@ -443,6 +523,8 @@ int main(int argc, char** argv) {
                      QStringLiteral("design"));
         sessionShots(home.path(), folder, false, QStringLiteral("-P1"), QSize(628, 451),
                      QStringLiteral("smallest"));
+        positionerShots(home.path(), folder, false, QSize(), QStringLiteral("design"));
+        positionerShots(home.path(), folder, false, QSize(628, 451), QStringLiteral("smallest"));
     } else {
         sessionShots(home.path(), folder, false, QStringLiteral("-P1"), QSize(),
                      QStringLiteral("design"));
@@ -450,6 +532,7 @@ int main(int argc, char** argv) {
                      QStringLiteral("800x600"));
         sessionShots(home.path(), folder, false, QStringLiteral("-P1"), QSize(1280, 1024),
                      QStringLiteral("1280x1024"));
+        positionerShots(home.path(), folder, false, QSize(), QStringLiteral("design"));
     }
     err().flush();
     if (checkAccessibility && namelessFound > 0)

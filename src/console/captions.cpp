@@ -19,9 +19,6 @@ void ctrMendoraConsole::setCaptionDefaults() {
     form_->setText(C::lblT1RAD, flow_->captions().sTube1RADCounter);
     form_->setText(C::lblT2RAD, flow_->captions().sTube2RADCounter);
     form_->setText(C::lblTFluoro, flow_->captions().sTubeFluoroCounter);
-    // Put on the buttons once: a later change is only stored.
-    form_->setText(C::cmdResetCounterYes, flow_->captions().sResetCounterYes);
-    form_->setText(C::cmdResetCounterNo, flow_->captions().sResetCounterNo);
 }
 
 void ctrMendoraConsole::setscmbClose(const QString& text) {

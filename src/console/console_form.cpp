@@ -394,13 +394,15 @@ void ConsoleForm::openErrorPanel(qint32 panelCode) {
     panel->setButtonOffColor(buttonOffColor_);
     if (panelCode == 0) {
         panel->setCaption(QCoreApplication::translate("ctrMendoraConsole", "Protocol Error"));
-        panel->setsMessage(QStringLiteral("Please check comunication\r\n"
-                                          "between console and generator"));
+        panel->setsMessage(QCoreApplication::translate("ctrMendoraConsole",
+                                                       "Please check comunication\r\n"
+                                                       "between console and generator"));
     } else if (panelCode == 1) {
         panel->setCaption(
             QCoreApplication::translate("ctrMendoraConsole", "ATP Calibration Dip Switch Error"));
-        panel->setsMessage(QStringLiteral("Please check calibration dip switch \r\n"
-                                          "and toggle with power off"));
+        panel->setsMessage(QCoreApplication::translate("ctrMendoraConsole",
+                                                       "Please check calibration dip switch \r\n"
+                                                       "and toggle with power off"));
     }
     panel->show();
     platform_.traceSink().errorPanelShown(
@@ -609,10 +611,13 @@ void ConsoleForm::buildForm() {
                                   120, 90, 5640, 480);
     lblResetRADCounter->setWordWrap(true);
     ui::setForeColor(lblResetRADCounter, ui::Yellow);
+    // The answers are put on once, here: a host's sResetCounterYes/No set later is only stored.
     cmdResetCounterYes =
-        addButton(fraResetCounterConfirm, "cmdResetCounterYes", QString(), 10, 5880, 90, 900, 480);
+        addButton(fraResetCounterConfirm, "cmdResetCounterYes",
+                  QCoreApplication::translate("ctrMendoraConsole", "Yes"), 10, 5880, 90, 900, 480);
     cmdResetCounterNo =
-        addButton(fraResetCounterConfirm, "cmdResetCounterNo", QString(), 10, 6900, 90, 900, 480);
+        addButton(fraResetCounterConfirm, "cmdResetCounterNo",
+                  QCoreApplication::translate("ctrMendoraConsole", "No"), 10, 6900, 90, 900, 480);
     fraResetCounterConfirm->hide();
 
     // ---- splash ------------------------------------------------------------------------------
@@ -753,8 +758,9 @@ void ConsoleForm::buildForm() {
     y += ButtonStep;
     cmbClose =
         addButton(&console_, "cmbClose", QString(), 10, ColumnLeft, y, ColumnWidth, ButtonHeight);
-    ui::describe(cmbClose, QStringLiteral("Leaves the current mode; in the idle state, ends the "
-                                          "program"));
+    ui::describe(cmbClose, QCoreApplication::translate(
+                               "ctrMendoraConsole",
+                               "Leaves the current mode; in the idle state, ends the program"));
 
     // ---- positioner screens, over the generator panel's area ----------------------------------
     // Last in control order, though they lie over the panel's frame: their contents are built
@@ -947,7 +953,8 @@ void ConsoleForm::buildVexaScreen() {
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
         b->setFont(ui::font(Family, 10, true));
-        ui::setText(b, QString::fromLatin1(VexaPages[i].buttonCaption));
+        ui::setText(b,
+                    QCoreApplication::translate("ctrMendoraConsole", VexaPages[i].buttonCaption));
         ui::setPlace(b, PageButtonLeft, PageButtonTop + PageButtonStep * static_cast<double>(i),
                      PageButtonWidth, PageButtonHeight);
         vexaPages_[i].button = b;
@@ -961,9 +968,10 @@ void ConsoleForm::buildVexaScreen() {
         page.frame =
             addFrame(fraVexa, d.frame, QString(), PageLeft, PageButtonTop, PageWidth, PageHeight);
         ui::setBackColor(page.frame, ui::LightBlue);
-        ui::setAccessible(page.frame, QString::fromLatin1(d.title));
-        QLabel* pageTitle = addLabel(page.frame, d.titleLabel, QString::fromLatin1(d.title), 12,
-                                     true, 120, 240, PageWidth - 240, 840);
+        const QString title = QCoreApplication::translate("ctrMendoraConsole", d.title);
+        ui::setAccessible(page.frame, title);
+        QLabel* pageTitle =
+            addLabel(page.frame, d.titleLabel, title, 12, true, 120, 240, PageWidth - 240, 840);
         pageTitle->setAlignment(Qt::AlignCenter);
         pageTitle->setWordWrap(true);
         const QString stem = QString::fromLatin1(d.stem);
@@ -979,13 +987,14 @@ void ConsoleForm::buildVexaScreen() {
             VexaRow row;
             QLabel* caption =
                 addLabel(page.frame, latin(QStringLiteral("lbl") + stem + suffix).constData(),
-                         QString::fromLatin1(r.caption), 14, true, 120, top, 660, VexaRowHeight);
+                         QCoreApplication::translate("ctrMendoraConsole", r.caption), 14, true, 120,
+                         top, 660, VexaRowHeight);
             caption->setAlignment(Qt::AlignCenter);
             row.value = addTextBox(
                 page.frame, latin(QStringLiteral("txt") + stem + suffix).constData(),
                 r.zero ? QStringLiteral("000") : QString(), 12, 840, top, 1500, VexaRowHeight);
             row.value->setMaxLength(16);
-            const QString point = QString::fromLatin1(r.caption);
+            const QString point = QCoreApplication::translate("ctrMendoraConsole", r.caption);
             ui::setAccessible(
                 row.value, QCoreApplication::translate("ctrMendoraConsole", "%1 point").arg(point));
             if (r.zero)

@@ -110,22 +110,28 @@ QString portOpenReason(int error, const QString& systemText) {
 
 QString portOpenHint(const QString& device, const QString& reason) {
 #ifdef Q_OS_WIN
-    // In English for now: the translations know the Linux texts only.
+    // The reason stays English (it is written into the trace as well); the hint is the
+    // technician's, in their language.
     if (reason.startsWith(InUse))
-        return QStringLiteral("Another program holds %1: Windows lets one program at a time use "
-                              "a COM port. Close it (a terminal program, a second Mendora, a "
-                              "modem or synchronisation tool) and open the port again.")
+        return QCoreApplication::translate(
+                   "portOpenHint",
+                   "Another program holds %1: Windows lets one program at a time use "
+                   "a COM port. Close it (a terminal program, a second Mendora, a "
+                   "modem or synchronisation tool) and open the port again.")
             .arg(device);
     if (reason.startsWith(NoSuchPort)) {
         QStringList ports;
         for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
             ports.append(info.portName());
-        return QStringLiteral("This PC has no %1; its COM ports: %2. \"mendora --list-ports\" "
-                              "says which adapter each is (the Device Manager lists them under "
-                              "\"Ports (COM & LPT)\"); name the adapter's port for the port "
-                              "number in Mendora.ini, [PORTS] COM<n>=COM<m>.")
-            .arg(device,
-                 ports.isEmpty() ? QStringLiteral("none") : ports.join(QStringLiteral(", ")));
+        return QCoreApplication::translate(
+                   "portOpenHint",
+                   "This PC has no %1; its COM ports: %2. \"mendora --list-ports\" "
+                   "says which adapter each is (the Device Manager lists them under "
+                   "\"Ports (COM & LPT)\"); name the adapter's port for the port "
+                   "number in Mendora.ini, [PORTS] COM<n>=COM<m>.")
+            .arg(device, ports.isEmpty()
+                             ? QCoreApplication::translate("portOpenHint", "none")
+                             : ports.join(QStringLiteral(", ")));
     }
     return {};
 #else

@@ -65,8 +65,8 @@ SimCommandLine parseSimCommandLine(const QStringList& arguments) {
         "The traffic follows, one line each: \">> ST\" received, \"<< ST2\" sent, \"!! ...\" a "
         "protocol violation by the console."));
 #else
-    // In English for now: the translations know the Linux text only.
-    p.setApplicationDescription(QStringLiteral(
+    p.setApplicationDescription(QCoreApplication::translate(
+        "brontix-sim --help",
         "Plays the X-ray generator on a serial line for the service console.\n"
         "It serves the COM port named by --device and prints its name first: one end of a "
         "null-modem cable or of a pair of virtual COM ports, the console on the other end "

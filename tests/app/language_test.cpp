@@ -87,6 +87,13 @@ TEST(ConsoleCaptions, TheHostSetsEveryCaptionInTheLanguage) {
         auto* close = f.console().findChild<QPushButton*>(QStringLiteral("cmbClose"));
         ASSERT_NE(close, nullptr);
         EXPECT_EQ(close->text(), PseudoTranslator::pseudo(QStringLiteral("Close")));
+        // Put on once as the console is built, before the host could set them.
+        for (const auto& [name, english] :
+             {std::pair{"cmdResetCounterYes", "Yes"}, std::pair{"cmdResetCounterNo", "No"}}) {
+            auto* answer = f.console().findChild<QPushButton*>(QLatin1String(name));
+            ASSERT_NE(answer, nullptr);
+            EXPECT_EQ(answer->text(), PseudoTranslator::pseudo(QLatin1String(english)));
+        }
         EXPECT_TRUE(PseudoTranslator::looksPseudo(f.window->windowTitle()));
     }
     QCoreApplication::removeTranslator(&pseudo);

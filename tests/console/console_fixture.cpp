@@ -1,5 +1,6 @@
 #include "console/console_fixture.h"
 
+#include "support/acknowledging_line.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 
@@ -35,15 +36,7 @@ void ConsoleFixture::start() {
 }
 
 void ConsoleFixture::advanceAnswering(qint64 ms) {
-    qsizetype seen = serial_.writes().size();
-    for (qint64 done = 0; done < ms; done += 10) {
-        clock_.advance(std::min<qint64>(10, ms - done));
-        const qsizetype now = serial_.writes().size();
-        for (; seen < now; ++seen)
-            if (serial_.isOpen())
-                serial_.pushLine("AK");
-        seen = serial_.writes().size();
-    }
+    advanceAcknowledging(clock_, serial_, ms);
 }
 
 void ConsoleFixture::resize(int width, int height) {

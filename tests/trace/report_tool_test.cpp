@@ -18,7 +18,7 @@ struct Outcome {
 };
 
 Outcome report(const QStringList& args,
-              const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+               const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(MENDORA_REPORT_PATH), args);
@@ -57,16 +57,15 @@ TEST(ReportTool, RebuildsTheReportIntoTheFolderNamed) {
     EXPECT_TRUE(page.contains("001234"));
     // Matched to its trace by name and checksum.
     EXPECT_TRUE(page.contains("mendora-20250304-100000.trace"));
-    EXPECT_TRUE(page.contains(
-        QCryptographicHash::hash(Trace, QCryptographicHash::Sha256).toHex()));
+    EXPECT_TRUE(page.contains(QCryptographicHash::hash(Trace, QCryptographicHash::Sha256).toHex()));
 }
 
 TEST(ReportTool, ItsOptionsFillOrReplaceWhoMadeTheVisitAndWhere) {
     QTemporaryDir dir;
     const QString trace = write(dir, "visit.trace", Trace);
-    const Outcome r = report({trace, "--out", dir.path(), "--technician", "Alex Other",
-                              "--room", "Room 3", "--work-order", "WO-1", "--company", "Acme",
-                              "--customer", "Dr. Who"});
+    const Outcome r =
+        report({trace, "--out", dir.path(), "--technician", "Alex Other", "--room", "Room 3",
+                "--work-order", "WO-1", "--company", "Acme", "--customer", "Dr. Who"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     QFile html(dir.filePath("visit.html"));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
@@ -75,6 +74,42 @@ TEST(ReportTool, ItsOptionsFillOrReplaceWhoMadeTheVisitAndWhere) {
          {"Alex Other", "Room 3", "WO-1", "Acme", "Dr. Who", "St. Example Hospital"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(given))) << given;
     EXPECT_FALSE(page.contains("Kim Technician")) << "replaced by the option";
+}
+
+// The report's words in the language chosen, as the console's are; what was read stays as read.
+TEST(ReportTool, WritesItsWordsInTheLanguageChosen) {
+    const struct {
+        const char* environment; // LANGUAGE
+        QStringList arguments;
+        const char* heading;
+    } cases[] = {
+        {"", {}, "<h1>Service report</h1>"},
+        {"de", {}, "<h1>Servicebericht</h1>"},
+        {"de", {"--language", "fr"}, "<h1>Rapport d'intervention</h1>"},
+    };
+    for (const auto& c : cases) {
+#ifdef Q_OS_WIN
+        // Windows takes the desktop's language from its own settings, not from LANGUAGE.
+        if (*c.environment && c.arguments.isEmpty())
+            continue;
+#endif
+        SCOPED_TRACE(c.heading);
+        QTemporaryDir dir;
+        const QString trace = write(dir, "visit.trace", Trace);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.environment));
+        const Outcome r = report(QStringList{trace, "--out", dir.path()} + c.arguments, env);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        QFile html(dir.filePath("visit.html"));
+        ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(html.readAll());
+        EXPECT_TRUE(page.contains(QString::fromUtf8(c.heading))) << page.left(600).toStdString();
+        for (const char* asRead : {"001234", "Kim Technician", "St. Example Hospital"})
+            EXPECT_TRUE(page.contains(QLatin1String(asRead))) << asRead;
+    }
 }
 
 // Run from a cron job or over ssh: no session, no display, and nothing on standard error.

@@ -3,6 +3,8 @@
 #include "console/flow/console_flow.h"
 #include "platform/clock.h"
 
+#include <QCoreApplication>
+
 // What each phase the generator reports does to the screen and to the sequences under way.
 
 namespace console {
@@ -370,10 +372,12 @@ void PhaseTracking::onPostDisplay(const QString& mA, const QString& ms, const QS
 }
 
 void PhaseTracking::onGeneratorSoftwareVersion(const QString& Version) {
-    QString text = CrLf + QStringLiteral("SOFTWARE VERSIONS") + CrLf + CrLf;
+    QString text =
+        CrLf + QCoreApplication::translate("ctrMendoraConsole", "SOFTWARE VERSIONS") + CrLf + CrLf;
     if (!state().TouchPanelVersion.isEmpty())
         text += QStringLiteral("Mendora ") + state().TouchPanelVersion + CrLf + CrLf;
-    text += QStringLiteral("Generator ") + Version;
+    // The version itself is the generator's own text.
+    text += QCoreApplication::translate("ctrMendoraConsole", "Generator %1").arg(Version);
     screen().setText(C::lblSoftwareVersion, text);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstddef>
 #include <vector>
 
 // The autotracking screen as designed: five pages, one per analog signal, each with the rows
 // of its calibration points. The form builds the pages from it, the calibration sends and
-// reads by it.
+// reads by it. The titles and captions are English; the form shows them translated.
 namespace console {
 
 struct VexaPageDesign {
@@ -23,15 +25,21 @@ struct VexaPageDesign {
 };
 
 inline constexpr std::array<VexaPageDesign, 5> VexaPages{{
-    {"fraLong", "Ceiling Suspension Longitudinal Position", "lblLongTitle", "cmdLongPosition",
-     "Ceiling Suspension Longitudinal Position", "PS", "OTCLong", true},
-    {"fraTray", "Table Tray Position Calibration", "lblTrayTitle", "cmdTrayPosition",
-     "Table Tray Position", "PB", "OTCTray", true},
-    {"fraAlfa", "Tube Alfa Calibration", "lblAlfaTitle", "cmdAlfaTubeAngle", "Tube Alfa Angle",
-     "AA", "TubeAlfa", true},
-    {"fraBeta", "Tube Beta Calibration", "lblBetaTitle", "cmdBetaTubeAngle", "Tube Beta Angle",
-     "AB", "TubeBeta", true},
-    {"fraSID", "SID Calibration", "lblSIDTitle", "cmdSID", "SID", "SI", "SID", false},
+    {"fraLong", QT_TRANSLATE_NOOP("ctrMendoraConsole", "Ceiling Suspension Longitudinal Position"),
+     "lblLongTitle", "cmdLongPosition",
+     QT_TRANSLATE_NOOP("ctrMendoraConsole", "Ceiling Suspension Longitudinal Position"), "PS",
+     "OTCLong", true},
+    {"fraTray", QT_TRANSLATE_NOOP("ctrMendoraConsole", "Table Tray Position Calibration"),
+     "lblTrayTitle", "cmdTrayPosition",
+     QT_TRANSLATE_NOOP("ctrMendoraConsole", "Table Tray Position"), "PB", "OTCTray", true},
+    {"fraAlfa", QT_TRANSLATE_NOOP("ctrMendoraConsole", "Tube Alfa Calibration"), "lblAlfaTitle",
+     "cmdAlfaTubeAngle", QT_TRANSLATE_NOOP("ctrMendoraConsole", "Tube Alfa Angle"), "AA",
+     "TubeAlfa", true},
+    {"fraBeta", QT_TRANSLATE_NOOP("ctrMendoraConsole", "Tube Beta Calibration"), "lblBetaTitle",
+     "cmdBetaTubeAngle", QT_TRANSLATE_NOOP("ctrMendoraConsole", "Tube Beta Angle"), "AB",
+     "TubeBeta", true},
+    {"fraSID", QT_TRANSLATE_NOOP("ctrMendoraConsole", "SID Calibration"), "lblSIDTitle", "cmdSID",
+     "SID", "SI", "SID", false},
 }};
 
 // One row of a page: its value box, Set button and ADC readout.
@@ -47,10 +55,12 @@ struct VexaRowDesign {
 // point, "-" (the SID's "Min").
 inline std::vector<VexaRowDesign> vexaRows(const VexaPageDesign& page) {
     const bool sid = !page.hasZero;
-    std::vector<VexaRowDesign> rows{{"Plus", sid ? "Max" : "+", '+', false}};
+    std::vector<VexaRowDesign> rows{
+        {"Plus", sid ? QT_TRANSLATE_NOOP("ctrMendoraConsole", "Max") : "+", '+', false}};
     if (page.hasZero)
         rows.push_back({"Zero", "0", '+', true});
-    rows.push_back({"Minus", sid ? "Min" : "-", '-', false});
+    rows.push_back(
+        {"Minus", sid ? QT_TRANSLATE_NOOP("ctrMendoraConsole", "Min") : "-", '-', false});
     return rows;
 }
 

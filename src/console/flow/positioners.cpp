@@ -288,16 +288,20 @@ void Positioners::cmdStoreCalibPoint_Click() {
     // cannot be written in it.
     const auto parameter = numeric::roundToInt16(tenths);
     if (!parameter || *parameter < 0) {
-        screen().markInvalid(C::TxtParamCalib,
-                             QStringLiteral("This parameter is too large for a calibration point: "
-                                            "nothing was stored."));
+        screen().markInvalid(
+            C::TxtParamCalib,
+            QCoreApplication::translate("ctrMendoraConsole",
+                                        "This parameter is too large for a calibration point: "
+                                        "nothing was stored."));
         return;
     }
     const auto reading = numeric::toInt16(screen().typedText(C::TxtADCValueCalib));
     if (!reading || *reading < 0) {
-        screen().markInvalid(C::TxtADCValueCalib,
-                             QStringLiteral("Not an ADC reading (a whole number from 0 to 32767): "
-                                            "nothing was stored."));
+        screen().markInvalid(
+            C::TxtADCValueCalib,
+            QCoreApplication::translate("ctrMendoraConsole",
+                                        "Not an ADC reading (a whole number from 0 to 32767): "
+                                        "nothing was stored."));
         return;
     }
     const int point = positioners_.RemotePoint;
@@ -324,8 +328,9 @@ void Positioners::cmdSetNewSID_Click() {
     const auto sid = numeric::toInt16(screen().typedText(C::txtRemoteSID));
     if (!sid || *sid < 0) {
         screen().markInvalid(C::txtRemoteSID,
-                             QStringLiteral("Not a SID (a whole number from 0 to 32767): "
-                                            "nothing was stored."));
+                             QCoreApplication::translate(
+                                 "ctrMendoraConsole", "Not a SID (a whole number from 0 to 32767): "
+                                                      "nothing was stored."));
         return;
     }
     link().URSSetNewRemoteSID(*sid);

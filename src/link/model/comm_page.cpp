@@ -1,5 +1,7 @@
 #include "link/model/generator_model.h"
 
+#include <QCoreApplication>
+
 // ---- the Comm page's choices -------------------------------------------------------------------
 
 void GeneratorModel::commSettingChosen(const QString& dropDown, int index) {
@@ -59,13 +61,13 @@ void GeneratorModel::setCommDropDownsEnabled(bool on) {
 
 void GeneratorModel::showPortOpenOnCommPage() {
     items_.cmbCommOnOff->highlight();
-    items_.cmbCommOnOff->setText(QStringLiteral("OFF"));
+    items_.cmbCommOnOff->setText(QCoreApplication::translate("GeneratorPanel", "OFF"));
     setCommDropDownsEnabled(false);
 }
 
 void GeneratorModel::showPortClosedOnCommPage() {
     items_.cmbCommOnOff->buttonFace();
-    items_.cmbCommOnOff->setText(QStringLiteral("ON"));
+    items_.cmbCommOnOff->setText(QCoreApplication::translate("GeneratorPanel", "ON"));
     setCommDropDownsEnabled(true);
 }
 

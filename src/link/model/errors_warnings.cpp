@@ -3,6 +3,8 @@
 
 #include "platform/numeric.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -305,11 +307,12 @@ void GeneratorModel::onBlinkTick() {
     const bool errorLook = error->backColor() == ui::Yellow;
     if (errors_.currentErrorCode != 0 && !errorLook) {
         error->setBackColor(ui::Yellow);
-        error->setText(QStringLiteral("ERROR ") + QString::number(errors_.currentErrorCode));
+        error->setText(QCoreApplication::translate("GeneratorPanel", "ERROR %1")
+                           .arg(errors_.currentErrorCode));
     } else if (errorLook) {
         // Also when the error was reset between two blinks: the button must not stay stuck on
         // an error that no longer stands.
         error->buttonFace();
-        error->setText(QStringLiteral("Reset Error"));
+        error->setText(QCoreApplication::translate("GeneratorPanel", "Reset Error"));
     }
 }

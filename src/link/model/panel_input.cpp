@@ -1,5 +1,7 @@
 #include "link/model/generator_model.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -334,7 +336,7 @@ void GeneratorModel::configurationReleased() {
     } else if (phase_.operatingMode == ConfigurationMode) {
         Configuration(false, false);
         q.cmbConfiguration->buttonFace();
-        q.cmbConfiguration->setText(QStringLiteral("ON"));
+        q.cmbConfiguration->setText(QCoreApplication::translate("GeneratorPanel", "ON"));
         for (PanelItem* w :
              {q.txtCfgTube, q.txtCfgWorkingMode, q.txtCfgAECIC, q.txtCfgKVTracking, q.txtRAD_RF})
             w->setText(QString());
@@ -639,7 +641,7 @@ void GeneratorModel::workstationReleased(int index) {
 }
 
 void GeneratorModel::resetErrorReleased() {
-    items_.cmbResetError->setText(QStringLiteral("Reset Error"));
+    items_.cmbResetError->setText(QCoreApplication::translate("GeneratorPanel", "Reset Error"));
     items_.cmbResetError->buttonFace();
     ResetError(false);
 }

@@ -4,6 +4,7 @@
 #include "platform/numeric.h"
 #include "platform/trace_sink.h"
 
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -20,31 +21,31 @@ constexpr qint16 CommunicationErrorType = 2;
 QString phaseCaption(qint32 code) {
     switch (code) {
     case 1:
-        return QStringLiteral("Initialization");
+        return QCoreApplication::translate("GeneratorPanel", "Initialization");
     case 2:
-        return QStringLiteral("Normal Operation");
+        return QCoreApplication::translate("GeneratorPanel", "Normal Operation");
     case 3:
-        return QStringLiteral("Preparation");
+        return QCoreApplication::translate("GeneratorPanel", "Preparation");
     case 4:
-        return QStringLiteral("RAD Exposure");
+        return QCoreApplication::translate("GeneratorPanel", "RAD Exposure");
     case 5:
-        return QStringLiteral("FL Exposure");
+        return QCoreApplication::translate("GeneratorPanel", "FL Exposure");
     case 6:
-        return QStringLiteral("Calibration");
+        return QCoreApplication::translate("GeneratorPanel", "Calibration");
     case 7:
-        return QStringLiteral("ERROR");
+        return QCoreApplication::translate("GeneratorPanel", "ERROR");
     case 8:
-        return QStringLiteral("Configuration");
+        return QCoreApplication::translate("GeneratorPanel", "Configuration");
     case 9:
-        return QStringLiteral("Autocalibration");
+        return QCoreApplication::translate("GeneratorPanel", "Autocalibration");
     case 10:
-        return QStringLiteral("Tube Too Hot");
+        return QCoreApplication::translate("GeneratorPanel", "Tube Too Hot");
     case 11:
-        return QStringLiteral("Confirm/Dismiss");
+        return QCoreApplication::translate("GeneratorPanel", "Confirm/Dismiss");
     case 12:
-        return QStringLiteral("Autocal error");
+        return QCoreApplication::translate("GeneratorPanel", "Autocal error");
     case 13:
-        return QStringLiteral("Autocal OK");
+        return QCoreApplication::translate("GeneratorPanel", "Autocal OK");
     default:
         return QString();
     }
@@ -299,7 +300,7 @@ void GeneratorModel::runPhaseActions(qint32 code, qint32 previous) {
         phase_.operatingMode = 8;
         preparePanelForConfiguration();
         p.cmbConfiguration->highlight();
-        p.cmbConfiguration->setText(QStringLiteral("OFF"));
+        p.cmbConfiguration->setText(QCoreApplication::translate("GeneratorPanel", "OFF"));
         p.ShowServiceMenu();
         p.SelectServicePage(0);
         break;

@@ -3,6 +3,7 @@
 
 #include "platform/numeric.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <array>
@@ -606,7 +607,8 @@ void GeneratorModel::fmessFocus(QByteArrayView value, bool large) {
     TechniqueState& t = technique_;
     (large ? t.largeFocus : t.smallFocus) = *f;
     const qint32 other = large ? t.smallFocus : t.largeFocus;
-    const QString name = large ? QStringLiteral("LARGE") : QStringLiteral("SMALL");
+    const QString name = large ? QCoreApplication::translate("GeneratorPanel", "LARGE")
+                               : QCoreApplication::translate("GeneratorPanel", "SMALL");
 
     PanelItem* shown = items_.txtFocus;
     if (inServiceMode(phase_.operatingMode)) {

@@ -401,7 +401,9 @@ void GeneratorPanel::buildConfigurationPage(QWidget* page) {
              "txtCfgKVTracking", cmbKVTrackingUp, "cmbKVTrackingUp", cmbKVTrackingDown,
              "cmbKVTrackingDown");
 
-    cmbConfiguration = button(page, "cmbConfiguration", QStringLiteral("ON"), 3600, 120, 1125, 450);
+    cmbConfiguration =
+        button(page, "cmbConfiguration", QCoreApplication::translate("GeneratorPanel", "ON"), 3600,
+               120, 1125, 450);
     ui::describe(cmbConfiguration,
                  QCoreApplication::translate("GeneratorPanel", "Enters or leaves configuration"));
     cmbDfltConfig = button(page, "cmbDfltConfig",
@@ -520,26 +522,29 @@ void GeneratorPanel::buildCommPage(QWidget* page) {
         const PanelItem* item;
     };
     const std::array<Setting, 5> settings{{
-        {lblCommPort, "lblCommPort", "Port", cmbCommPort, "cmbCommPort", items_->cmbCommPort},
-        {lblCommBaudRate, "lblCommBaudRate", "Baud Rate", cmbCommBaudRate, "cmbCommBaudRate",
-         items_->cmbCommBaudRate},
-        {lblCommParity, "lblCommParity", "Parity", cmbCommParity, "cmbCommParity",
-         items_->cmbCommParity},
-        {lblDataBits, "lblDataBits", "Data Bits", cmbCommDataBits, "cmbCommDataBits",
-         items_->cmbCommDataBits},
-        {lblStopBits, "lblStopBits", "Stop Bits", cmbCommStopBits, "cmbCommStopBits",
-         items_->cmbCommStopBits},
+        {lblCommPort, "lblCommPort", QT_TRANSLATE_NOOP("GeneratorPanel", "Port"), cmbCommPort,
+         "cmbCommPort", items_->cmbCommPort},
+        {lblCommBaudRate, "lblCommBaudRate", QT_TRANSLATE_NOOP("GeneratorPanel", "Baud Rate"),
+         cmbCommBaudRate, "cmbCommBaudRate", items_->cmbCommBaudRate},
+        {lblCommParity, "lblCommParity", QT_TRANSLATE_NOOP("GeneratorPanel", "Parity"),
+         cmbCommParity, "cmbCommParity", items_->cmbCommParity},
+        {lblDataBits, "lblDataBits", QT_TRANSLATE_NOOP("GeneratorPanel", "Data Bits"),
+         cmbCommDataBits, "cmbCommDataBits", items_->cmbCommDataBits},
+        {lblStopBits, "lblStopBits", QT_TRANSLATE_NOOP("GeneratorPanel", "Stop Bits"),
+         cmbCommStopBits, "cmbCommStopBits", items_->cmbCommStopBits},
     }};
     for (std::size_t i = 0; i < settings.size(); ++i) {
         const double top = 150 + static_cast<double>(i) * 420;
         const Setting& s = settings[i];
-        s.label = caption(page, s.labelName, QLatin1String(s.labelText), 105, top, 1050, 300);
+        const QString text = QCoreApplication::translate("GeneratorPanel", s.labelText);
+        s.label = caption(page, s.labelName, text, 105, top, 1050, 300);
         s.list = dropDown(page, s.listName, s.item->entries(), 1215, top, 1050, 300);
         // The caption labels the list for assistive tools, as it does on the screen.
         s.label->setBuddy(s.list);
-        ui::setAccessible(s.list, QLatin1String(s.labelText));
+        ui::setAccessible(s.list, text);
     }
-    cmbCommOnOff = button(page, "cmbCommOnOff", QStringLiteral("ON"), 2700, 150, 1260, 450);
+    cmbCommOnOff = button(page, "cmbCommOnOff", QCoreApplication::translate("GeneratorPanel", "ON"),
+                          2700, 150, 1260, 450);
     ui::describe(cmbCommOnOff,
                  QCoreApplication::translate("GeneratorPanel", "Opens or closes the serial port"));
     cmbToggleDebug =
@@ -574,18 +579,25 @@ void GeneratorPanel::buildStatus() {
         "txtCollimatorWarning"};
     // Each warning shows its caption while it stands; the name says which warning it is.
     static constexpr std::array<const char*, 7> warningWhat{
-        "Door open warning", "Generator overload warning", "Tube overload warning", "Rotor warning",
-        "Overheat warning",  "Technique warning",          "Collimator warning"};
+        QT_TRANSLATE_NOOP("GeneratorPanel", "Door open warning"),
+        QT_TRANSLATE_NOOP("GeneratorPanel", "Generator overload warning"),
+        QT_TRANSLATE_NOOP("GeneratorPanel", "Tube overload warning"),
+        QT_TRANSLATE_NOOP("GeneratorPanel", "Rotor warning"),
+        QT_TRANSLATE_NOOP("GeneratorPanel", "Overheat warning"),
+        QT_TRANSLATE_NOOP("GeneratorPanel", "Technique warning"),
+        QT_TRANSLATE_NOOP("GeneratorPanel", "Collimator warning")};
     for (int i = 0; i < 7; ++i)
         *warningSlots[i] =
-            display(fraStatus, warningNames[i], QLatin1String(warningWhat[i]), 60 + (i % 4) * 930,
-                    450 + (i / 4) * 330, 885, RowHeight, warningCaptions()[i]);
+            display(fraStatus, warningNames[i],
+                    QCoreApplication::translate("GeneratorPanel", warningWhat[i]),
+                    60 + (i % 4) * 930, 450 + (i / 4) * 330, 885, RowHeight, warningCaptions()[i]);
     txtInfo =
         display(fraStatus, "txtInfo", QCoreApplication::translate("GeneratorPanel", "Information"),
                 60, 1140, 3675, 855);
     txtInfo->setWordWrap(true);
     cmbResetError =
-        button(fraStatus, "cmbResetError", QStringLiteral("Reset Error"), 3780, 60, 975, 495);
+        button(fraStatus, "cmbResetError",
+               QCoreApplication::translate("GeneratorPanel", "Reset Error"), 3780, 60, 975, 495);
     cmbMinimize =
         button(fraStatus, "cmbMinimize", QStringLiteral("Brontix Serial"), 3780, 720, 975, 495);
     ui::describe(cmbMinimize,

@@ -1,6 +1,7 @@
 #include "wire_rig.h"
 
 #include "platform/platform.h"
+#include "support/acknowledging_line.h"
 
 namespace flowtest {
 
@@ -42,15 +43,7 @@ void WireRig::bringToIdle() {
 }
 
 void WireRig::advanceAnswering(qint64 ms) {
-    qsizetype seen = serial_.writes().size();
-    for (qint64 done = 0; done < ms; done += 10) {
-        clock_.advance(std::min<qint64>(10, ms - done));
-        const qsizetype now = serial_.writes().size();
-        for (; seen < now; ++seen)
-            if (serial_.isOpen())
-                serial_.pushLine("AK");
-        seen = serial_.writes().size();
-    }
+    advanceAcknowledging(clock_, serial_, ms);
 }
 
 void WireRig::click(Control c) {
