@@ -2,10 +2,14 @@
 
 #include "platform/clock.h"
 
+#include <QCoreApplication>
+
 GeneratorModel::GeneratorModel(const Platform& platform)
     : platform_(platform),
       softwareSyncSwitch_(
           platform.commandLine.contains(QLatin1String("-swsync"), Qt::CaseInsensitive)),
+      smallFocusName_(QCoreApplication::translate("GeneratorPanel", "SMALL")),
+      largeFocusName_(QCoreApplication::translate("GeneratorPanel", "LARGE")),
       events_(std::make_unique<BrontixSerialEvents>()),
       engine_(platform, *this), catalogue_(engine_.catalogue()),
       parentTable_(engine_.parentTable()), receive_(engine_.receiveState()),

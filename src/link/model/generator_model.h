@@ -639,6 +639,10 @@ private:
     const Platform platform_;
     // The command line's "-SWSync": the panel may offer the software exposure button.
     const bool softwareSyncSwitch_;
+    // The focus read-out's names, translated once as the model is made, like every caption (the
+    // language of the run is chosen before): a generator repeats its focus every second.
+    const QString smallFocusName_;
+    const QString largeFocusName_;
     std::unique_ptr<BrontixSerialEvents> events_;
     // What the panel shows, item by item; declared before everything that writes it.
     PanelItems items_;

@@ -3,7 +3,6 @@
 
 #include "platform/numeric.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 #include <array>
@@ -607,8 +606,7 @@ void GeneratorModel::fmessFocus(QByteArrayView value, bool large) {
     TechniqueState& t = technique_;
     (large ? t.largeFocus : t.smallFocus) = *f;
     const qint32 other = large ? t.smallFocus : t.largeFocus;
-    const QString name = large ? QCoreApplication::translate("GeneratorPanel", "LARGE")
-                               : QCoreApplication::translate("GeneratorPanel", "SMALL");
+    const QString& name = large ? largeFocusName_ : smallFocusName_;
 
     PanelItem* shown = items_.txtFocus;
     if (inServiceMode(phase_.operatingMode)) {
