@@ -130,12 +130,7 @@ void FaultPlayer::strike() {
     case K::Mute:
     case K::Garble: {
         const int ms = between(500, 4000);
-        if (kind == K::Deaf)
-            generator_.setDeaf(true);
-        else if (kind == K::Mute)
-            generator_.setMute(true);
-        else
-            generator_.setGarbled(true);
+        setLasting(kind, true);
         lasting_ = kind;
         tmrLasting_->restart(ms);
         what += QStringLiteral(" %1").arg(ms);
@@ -145,18 +140,22 @@ void FaultPlayer::strike() {
     emit struck(what);
 }
 
+void FaultPlayer::setLasting(Kind kind, bool on) {
+    if (kind == K::Deaf)
+        generator_.setDeaf(on);
+    else if (kind == K::Mute)
+        generator_.setMute(on);
+    else
+        generator_.setGarbled(on);
+}
+
 void FaultPlayer::endLasting() {
     tmrLasting_->stop();
     if (!lasting_)
         return;
     const Kind kind = *lasting_;
     lasting_.reset();
-    if (kind == K::Deaf)
-        generator_.setDeaf(false);
-    else if (kind == K::Mute)
-        generator_.setMute(false);
-    else
-        generator_.setGarbled(false);
+    setLasting(kind, false);
     emit struck(nameOf(kind) + QStringLiteral(" over"));
 }
 

@@ -39,6 +39,8 @@ signals:
 private:
     void strike();
     void endLasting();
+    // Deaf, mute or garbled: the fault that lasts, begun or ended.
+    void setLasting(Kind kind, bool on);
 
     GeneratorSimulator& generator_;
     QList<Kind> kinds_;
