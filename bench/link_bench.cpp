@@ -63,6 +63,14 @@ struct Rig {
     }
 };
 
+// Every round's lines: the time each took and the allocations each made.
+void countPerLine(benchmark::State& state, int lines, std::uint64_t allocs) {
+    const double all = double(lines) * double(state.iterations());
+    state.counters["ns_per_line"] =
+        benchmark::Counter(all, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_line"] = double(allocs) / all;
+}
+
 void ReceivePath(benchmark::State& state) {
     Rig rig(state.range(0) != 0, state.range(1) != 0);
     const int lines = 20000;
@@ -78,11 +86,8 @@ void ReceivePath(benchmark::State& state) {
     }
     const double bytes = double(stream.size()) * state.iterations();
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
-    state.counters["ns_per_line"] =
-        benchmark::Counter(double(lines) * state.iterations(),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_byte"] = double(allocs) / bytes;
-    state.counters["allocs_per_line"] = double(allocs) / (double(lines) * state.iterations());
+    countPerLine(state, lines, allocs);
 }
 // The first argument: 0 without a trace, 1 with the trace the program always keeps. The second:
 // 0 the panel never shown (not built), 1 the panel shown.
@@ -114,10 +119,7 @@ void ReceivePerRead(benchmark::State& state) {
     }
     const double bytes = double(stream.size()) * state.iterations();
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
-    state.counters["ns_per_line"] =
-        benchmark::Counter(double(lines) * state.iterations(),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_line"] = double(allocs) / (double(lines) * state.iterations());
+    countPerLine(state, lines, allocs);
 }
 BENCHMARK(ReceivePerRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -139,10 +141,7 @@ void ReceiveOneReply(benchmark::State& state) {
         allocs += alloc_counter::count() - before;
         rig.clock.advance(1);
     }
-    state.counters["ns_per_line"] =
-        benchmark::Counter(double(lines) * state.iterations(),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_line"] = double(allocs) / (double(lines) * state.iterations());
+    countPerLine(state, lines, allocs);
 }
 BENCHMARK(ReceiveOneReply)
     ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(Traffic) - 1, 1), {0, 1}})

@@ -1,16 +1,15 @@
 #include "fuzz_common.h"
+#include "input_port.h"
 #include "link_bytes_format.h"
 
 #include "link/engine/link_engine.h"
 #include "platform/clock.h"
-#include "platform/serial_port.h"
 #include "platform/testing/virtual_clock.h"
 
 #include <QSet>
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 
 // The protocol engine alone, without a window or a widget: bytes as from the generator into
@@ -41,53 +40,6 @@ const QByteArray Framing = QByteArrayLiteral("\r\n\x03");
     std::fprintf(stderr, "link_engine: %s\n", what);
     std::abort();
 }
-
-// A serial port that hands the engine each record's bytes as they lie in the input and looks at
-// every frame as it is written, so that a record costs no copy and no list of writes.
-class InputPort final : public SerialPort {
-public:
-    using Written = std::function<void(const QByteArray&)>;
-    explicit InputPort(Written written) : written_(std::move(written)) {}
-
-    void open() override { open_ = !openFails_; }
-    void close() override { open_ = false; }
-    bool isOpen() const override { return open_; }
-    int lastEvent() const override { return ReceiveEvent; }
-    int bytesWaiting() const override { return static_cast<int>(waiting_.size()); }
-    QByteArray read(int maxBytes) override {
-        const QByteArrayView out = waiting_.first(std::min<qsizetype>(maxBytes, waiting_.size()));
-        waiting_ = waiting_.sliced(out.size());
-        return QByteArray::fromRawData(out.data(), out.size());
-    }
-    void write(const QByteArray& bytes) override {
-        if (open_)
-            written_(bytes);
-    }
-    QString lastError() const override { return QString(); }
-    QString deviceName() const override { return QString(); }
-
-    void push(QByteArrayView bytes) {
-        if (!open_ || bytes.isEmpty())
-            return;
-        waiting_ = bytes;
-        emit notification(ReceiveEvent);
-        waiting_ = {};
-    }
-    void setOpenFails(bool fails) { openFails_ = fails; }
-    // The device goes away while open.
-    void pull() {
-        if (!open_)
-            return;
-        open_ = false;
-        emit lost();
-    }
-
-private:
-    Written written_;
-    QByteArrayView waiting_;
-    bool open_ = false;
-    bool openFails_ = false;
-};
 
 class ModelStandIn final : public LinkEngine::Host {
 public:
@@ -273,12 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t length = std::min<std::size_t>(linkfuzz::lengthOf(control), size - i);
         serial.push(QByteArrayView(data + i, static_cast<qsizetype>(length)));
         i += length;
-        // Time goes on by the record's step, but no further than the next timer due: a second
-        // of status polls and retries would cost more than the whole record and show nothing
-        // a few more records cannot.
-        const qint64 step = linkfuzz::stepOf(control);
-        const qint64 due = clock.nextDeadline();
-        clock.advance(due >= 0 && due - clock.now() < step ? due - clock.now() : step);
+        advanceRecordStep(clock, linkfuzz::stepOf(control));
         check(engine);
     }
     check(engine);

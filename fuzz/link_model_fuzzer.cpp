@@ -1,8 +1,8 @@
 #include "fuzz_common.h"
+#include "input_port.h"
 #include "link_bytes_format.h"
 
 #include "link/model/generator_model.h"
-#include "platform/serial_port.h"
 #include "platform/testing/virtual_clock.h"
 
 #include <cstdio>
@@ -32,44 +32,6 @@ namespace {
     std::abort();
 }
 
-// A serial port that hands the engine each record's bytes as they lie in the input; what the
-// model writes is dropped.
-class InputPort final : public SerialPort {
-public:
-    void open() override { open_ = true; }
-    void close() override { open_ = false; }
-    bool isOpen() const override { return open_; }
-    int lastEvent() const override { return ReceiveEvent; }
-    int bytesWaiting() const override { return static_cast<int>(waiting_.size()); }
-    QByteArray read(int maxBytes) override {
-        const QByteArrayView out = waiting_.first(std::min<qsizetype>(maxBytes, waiting_.size()));
-        waiting_ = waiting_.sliced(out.size());
-        return QByteArray::fromRawData(out.data(), out.size());
-    }
-    void write(const QByteArray&) override {}
-    QString lastError() const override { return QString(); }
-    QString deviceName() const override { return QString(); }
-
-    void push(QByteArrayView bytes) {
-        if (!open_ || bytes.isEmpty())
-            return;
-        waiting_ = bytes;
-        emit notification(ReceiveEvent);
-        waiting_ = {};
-    }
-    // The device goes away while open.
-    void pull() {
-        if (!open_)
-            return;
-        open_ = false;
-        emit lost();
-    }
-
-private:
-    QByteArrayView waiting_;
-    bool open_ = false;
-};
-
 void checkItems(const GeneratorModel& model) {
     for (const PanelItem* item : model.items().all()) {
         if (item->value() < 0 || item->value() > item->maximum() || item->selectionLength() < 0 ||
@@ -96,7 +58,7 @@ void check(const GeneratorModel& model) {
 // store) the model starts with every option at its default and costs some 20 microseconds.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     VirtualClock clock;
-    InputPort serial;
+    InputPort serial; // what the model writes is dropped
     Platform platform;
     platform.clock = &clock;
     platform.serial = &serial;
@@ -129,10 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t length = std::min<std::size_t>(linkfuzz::lengthOf(control), size - i);
         serial.push(QByteArrayView(data + i, static_cast<qsizetype>(length)));
         i += length;
-        // Time goes on by the record's step, but no further than the next timer due.
-        const qint64 step = linkfuzz::stepOf(control);
-        const qint64 due = clock.nextDeadline();
-        clock.advance(due >= 0 && due - clock.now() < step ? due - clock.now() : step);
+        advanceRecordStep(clock, linkfuzz::stepOf(control));
         check(model);
     }
     check(model);

@@ -429,8 +429,7 @@ void PanelItems::takeChanges(std::vector<Changed>& into) {
 
 // ---- pages -------------------------------------------------------------------------------------
 
-void PanelItems::ShowMainMenu() {
-    fraServiceMenu->hide();
+void PanelItems::hideEveryPage() {
     for (PanelItem* page : fraMainMenuItem)
         page->hide();
     for (PanelItem* b : cmbMainMenu)
@@ -439,6 +438,11 @@ void PanelItems::ShowMainMenu() {
         page->hide();
     for (PanelItem* b : cmbServiceMenu)
         b->buttonFace();
+}
+
+void PanelItems::ShowMainMenu() {
+    fraServiceMenu->hide();
+    hideEveryPage();
     fraMainMenuItem[mainPageIndex_]->show();
     cmbMainMenu[mainPageIndex_]->highlight();
     fraMainMenu->show();
@@ -447,14 +451,7 @@ void PanelItems::ShowMainMenu() {
 
 void PanelItems::ShowServiceMenu() {
     fraMainMenu->hide();
-    for (PanelItem* page : fraMainMenuItem)
-        page->hide();
-    for (PanelItem* b : cmbMainMenu)
-        b->buttonFace();
-    for (PanelItem* page : fraServiceMenuItem)
-        page->hide();
-    for (PanelItem* b : cmbServiceMenu)
-        b->buttonFace();
+    hideEveryPage();
     fraServiceMenuItem[servicePageIndex_]->show();
     cmbServiceMenu[servicePageIndex_]->highlight();
     fraServiceMenu->show();

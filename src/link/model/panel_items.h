@@ -410,6 +410,8 @@ private:
     void add(PanelItem*& item, const char* name, PanelItem::Kind kind, int index = -1);
     void noteChange(PanelItem* item);
     void arrangeStartUp();
+    // Every page of both menus hidden and every menu button back to its face.
+    void hideEveryPage();
 
     // Reserved whole before the first item is made: the items never move.
     std::vector<PanelItem> storage_;
