@@ -1,11 +1,11 @@
 // Renders the program in its main states to PNG files, for a look at the layout without
-// hardware: mendora-screenshot [--x11] [folder]. The console runs against the generator
-// simulator of -Simulate on a virtual clock, so every state is reached the way the generator
-// would bring it about, in moments. Without --x11 the widgets are rendered offscreen at three
-// window sizes; with --x11 the windows are shown on the X server named by DISPLAY and grabbed
-// from the screen as it shows them, at the designed size and fitted to the screen. Every screen
-// is also checked for controls an assistive tool could not name; --check-accessibility makes
-// any such control fail the run.
+// hardware: mendora-screenshot [--x11] [folder] (--help for all its options). The console runs
+// against the generator simulator of -Simulate on a virtual clock, so every state is reached the
+// way the generator would bring it about, in moments. Without --x11 the widgets are rendered
+// offscreen at three window sizes; with --x11 the windows are shown on the X server named by
+// DISPLAY and grabbed from the screen as it shows them, at the designed size and fitted to the
+// screen. Every screen is also checked for controls an assistive tool could not name;
+// --check-accessibility makes any such control fail the run.
 #include "app/frm_main.h"
 #include "app/simulated_generator.h"
 #include "console/mendora_console.h"
@@ -478,6 +478,20 @@ int main(int argc, char** argv) {
     pseudoLanguage = args.removeAll(QStringLiteral("--pseudo")) > 0;
     const language::LanguageArgument languageArgument = language::LanguageArgument::take(args);
     args = languageArgument.rest;
+    // What is left is the folder at most: anything else, --help included, would otherwise be
+    // taken for the folder and filled with pictures.
+    const bool help =
+        args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
+    const bool unknown =
+        args.size() > 1 || (args.size() == 1 && args.first().startsWith(QLatin1Char('-')));
+    if (help || unknown) {
+        QTextStream(help ? stdout : stderr)
+            << "usage: mendora-screenshot [--x11] [--check-fit] [--check-accessibility] "
+               "[--pseudo] [--language CODE] [folder]\n"
+               "Renders the console's screens as PNG files into the folder (default "
+               "out/screenshots).\n";
+        return help ? 0 : 2;
+    }
     if (x11)
         qputenv("QT_QPA_PLATFORM", "xcb");
     else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
