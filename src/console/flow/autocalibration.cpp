@@ -1,6 +1,7 @@
 #include "console/flow/autocalibration.h"
 
 #include "console/flow/console_flow.h"
+#include "console/flow/phases.h"
 #include "platform/clock.h"
 
 // Auto calibration of the mA stations of one focus or of one extended memory location. Three
@@ -13,19 +14,11 @@
 namespace console {
 
 using C = Control;
+using namespace phases;
 
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-
-constexpr qint32 NormalOperation = 2;
-constexpr qint32 CalibrationMode = 6;
-constexpr qint32 ErrorPhase = 7;
-constexpr qint32 ConfigurationMode = 8;
-constexpr qint32 AutocalibrationMode = 9;
-constexpr qint32 ConfirmDismiss = 11;
-constexpr qint32 AutocalError = 12;
-constexpr qint32 AutocalOK = 13;
 
 // The phases of the generator's auto calibration, its question and its results included.
 bool isAutocalPhase(qint32 phase) {

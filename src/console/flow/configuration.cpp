@@ -1,6 +1,7 @@
 #include "console/flow/configuration.h"
 
 #include "console/flow/console_flow.h"
+#include "console/flow/phases.h"
 #include "platform/clock.h"
 
 // Configuration: entering and leaving it is a timed sequence, a command through the link, a
@@ -11,13 +12,7 @@
 namespace console {
 
 using C = Control;
-
-namespace {
-
-constexpr qint32 NormalOperation = 2;
-constexpr qint32 ConfigurationMode = 8;
-
-} // namespace
+using namespace phases;
 
 Configuration::Configuration(ConsoleFlow& flow)
     : Sequence(flow), tmrConfigON(makeTimer("tmrConfigON", 3000)),

@@ -1,6 +1,7 @@
 #include "console/flow/exposure_counters.h"
 
 #include "console/flow/console_flow.h"
+#include "console/flow/phases.h"
 #include "platform/clock.h"
 
 // The exposure counter screen: the counters read one by one, the screen shown with the last,
@@ -9,10 +10,9 @@
 namespace console {
 
 using C = Control;
+using namespace phases;
 
 namespace {
-
-constexpr qint32 NormalOperation = 2;
 
 // Exposure counter numbers on the line.
 constexpr qint32 Tube1Counter = 0;

@@ -1,6 +1,7 @@
 #include "console/flow/manual_calibration.h"
 
 #include "console/flow/console_flow.h"
+#include "console/flow/phases.h"
 #include "platform/clock.h"
 
 // Manual calibration: the workstation asked, the calibration feature toggled on the
@@ -9,14 +10,7 @@
 namespace console {
 
 using C = Control;
-
-namespace {
-
-constexpr qint32 NormalOperation = 2;
-constexpr qint32 CalibrationMode = 6;
-constexpr qint32 ErrorPhase = 7;
-
-} // namespace
+using namespace phases;
 
 ManualCalibration::ManualCalibration(ConsoleFlow& flow)
     : Sequence(flow), tmrCalON(makeTimer("tmrCalON", 1000)),
